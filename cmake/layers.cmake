@@ -1,0 +1,37 @@
+# Targets are made from folders, so adding a file never means editing a list.
+
+# The third-party headers that nearly every file reads.
+set(COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
+    <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
+set(MATH_HEADERS <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# fill_target(<target> OPTIMISE <level> FOLDERS <folder>... [PRECOMPILE <header>...])
+# Gives the target every .cpp below the folders. A library leaves out main.cpp, which is its program's.
+function(fill_target target)
+    cmake_parse_arguments(ARG "" "OPTIMISE" "FOLDERS;PRECOMPILE" ${ARGN})
+    list(TRANSFORM ARG_FOLDERS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE")
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    endif()
+    target_sources(${target} PRIVATE ${sources})
+    target_precompile_headers(${target} PRIVATE ${COMMON_HEADERS} ${ARG_PRECOMPILE})
+    if(NOT STACKMOOR_DEBUG)
+        target_compile_options(${target} PRIVATE -O${ARG_OPTIMISE})
+    endif()
+endfunction()
+
+# add_layer(<name> ...): a library filled as above, whose headers are included by their path from the folder
+# of the calling CMakeLists.txt.
+function(add_layer name)
+    add_library(${name} STATIC)
+    fill_target(${name} ${ARGN})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# Includes point down; one that does not fails the build.
+add_custom_target(check-includes ALL
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/check_includes.sh
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fails when a file in src/ includes from a layer above its own, or a game header from a later game folder.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+{ grep -rnE --include='*.h' --include='*.cpp' '^#include "[a-z]+/' . || true; } | awk -F: '
+BEGIN {
+    count = split("engine platform kit core services level boosters economy meta events social app", order, " ")
+    for (i = 1; i <= count; i++) rank[order[i]] = i
+}
+function isGame(folder) { return rank[folder] >= rank["core"] && rank[folder] <= rank["social"] }
+function allowed(from, to, file) {
+    if (from == to) return 1
+    if (from == "backend") return 0
+    if (to == "backend") return from == "platform" || from == "app"
+    if (isGame(from) && isGame(to) && file ~ /\.cpp$/) return 1
+    return rank[to] < rank[from]
+}
+{
+    split($1, path, "/"); split($3, quoted, "[\"/]")
+    if (!allowed(path[2], quoted[2], $1)) {
+        printf "src/%s:%s: error: %s may not include from %s\n", substr($1, 3), $2, path[2], quoted[2]
+        failed = 1
+    }
+}
+END { exit failed }'
