@@ -1,0 +1,145 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/content/mesh.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::array<uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr float kGlyphEdge = 0.5f;
+constexpr float kLowestGlyphEdge = 0.04f;  // Any lower and the quad itself would show.
+constexpr size_t kMostCoveredRects = 48;   // Past this a batch's last rectangle grows, to bound the search.
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Rect BoundsOf(std::span<const DrawVertex> vertices) {
+    Rect bounds{vertices[0].position, vertices[0].position};
+    for (const DrawVertex& vertex : vertices) bounds = Union(bounds, {vertex.position, vertex.position});
+    return bounds;
+}
+
+Color Greyed(Color color, float grey) {
+    const float light = 0.3f * color.r + 0.55f * color.g + 0.15f * color.b;
+    return Lerp(color, Color{light, light, light, color.a}, grey);
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    _vertices.clear();
+    _batches.clear();
+    _clips.resize(1);
+}
+
+DrawList::Vertex DrawList::Pack(Vec3 position, Vec2 uv, Color color, const Paint& paint) {
+    const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    const Color light = color * Clamp01(color.a);
+    return {position,
+            uv,
+            {byte(light.r), byte(light.g), byte(light.b), byte(paint.additive ? 0 : color.a)},
+            {paint.grey, 0}};
+}
+
+void DrawList::AddQuad(const Paint& paint, const std::array<DrawVertex, 4>& corners) {
+    AddTriangles(paint, corners, kQuadIndices);
+}
+
+void DrawList::AddRect(const Paint& paint, const Rect& rect, const Rect& uv, Color color) {
+    AddQuad(paint, {{{rect.min, {uv.min.x, uv.max.y}, color},
+                     {{rect.max.x, rect.min.y}, uv.max, color},
+                     {rect.max, {uv.max.x, uv.min.y}, color},
+                     {{rect.min.x, rect.max.y}, uv.min, color}}});
+}
+
+void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices,
+                            std::span<const uint32_t> indices) {
+    if (std::ranges::none_of(vertices, [](const DrawVertex& vertex) { return vertex.color.a > 0; })) return;
+    Batch* batch = BatchFor(Batch::Kind::Shapes, paint.texture, BoundsOf(vertices));
+    if (!batch) return;
+    for (uint32_t index : indices) batch->indices.push_back(_vertices.size() + index);
+    for (const DrawVertex& vertex : vertices) {
+        _vertices.push_back(Pack(Vec3(vertex.position, 0), vertex.uv, vertex.color, paint));
+    }
+}
+
+void DrawList::AddGlyphs(std::span<const GlyphQuad> glyphs, const GlyphStyle& style) {
+    if (style.dropColor.a > 0) {
+        AddGlyphLayer(glyphs, &style.dropColor, style.outlineWidth, style.dropOffset, style.grey);
+    }
+    if (style.outlineColor.a > 0 && style.outlineWidth > 0) {
+        AddGlyphLayer(glyphs, &style.outlineColor, style.outlineWidth, Vec2(0), style.grey);
+    }
+    AddGlyphLayer(glyphs, nullptr, 0, Vec2(0), style.grey);
+}
+
+// Without a colour, the layer is the faces.
+void DrawList::AddGlyphLayer(std::span<const GlyphQuad> glyphs, const Color* color, float grow, Vec2 offset,
+                             float grey) {
+    for (const GlyphQuad& glyph : glyphs) {
+        std::array<DrawVertex, 4> corners = glyph.corners;
+        for (DrawVertex& corner : corners) {
+            corner.position += offset;
+            corner.color = Greyed(color ? color->WithAlpha(color->a * corner.color.a) : corner.color, grey);
+        }
+        const size_t first = _vertices.size();
+        AddQuad({.texture = glyph.page}, corners);
+        const float edge = kGlyphEdge - (grow + glyph.weight) * glyph.distancePerUnit;
+        for (Vertex& vertex : std::span(_vertices).subspan(first)) {
+            vertex.effect = {std::max(edge, kLowestGlyphEdge), glyph.distancePerUnit};
+        }
+    }
+}
+
+void DrawList::AddModel(const Model& model) {
+    if (!model.mesh || model.look.tint.a <= 0) return;
+    const float scale = std::max({glm::length(Vec3(model.pose[0])), glm::length(Vec3(model.pose[1])),
+                                  glm::length(Vec3(model.pose[2]))});
+    const Rect bounds = Rect::Around(Vec2(model.pose[3]), Vec2(2 * model.mesh->radius * scale));
+    if (Batch* batch = BatchFor(Batch::Kind::Models, nullptr, bounds)) batch->models.push_back(model);
+}
+
+void DrawList::AddWorld() {
+    _batches.push_back({.kind = Batch::Kind::World, .covered = {Clip{}.rect}});
+}
+
+void DrawList::PushClip(const Rect& rect, float cornerRadius) {
+    Clip clip = _clips.back();
+    clip.rect = clip.rect.Intersection(rect);
+    if (cornerRadius > 0) {
+        clip.rounded = rect;
+        clip.radius = std::min({cornerRadius, rect.Size().x / 2, rect.Size().y / 2});
+    }
+    _clips.push_back(clip);
+}
+
+void DrawList::PopClip() {
+    if (_clips.size() > 1) _clips.pop_back();
+}
+
+// Null when nothing of the shape would show.
+DrawList::Batch* DrawList::BatchFor(Batch::Kind kind, const Texture* texture, const Rect& bounds) {
+    const Rect shown = bounds.Intersection(_clips.back().rect);
+    if (shown.IsEmpty()) return nullptr;
+    // A shape that its clip does not cut can share a call with those under other clips.
+    const Clip clip = shown == bounds && _clips.back().radius == 0 ? Clip{} : _clips.back();
+    const auto overlaps = [&](const Rect& rect) { return !rect.Intersection(shown).IsEmpty(); };
+
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        if (batch->kind == kind && batch->texture == texture && batch->clip == clip) {
+            Rect& last = batch->covered.back();
+            if (overlaps(last) || batch->covered.size() == kMostCoveredRects) {
+                last = Union(last, shown);
+            } else {
+                batch->covered.push_back(shown);
+            }
+            return &*batch;
+        }
+        if (std::ranges::any_of(batch->covered, overlaps)) break;
+    }
+    _batches.push_back({.kind = kind, .texture = texture, .clip = clip, .covered = {shown}});
+    return &_batches.back();
+}
+
+}  // namespace Engine

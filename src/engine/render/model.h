@@ -1,0 +1,24 @@
+// One mesh to draw: where it is and how it looks.
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace Engine {
+
+struct Mesh;
+
+struct ModelLook {
+    Color tint = kWhite;     // Multiplies the model's colours. Its alpha fades the model.
+    Color paint = kClear;    // Replaces the model's colours, as far as its alpha says. Still lit.
+    Color flash = kClear;    // Laid over the lit model, as far as its alpha says.
+    Color outline = kClear;  // A bright line around the model, for one that is held or hinted at.
+};
+
+struct Model {
+    const Mesh* mesh = nullptr;
+    Mat4 pose{1};
+    ModelLook look;
+};
+
+}  // namespace Engine
