@@ -1,0 +1,114 @@
+#include "engine/content/sprite.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/base/log.h"
+#include "engine/content/catalogue.h"
+#include "engine/content/formats.h"
+
+namespace Engine {
+namespace {
+
+// Several times what the fullest screen shows, so no page of the frame being drawn is ever dropped.
+constexpr size_t kPixelBudget = size_t{96} << 20;
+
+struct LazyPage {
+    Texture texture;
+    uint64_t lastUse = 0;
+};
+
+}  // namespace
+
+struct Sprite::Entry {
+    const Asset* asset;
+    LazyPage* page;
+};
+
+namespace {
+
+struct Pictures {
+    std::map<std::string_view, LazyPage> pages;
+    std::unordered_map<std::string_view, Sprite::Entry> entries;
+    size_t loadedBytes = 0;
+    uint64_t uses = 0;
+
+    Pictures() {
+        for (const Asset& asset : Catalogue::All()) {
+            if (asset.picture) entries[asset.address] = {&asset, &pages[asset.file]};
+        }
+    }
+
+    void Load(const Sprite::Entry& entry) {
+        Texture texture = DecodeTexture(entry.asset->Read());
+        while (loadedBytes > 0 && loadedBytes + texture.pixels.size() > kPixelBudget) DropOldest();
+        loadedBytes += texture.pixels.size();
+        entry.page->texture = std::move(texture);
+    }
+
+    void DropOldest() {
+        LazyPage* oldest = nullptr;
+        for (auto& [file, page] : pages) {
+            if (!page.texture.pixels.empty() && (!oldest || page.lastUse < oldest->lastUse)) oldest = &page;
+        }
+        loadedBytes -= oldest->texture.pixels.size();
+        oldest->texture.pixels = std::vector<uint8_t>();
+    }
+};
+
+Pictures& AllPictures() {
+    static Pictures pictures;
+    return pictures;
+}
+
+const PictureLayout& LayoutOf(const Sprite::Entry* entry) {
+    static const PictureLayout kEmpty{.page = {1, 1}};
+    return entry ? *entry->asset->picture : kEmpty;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string_view address) {
+    if (address.empty()) return;
+    const auto& entries = AllPictures().entries;
+    if (const auto found = entries.find(address); found != entries.end()) {
+        _entry = &found->second;
+    } else {
+        Log::Fault(fmt::format("There is no picture at \"{}\"", address));
+    }
+}
+
+bool Sprite::Exists(std::string_view address) {
+    return AllPictures().entries.contains(address);
+}
+
+std::string_view Sprite::Address() const {
+    return _entry ? std::string_view(_entry->asset->address) : "";
+}
+
+Vec2 Sprite::Size() const {
+    const auto [width, height] = LayoutOf(_entry).size;
+    return {width, height};
+}
+
+Insets Sprite::Border() const {
+    const auto [left, top, right, bottom] = LayoutOf(_entry).border;
+    return {left, top, right, bottom};
+}
+
+Rect Sprite::Uv() const {
+    const PictureLayout& layout = LayoutOf(_entry);
+    const auto [x, y, width, height] = layout.place;
+    const Vec2 page(layout.page[0], layout.page[1]);
+    return {Vec2(x, y) / page, Vec2(x + width, y + height) / page};
+}
+
+const Texture* Sprite::Page() const {
+    if (!_entry) return nullptr;
+    Pictures& pictures = AllPictures();
+    if (_entry->page->texture.pixels.empty()) pictures.Load(*_entry);
+    _entry->page->lastUse = ++pictures.uses;
+    return &_entry->page->texture;
+}
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+// stackmoor-bake: turns content/ into the folder that the game loads.
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "bake/steps.h"
+
+int main(int argc, char** argv) try {
+    std::string sources = "content";
+    std::string output = Engine::Catalogue::DefaultFolder();
+    std::string cache = Engine::Catalogue::DefaultFolder().replace_filename("bake-cache");
+
+    CLI::App app("Bakes the game's content.");
+    app.add_option("--sources", sources, "The folder of sources")->check(CLI::ExistingDirectory);
+    app.add_option("--output", output, "Where the baked content goes");
+    app.add_option("--cache", cache, "Where earlier results are kept")->envname("STACKMOOR_BAKE_CACHE");
+    CLI11_PARSE(app, argc, argv);
+
+    Bake::Bakery bakery(sources, cache);
+    Bake::RunSteps(bakery);
+    for (const std::string& error : bakery.Errors()) fmt::print(stderr, "{}\n", error);
+    if (!bakery.Errors().empty()) return EXIT_FAILURE;
+    bakery.Publish(output);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "stackmoor-bake: {}\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,16 @@
+#include "bake/steps.h"
+
+#include "bake/files/files.h"
+#include "bake/pages/pages.h"
+#include "bake/svg/svg.h"
+
+namespace Bake {
+
+void RunSteps(Bakery& bakery) {
+    BakeFiles(bakery);
+    BakeDrawings(bakery);
+    PackPages(bakery);
+    bakery.Finish();
+}
+
+}  // namespace Bake
