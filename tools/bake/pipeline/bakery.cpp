@@ -37,7 +37,7 @@ Bakery::Bakery(fs::path sources, fs::path cache) : _sources(std::move(sources)),
 std::vector<Source> Bakery::Sources(std::string_view folder, std::string_view extension) const {
     std::vector<Source> sources;
     if (!exists(_sources / folder)) return sources;
-    for (const fs::path path : fs::recursive_directory_iterator(_sources / folder)) {
+    for (const fs::path& path : fs::recursive_directory_iterator(_sources / folder)) {
         if (path.extension() != extension) continue;
         sources.push_back({path.lexically_relative(_sources).generic_string(), ReadFile(path)});
     }
@@ -118,7 +118,7 @@ void Bakery::Publish(const fs::path& folder) {
 
     // Only what looks like a baked file, in case the folder was named by mistake.
     const size_t nameLength = Digest("").size();
-    for (const fs::path path : fs::directory_iterator(folder)) {
+    for (const fs::path& path : fs::directory_iterator(folder)) {
         const std::string name = path.filename().string();
         const bool isBaked =
             name.size() == nameLength && name.find_first_not_of("0123456789abcdef") == name.npos;
