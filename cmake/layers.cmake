@@ -6,6 +6,8 @@ set(COMMON_HEADERS
     <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
 set(MATH_HEADERS <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+set(GAME_FOLDERS core services level boosters economy meta events social)
+
 # fill_target(<target> OPTIMISE <level> FOLDERS <folder>... [PRECOMPILE <header>...])
 # Gives the target every .cpp below the folders. A library leaves out main.cpp, which is its program's.
 function(fill_target target)
@@ -15,6 +17,10 @@ function(fill_target target)
     get_target_property(type ${target} TYPE)
     if(NOT type STREQUAL "EXECUTABLE")
         list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    endif()
+    if(NOT sources)
+        file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+        set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
     endif()
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} PRIVATE ${COMMON_HEADERS} ${ARG_PRECOMPILE})

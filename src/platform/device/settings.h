@@ -1,0 +1,18 @@
+// The keys, addresses and links of a build. content/settings.conf holds and explains the defaults; a file
+// of that name in the data folder overrides them. Main thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform::Settings {
+
+// Asking for a name that has no default is a fault.
+std::string Text(std::string_view name);
+double Number(std::string_view name);
+bool Flag(std::string_view name);
+
+// For this run only: command-line options and tests.
+void Override(std::string_view name, std::string value);
+
+}  // namespace Platform::Settings

@@ -1,0 +1,25 @@
+// Whole files, read and replaced in one piece. Failures are reported, never thrown.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+struct FileResult {
+    std::string data;   // What was read.
+    std::string error;  // Empty on success.
+
+    explicit operator bool() const { return error.empty(); }
+};
+
+FileResult ReadFile(const std::filesystem::path& path);
+
+// Whenever the process or the machine stops, and whatever fails, the file is whole: the old or the new one.
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view data);
+
+// Renames a damaged file to the first free "<name>.damaged-N", for someone to recover.
+FileResult SetFileAside(const std::filesystem::path& path);
+
+}  // namespace Platform
