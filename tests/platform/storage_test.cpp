@@ -37,7 +37,9 @@ TEST(EncryptedFile, AKillWhileWritingLeavesTheOldOrTheNewContent) {
     for (int round = 1; round <= 30; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int i = 0; writer == 0; ++i) file.Write(versions[i % 2]);
+        if (writer == 0) {
+            for (int i = 0;; ++i) file.Write(versions[i % 2]);
+        }
         usleep(round * 400);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
