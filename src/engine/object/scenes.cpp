@@ -1,0 +1,71 @@
+#include "engine/object/scenes.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/object/world.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Template> scenes;
+std::shared_ptr<SceneLoad> pendingLoad;
+Ref<Object> current;
+
+bool IsKnown(int index) {
+    return index >= 0 && index < std::ssize(scenes);
+}
+
+}  // namespace
+
+void Scenes::Add(Template scene) {
+    scenes.push_back(std::move(scene));
+}
+
+int Scenes::IndexOf(std::string_view name) {
+    const auto found = std::ranges::find(scenes, name, &Template::name);
+    return found == scenes.end() ? -1 : found - scenes.begin();
+}
+
+std::string Scenes::NameOf(int index) {
+    return IsKnown(index) ? scenes[index].name : "";
+}
+
+Object& Scenes::Current() {
+    if (!current) current = World::NewRoot("");
+    return *current;
+}
+
+Object& Scenes::Persistent() {
+    static Object& root = World::NewRoot("Persistent");
+    return root;
+}
+
+void Scenes::Load(int index) {
+    LoadInBackground(index)->isLoaded = true;
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadInBackground(int index) {
+    auto load = std::make_shared<SceneLoad>(SceneLoad{.index = index});
+    if (IsKnown(index)) {
+        pendingLoad = load;
+    } else {
+        Log::Fault("Asked to load a scene that does not exist");
+    }
+    return load;
+}
+
+void Scenes::AdvanceLoad() {
+    if (!pendingLoad || !std::exchange(pendingLoad->isLoaded, true) || !pendingLoad->allowActivation) return;
+    const auto load = std::exchange(pendingLoad, nullptr);
+    const Template scene = scenes[load->index];
+    Destroy(current);
+    World::DestroyDoomed();
+    current = World::NewRoot(scene.name);
+    World::BuildAsleep(*current, scene.layout);
+    load->isDone = true;
+    OnActiveSceneChanged(scene.name);
+    OnSceneLoaded(scene.name);
+}
+
+}  // namespace Engine
