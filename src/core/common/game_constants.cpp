@@ -1,0 +1,11 @@
+#include "core/common/game_constants.h"
+
+#include "platform/device/settings.h"
+
+namespace Systems {
+
+std::string GameConstants::Setting::operator()() const {
+    return Platform::Settings::Text(name);
+}
+
+}  // namespace Systems

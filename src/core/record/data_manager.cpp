@@ -1,0 +1,98 @@
+#include "core/record/data_manager.h"
+
+#include "core/common/logger.h"
+#include "core/record/player_data_state.h"
+#include "engine/object/frame.h"
+
+namespace Systems {
+namespace {
+
+using enum PlayerDataType;
+
+constexpr int kMostLives = 5;
+constexpr int kMostLivesWithPass = 8;
+constexpr int kFrameRate = 60;
+
+int* FieldOf(PlayerDataType key) {
+    PlayerDataState& state = Player();
+    switch (key) {
+        case level: return &state.level;
+        case levelChest: return &state.levelChest;
+        case coinChest: return &state.coinChest;
+        case starChest: return &state.starChest;
+        case taskChest: return &state.taskChest;
+        case collectedSeasonalObject: return &state.collectedSeasonalObject;
+        case completedTaskCount: return &state.completedTaskCount;
+        case broom: return &state.broom;
+        case collection: return &state.collection;
+        case life: return &state.life;
+        case coin: return &state.coin;
+        case star: return &state.star;
+        case cumulativeStar: return &state.cumulativeStar;
+        case cumulativeCoin: return &state.cumulativeCoin;
+        case gem: return &state.gem;
+        case bomb: return &state.bomb;
+        case hint: return &state.hint;
+        case magnet: return &state.magnet;
+        case timeBooster: return &state.timeBooster;
+        case mushroomBooster: return &state.mushroomBooster;
+        case lightningBooster: return &state.lightningBooster;
+        case freezeTimeBooster: return &state.freezeTimeBooster;
+        case effects: return &state.effects;
+        case music: return &state.music;
+        case vibration: return &state.vibration;
+        case prizeBar: return &state.currentPrizeBarIndex;
+        case leagueRoundCumulative: return &state.leagueProgression.roundCumulative;
+        case leagueRoundCurrent: return &state.leagueProgression.roundCurrent;
+        case leagueScoreCumulative: return &state.leagueProgression.scoreCumulative;
+        case leagueScoreCurrent: return &state.leagueProgression.scoreCurrent;
+        default: return nullptr;
+    }
+}
+
+bool IsUnlimitedKind(PlayerDataType key) {
+    return key >= infiniteLife && key <= infiniteFreezeTimeBooster;
+}
+
+void ExtendUnlimited(PlayerDataType /*key*/, int /*minutes*/) {
+    // PENDING(TimeMechanic): IncreaseInfiniteLife, IncreaseInfiniteLightningBooster... by key
+}
+
+void LogUnknownKey(PlayerDataType key) {
+    Log::Info("{}", DataParser::UnknownKeyLine(EnumName(key)));
+}
+
+}  // namespace
+
+void DataManager::Awake() {
+    Log::SetEnabled(false);
+    Logger::IsEnabled = false;
+    Frame::targetRate = kFrameRate;
+}
+
+void DataManager::SaveToPlayerState(PlayerDataType key, int value) {
+    if (key == life) {
+        Player().life =
+            std::clamp(value, 0, Player().seasonalPassIAPActivation ? kMostLivesWithPass : kMostLives);
+    } else if (int* field = FieldOf(key)) {
+        *field = value;
+    } else if (IsUnlimitedKind(key)) {
+        ExtendUnlimited(key, value);
+    } else {
+        LogUnknownKey(key);
+    }
+    if (key == level) OnLevelNumberChanged();
+    OnDataChanged(key, value);
+}
+
+int DataManager::LoadFromPlayerState(PlayerDataType key) {
+    if (const int* field = FieldOf(key)) return *field;
+    if (!IsUnlimitedKind(key)) LogUnknownKey(key);
+    return 0;
+}
+
+void DataManager::AddToPlayerState(PlayerDataType key, int amount) {
+    SaveToPlayerState(key, LoadFromPlayerState(key) + amount);
+}
+
+}  // namespace Systems

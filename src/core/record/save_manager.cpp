@@ -1,0 +1,113 @@
+#include "core/record/save_manager.h"
+
+#include "core/common/game_constants.h"
+#include "core/record/data_manager.h"
+#include "core/record/save_data_helper.h"
+#include "engine/base/log.h"
+#include "platform/storage/data_folder.h"
+
+namespace Systems {
+namespace {
+
+constexpr char kFileName[] = "player.save";
+
+PlayerDataState ReadRecord(const EncryptedFile& file) {
+    const FileResult read = file.Read();
+    if (!read) throw Failure(read.error);
+    const Json json = Json::Parse(read.data);
+    if (!json.IsObject()) throw Failure("The file holds no record");
+    return FromJson<PlayerDataState>(json);
+}
+
+// Saving each value over itself clamps it and tells everyone who shows it.
+void ReapplyValues() {
+    const Json fields = ToJson(Player());
+    for (const auto& [name, value] : fields.AsObject()) {
+        const PlayerDataType key = DataParser::StringToPlayerDataType(name);
+        if (key != PlayerDataType::customData) DataManager::SaveToPlayerState(key, value.AsInt());
+    }
+}
+
+void RefreshDependants() {
+    // PENDING(SoundManager): DecideMusic, DecideEffects, and the haptics switch from VibrationCheck
+    // PENDING(AuthManager): UserInfo::SetPlayerID with the record's playerID
+    // PENDING(LevelData): SetCurrentLevelInfo
+    // PENDING(LifeManager): SetLifeProperties
+    // PENDING(CollectionData): GetCurrentCollection
+    // PENDING(IslandQuestManager): UpdateValues
+    // PENDING(BalloonRaceManager): UpdateValues
+    // PENDING(SeasonalPassManager): UpdateValues
+    Player().gameVersion = GameConstants::appVersion();
+    // PENDING(MetaDataManager): rebuild the adopted progression's map lists (CompleteMapUntil)
+    // PENDING(LeaderboardManager): RefreshRegionalScores(country), WriteLeaderBoardEntryForLevel(max(1, level
+    // - 1))
+}
+
+}  // namespace
+
+PlayerDataState& SaveManager::State() {
+    static PlayerDataState state;
+    return state;
+}
+
+EncryptedFile SaveManager::SecureFile() {
+    return {DataFolder::File(kFileName), SaveDataHelper::hashingKey()};
+}
+
+void SaveManager::Awake() {
+    Load();
+    Save();
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void SaveManager::Load() {
+    try {
+        State() = ReadRecord(SecureFile());
+        State().gameVersion = GameConstants::appVersion();
+    } catch (const std::runtime_error& error) {
+        Log::Info("Something went wrong while reading data: {}. Creating a default one.", error.what());
+        State() = {};
+        _isFileUnread = SecureFile().Exists();
+    }
+    _isLoaded = true;
+}
+
+void SaveManager::Save() {
+    const EncryptedFile file = SecureFile();
+    try {
+        FileResult result = _isFileUnread && file.Exists() ? SetFileAside(file.path) : FileResult();
+        if (result) {
+            _isFileUnread = false;
+            result = file.Write(ToJson(State()).Dump());
+        }
+        if (result) return Log::Info("Data saved to {}", file.path.string());
+        // PENDING(AnalyticsManager): LogError in place of this line
+        Log::Error("Something went wrong while writing data: {}", result.error);
+    } catch (const std::exception& error) {
+        Log::Error("Something went wrong while writing data: {}", error.what());
+    }
+}
+
+void SaveManager::SaveGameState() {
+    if (const auto manager = Instance(); manager && manager->_isLoaded) manager->Save();
+}
+
+void SaveManager::SetPlayerDataState(const PlayerDataState& newState) {
+    State() = newState;
+    SaveGameState();
+    SwitchNewPlayerDataState();
+}
+
+void SaveManager::SwitchDefaultPlayerDataStates() {
+    SetPlayerDataState({});
+}
+
+void SaveManager::SwitchNewPlayerDataState() {
+    ReapplyValues();
+    RefreshDependants();
+}
+
+}  // namespace Systems

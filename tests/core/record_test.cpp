@@ -1,0 +1,112 @@
+// The player record: what survives a restart, damage and adoption, and the typed access to it.
+#include <gmock/gmock.h>
+
+#include "core/record/data_manager.h"
+#include "core/record/save_data_helper.h"
+#include "core/record/save_manager.h"
+#include "engine/object/frame.h"
+#include "platform/storage/data_folder.h"
+
+namespace Systems {
+namespace {
+
+using enum PlayerDataType;
+
+void Restart() {
+    if (const auto running = SaveManager::Instance()) Destroy(running->object);
+    Frame::RunFor(0.1f);
+    Player().coin = -1;
+    Scenes::Persistent().AddChild("Saves").Add<SaveManager>();
+}
+
+TEST(Save, KeepsWhatWasSavedOrPausedAndFillsInNewFields) {
+    Restart();
+    EXPECT_EQ(Player().coin, 900);
+    Player().userInfo.playerName = "Zoë \"Z\"";
+    Player().metaProgression.activatedBuildings = {2, 0};
+    Player().gameVersion = GameConstants::appVersion();
+    Frame::SetPaused(true);
+    const Json saved = ToJson(Player());
+    Player().star = 77;
+    Frame::SetPaused(false);
+    Restart();
+    EXPECT_EQ(ToJson(Player()), saved);
+    EXPECT_FALSE(saved.Contains("claimedBrooms"));
+
+    ASSERT_TRUE(SaveManager::SecureFile().Write(R"({"level":12,"leagueProgression":{"scoreCurrent":4}})"));
+    Restart();
+    EXPECT_EQ(Player().level, 12);
+    EXPECT_EQ(Player().life, 5);
+    EXPECT_EQ(Player().leagueProgression.roundCurrent, 1);
+}
+
+TEST(Save, SetsAnUnreadableFileAsideInsteadOfWritingOverIt) {
+    const EncryptedFile file = SaveManager::SecureFile();
+    const std::function<void()> damages[] = {
+        [&] { std::filesystem::resize_file(file.path, 40); },
+        [&] {
+            EncryptedFile{file.path, "another key"}.Write("{}");
+        },
+        [&] { file.Write(R"({"level":[]})"); },
+        [&] { file.Write("null"); },
+    };
+    int count = 0;
+    for (const auto& damage : damages) {
+        Restart();
+        damage();
+        const std::string damaged = ReadFile(file.path).data;
+        Restart();
+        EXPECT_EQ(Player().coin, 900);
+        EXPECT_TRUE(file.Read());
+        EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.path.string(), ++count)).data, damaged);
+    }
+}
+
+TEST(Save, AdoptionIsWrittenAndAnnouncesEveryValue) {
+    Restart();
+    std::vector<PlayerDataType> announced;
+    DataManager::OnDataChanged.Subscribe(App(), [&](PlayerDataType key, int) { announced.push_back(key); });
+    SaveManager::SetPlayerDataState({.level = 40, .life = 8, .seasonalPassIAPActivation = true});
+    announced.resize(17);
+    EXPECT_THAT(announced, testing::ElementsAre(level, coin, gem, star, life, collection, broom, bomb, hint,
+                                                magnet, timeBooster, mushroomBooster, lightningBooster,
+                                                freezeTimeBooster, effects, music, vibration));
+    EXPECT_EQ(Player().life, 8);
+    Restart();
+    EXPECT_EQ(Player().level, 40);
+}
+
+TEST(TypedAccess, EachStoredKeyHasAValueOfItsOwnAndLivesAreClamped) {
+    std::vector<PlayerDataType> stored = EnumValues<PlayerDataType>();
+    std::erase_if(stored,
+                  [](auto key) { return key == life || (key >= customData && key < leagueRoundCumulative); });
+    for (PlayerDataType key : stored) DataManager::SaveToPlayerState(key, 100 + int(key));
+    for (PlayerDataType key : stored) EXPECT_EQ(DataManager::LoadFromPlayerState(key), 100 + int(key));
+
+    for (const auto& [hasPass, saved, kept] :
+         {std::tuple{false, 7, 5}, {false, -3, 0}, {true, 7, 7}, {true, 9, 8}}) {
+        Player().seasonalPassIAPActivation = hasPass;
+        DataManager::SaveToPlayerState(life, saved);
+        EXPECT_EQ(Player().life, kept);
+    }
+}
+
+TEST(TypedAccess, OnlyRewardKeysParse) {
+    EXPECT_EQ(DataParser::StringToPlayerDataType("TimeBooster"), timeBooster);
+    EXPECT_EQ(DataParser::StringToPlayerDataType("INFINITELIFE"), infiniteLife);
+    EXPECT_EQ(DataParser::StringToPlayerDataType("cumulativeStar"), customData);
+    EXPECT_EQ(DataParser::PlayerDataTypeToString(mushroomBooster), "mushroombooster");
+    EXPECT_EQ(DataParser::PlayerDataTypeToString(star), "INVALID");
+}
+
+TEST(SaveDataHelper, TextsAndRecordsComeBackAsTheyWent) {
+    for (const char* text : {"", "exactly8", "Grüße <&>"}) {
+        EXPECT_EQ(SaveDataHelper::Decrypt(SaveDataHelper::Encrypt(text)), text);
+        const PlayerDataState record{.userInfo = {.playerName = text}, .remoteMetaMapList = {3, 4}};
+        EXPECT_EQ(ToJson(SaveDataHelper::Deserialize<PlayerDataState>(SaveDataHelper::Serialize(record))),
+                  ToJson(record));
+    }
+}
+
+}  // namespace
+}  // namespace Systems
