@@ -1,6 +1,6 @@
 #include "engine/render/draw_list.h"
 
-#include "engine/content/mesh.h"
+#include "engine/render/color_bytes.h"
 
 namespace Engine {
 namespace {
@@ -25,21 +25,18 @@ Color Greyed(Color color, float grey) {
     return Lerp(color, Color{light, light, light, color.a}, grey);
 }
 
+DrawList::Vertex Pack(const DrawVertex& vertex, const Paint& paint) {
+    const Color light = vertex.color * Clamp01(vertex.color.a);
+    const float cover = paint.additive ? 0 : vertex.color.a;
+    return {vertex.position, vertex.uv, ToBytes(light.WithAlpha(cover)), {paint.grey, 0}};
+}
+
 }  // namespace
 
 void DrawList::Clear() {
     _vertices.clear();
     _batches.clear();
     _clips.resize(1);
-}
-
-DrawList::Vertex DrawList::Pack(Vec3 position, Vec2 uv, Color color, const Paint& paint) {
-    const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
-    const Color light = color * Clamp01(color.a);
-    return {position,
-            uv,
-            {byte(light.r), byte(light.g), byte(light.b), byte(paint.additive ? 0 : color.a)},
-            {paint.grey, 0}};
 }
 
 void DrawList::AddQuad(const Paint& paint, const std::array<DrawVertex, 4>& corners) {
@@ -59,9 +56,7 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vert
     Batch* batch = BatchFor(Batch::Kind::Shapes, paint.texture, BoundsOf(vertices));
     if (!batch) return;
     for (uint32_t index : indices) batch->indices.push_back(_vertices.size() + index);
-    for (const DrawVertex& vertex : vertices) {
-        _vertices.push_back(Pack(Vec3(vertex.position, 0), vertex.uv, vertex.color, paint));
-    }
+    for (const DrawVertex& vertex : vertices) _vertices.push_back(Pack(vertex, paint));
 }
 
 void DrawList::AddGlyphs(std::span<const GlyphQuad> glyphs, const GlyphStyle& style) {
@@ -94,9 +89,7 @@ void DrawList::AddGlyphLayer(std::span<const GlyphQuad> glyphs, const Color* col
 
 void DrawList::AddModel(const Model& model) {
     if (!model.mesh || model.look.tint.a <= 0) return;
-    const float scale = std::max({glm::length(Vec3(model.pose[0])), glm::length(Vec3(model.pose[1])),
-                                  glm::length(Vec3(model.pose[2]))});
-    const Rect bounds = Rect::Around(Vec2(model.pose[3]), Vec2(2 * model.mesh->radius * scale));
+    const Rect bounds = Rect::Around(Vec2(model.pose[3]), Vec2(2 * model.Radius()));
     if (Batch* batch = BatchFor(Batch::Kind::Models, nullptr, bounds)) batch->models.push_back(model);
 }
 

@@ -74,12 +74,11 @@ public:
     };
 
     struct Vertex {
-        Vec3 position;
+        Vec2 position;
         Vec2 uv;
         std::array<uint8_t, 4> color;  // Premultiplied; additive paint has no alpha.
         Vec2 effect;  // A sprite's greyness; or a glyph's edge value and its distancePerUnit.
     };
-    static Vertex Pack(Vec3 position, Vec2 uv, Color color, const Paint& paint);
 
     // One draw call. A shape joins an earlier batch of its kind when it overlaps nothing added in between.
     struct Batch {

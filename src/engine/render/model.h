@@ -19,6 +19,9 @@ struct Model {
     const Mesh* mesh = nullptr;
     Mat4 pose{1};
     ModelLook look;
+    bool castsShadow = true;
+
+    float Radius() const;  // Of a sphere around the pose's origin that holds the model.
 };
 
 }  // namespace Engine

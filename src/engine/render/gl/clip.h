@@ -1,0 +1,38 @@
+// Applies a draw list's clip: the rectangle with the scissor, round corners in the fragment shader.
+#pragma once
+
+#include "engine/render/gl/gl.h"
+#include "engine/render/picture.h"
+
+namespace Engine::Gl {
+
+// Gives `float ClipCover()`: how much of this pixel is inside the rounded clip.
+inline constexpr std::string_view kClipShader = R"(
+#ifdef ROUNDED
+uniform vec4 clipBox;  // Centre and half size, in pixels.
+uniform float clipRadius;
+float ClipCover() {
+    vec2 corner = max(abs(gl_FragCoord.xy - clipBox.xy) - clipBox.zw + clipRadius, 0.0);
+    return clamp(clipRadius - length(corner) + 0.5, 0.0, 1.0);
+}
+#else
+float ClipCover() { return 1.0; }
+#endif
+)";
+
+inline void Scissor(glm::ivec2 min, glm::ivec2 max) {
+    glScissor(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
+}
+
+inline void ApplyClip(const DrawList::Clip& clip, const Stage& stage, const Program& program) {
+    const Rect shown = clip.rect.Intersection(stage.canvas);
+    Scissor(stage.origin + glm::ivec2(glm::round(stage.ToPixels(shown.min))),
+            stage.origin + glm::ivec2(glm::round(stage.ToPixels(shown.max))));
+    if (clip.radius == 0) return;
+    const float scale = stage.PixelsPerUnit();
+    program.Set("clipBox", Vec4(Vec2(stage.origin) + stage.ToPixels(clip.rounded.Centre()),
+                                clip.rounded.Size() / 2.0f * scale));
+    program.Set("clipRadius", std::max(clip.radius * scale, 0.5f));
+}
+
+}  // namespace Engine::Gl

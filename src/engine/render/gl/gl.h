@@ -1,0 +1,102 @@
+// Owners for the few OpenGL objects the renderer uses. Only the renderer's own sources include this.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include <GLES3/gl3.h>
+
+#include "engine/base/math.h"
+
+namespace Engine::Gl {
+
+// Counts every draw since it was last reset.
+struct Counters {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+inline Counters counters;
+
+struct NoCopy {
+    NoCopy() = default;
+    NoCopy(const NoCopy&) = delete;
+    NoCopy& operator=(const NoCopy&) = delete;
+};
+
+class Program : NoCopy {
+public:
+    // The defines go before both sources. Throws when the driver rejects them.
+    Program(std::string_view vertex, std::string_view fragment, std::string_view defines = "");
+    ~Program();
+
+    void Use() const;
+    void Set(const char* name, int value) const;
+    void Set(const char* name, float value) const;
+    void Set(const char* name, Vec2 value) const;
+    void Set(const char* name, Vec4 value) const;
+    void Set(const char* name, const Mat4& value) const;
+
+private:
+    GLuint _id;
+};
+
+// Triangles that are sent anew for each picture.
+class Stream : NoCopy {
+public:
+    struct Attribute {
+        int components;
+        GLenum type;  // Bytes arrive as fractions.
+        size_t offset;
+    };
+
+    Stream(size_t stride, std::initializer_list<Attribute> attributes);
+    ~Stream();
+
+    void SetVertices(std::span<const std::byte> bytes);
+    void Draw(std::span<const uint32_t> indices);
+
+private:
+    GLuint _array = 0;
+    GLuint _vertices = 0;
+    GLuint _indices = 0;
+};
+
+// A picture to draw into and then read as a texture.
+class Target : NoCopy {
+public:
+    struct Format {
+        glm::ivec2 size{0};
+        bool depth = false;
+        int samples = 0;
+        bool operator==(const Format&) const = default;
+    };
+
+    ~Target();
+
+    // Makes it the place to draw, first building it anew if the format changed.
+    void Begin(const Format& format);
+    // Brings the multisampled picture, if there is one, into the texture.
+    void Resolve(glm::ivec2 min, glm::ivec2 max);
+    void BindTexture(int unit) const;
+
+private:
+    void Build();
+    void Release();
+
+    Format _format;
+    GLuint _texture = 0;
+    GLuint _textureFrame = 0;
+    GLuint _samples = 0;
+    GLuint _samplesFrame = 0;
+    GLuint _depth = 0;
+};
+
+// A vertex shader that covers the viewport and gives `uv`, and the call that runs it.
+extern const char* const kCoverShader;
+void DrawCover();
+
+void SetFilters(GLenum minify);
+
+}  // namespace Engine::Gl

@@ -1,0 +1,131 @@
+#include "engine/render/gl/model_pass.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/gl/clip.h"
+#include "engine/render/gl/model_shaders.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int kShadowUnit = 1;
+constexpr float kBoundsMargin = 1.35f;  // In radii: room for the outline and the shadow's blur.
+// A software driver fills in one part of a heap on its other threads while the next part is being posed.
+constexpr size_t kVerticesPerCall = 12000;
+
+Program ToyProgram(std::string_view defines) {
+    return {fmt::format("{}{}", ModelStream::kInputs, kToyVertexShader), kToyFragmentShader, defines};
+}
+
+Program LayProgram(std::string_view defines) {
+    return {kCoverShader, fmt::format("{}{}", kClipShader, kLayShader), defines};
+}
+
+// The part of the stage, from 0 to 1, that the models and their shadows can reach.
+Rect Reach(const ModelView& view) {
+    Rect reach{Vec2(1), Vec2(0)};
+    const auto include = [&](Vec4 centre, float radius) {
+        const Vec4 seen = view.view * centre;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 side = Vec3(corner & 1, corner >> 1 & 1, corner >> 2) * 2.0f - 1.0f;
+            const Vec4 clip = view.projection * (seen + Vec4(side * radius, 0));
+            const Vec2 point = Vec2(clip) / std::max(clip.w, 1e-4f) * 0.5f + 0.5f;
+            reach = {glm::min(reach.min, point), glm::max(reach.max, point)};
+        }
+    };
+    const Mat4 ontoFloor = view.floor ? OntoFloor(view) : Mat4(1);
+    for (const Model& model : view.models) {
+        include(model.pose[3], model.Radius() * kBoundsMargin);
+        if (view.floor) include(ontoFloor * model.pose[3], model.Radius() * kBoundsMargin);
+    }
+    return reach.Intersection({Vec2(0), Vec2(1)});
+}
+
+// Solid models from near to far, so that hidden pixels are not shaded; then faded ones from far to near.
+std::vector<const Model*> InDrawingOrder(const ModelView& view) {
+    std::vector<const Model*> models;
+    for (const Model& model : view.models) models.push_back(&model);
+    std::ranges::sort(models, {}, [&](const Model* model) {
+        const bool faded = model->look.tint.a < 1;
+        const float distance = -(view.view * model->pose[3]).z;
+        return std::tuple(faded, faded ? -distance : distance, model);
+    });
+    return models;
+}
+
+}  // namespace
+
+ModelPass::ModelPass(int samples)
+    : _samples(samples),
+      _lit(ToyProgram("")),
+      _shadowed(ToyProgram("#define SHADOWS")),
+      _lay(LayProgram("")),
+      _layRounded(LayProgram("#define ROUNDED")),
+      _layWithFloor(LayProgram("#define FLOOR")) {}
+
+void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::Clip& clip, GLuint output) {
+    const Rect reach = Reach(view);
+    if (reach.IsEmpty()) return;
+    const glm::ivec2 min(reach.min * Vec2(stage.size)), max(glm::ceil(reach.max * Vec2(stage.size)));
+
+    std::optional<ShadowPass::Map> shadows;
+    if (view.floor) shadows = _shadows.Draw(view, float(stage.size.x) / stage.size.y);
+
+    _layer.Begin({.size = stage.size, .depth = true, .samples = _samples});
+    Scissor(min - 1, max + 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawLayer(view, shadows);
+    _layer.Resolve(glm::max(min - 1, 0), glm::min(max + 1, stage.size));
+
+    glBindFramebuffer(GL_FRAMEBUFFER, output);
+    glViewport(stage.origin.x, stage.origin.y, stage.size.x, stage.size.y);
+    const Program& lay = shadows ? _layWithFloor : clip.radius > 0 ? _layRounded : _lay;
+    lay.Use();
+    if (shadows) {
+        const Color shadow = view.floor->shadow;
+        lay.Set("shadowMap", kShadowUnit);
+        lay.Set("floorShadow", Vec4(shadow.r, shadow.g, shadow.b, 1) * shadow.a);
+    }
+    DrawList::Clip shown = clip;
+    shown.rect = clip.rect.Intersection({stage.canvas.min + reach.min * stage.canvas.Size(),
+                                         stage.canvas.min + reach.max * stage.canvas.Size()});
+    ApplyClip(shown, stage, lay);
+    _layer.BindTexture(0);
+    DrawCover();
+}
+
+void ModelPass::DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows) {
+    const Program& program = shadows ? _shadowed : _lit;
+    program.Use();
+    program.Set("projection", view.projection);
+    if (shadows) {
+        program.Set("toShadow", shadows->fromView);
+        program.Set("perRadius", 1 / shadows->modelRadius);
+        program.Set("shadowMap", kShadowUnit);
+        _shadows.BindTexture(kShadowUnit);
+    }
+    const auto flush = [&] {
+        _stream.Draw(_batch);
+        glFlush();
+        _batch.Begin(view.view, view.projection);
+    };
+
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    bool blending = false;
+    _batch.Begin(view.view, view.projection);
+    for (const Model* model : InDrawingOrder(view)) {
+        if (model->look.tint.a < 1 && !std::exchange(blending, true)) {
+            flush();
+            glEnable(GL_BLEND);
+        }
+        _batch.Add(*model);
+        if (model->look.outline.a > 0) _batch.AddOutline(*model);
+        if (_batch.Vertices().size() > kVerticesPerCall) flush();
+    }
+    flush();
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,32 @@
+// Draws lit models and their shadows. They go into a layer of their own, which is then laid over the
+// picture, so that only the part of the screen that holds models pays for depth and anti-aliasing.
+#pragma once
+
+#include "engine/render/gl/model_stream.h"
+#include "engine/render/gl/shadow_pass.h"
+
+namespace Engine::Gl {
+
+class ModelPass {
+public:
+    explicit ModelPass(int samples);
+
+    // Leaves the output bound, with the stage as its viewport.
+    void Draw(const ModelView& view, const Stage& stage, const DrawList::Clip& clip, GLuint output);
+
+private:
+    void DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows);
+
+    int _samples;
+    Program _lit;
+    Program _shadowed;
+    Program _lay;
+    Program _layRounded;
+    Program _layWithFloor;
+    ShadowPass _shadows;
+    ModelBatch _batch;
+    ModelStream _stream;
+    Target _layer;
+};
+
+}  // namespace Engine::Gl

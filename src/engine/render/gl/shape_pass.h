@@ -1,0 +1,41 @@
+// Draws a draw list's flat shapes: plain colour, sprites and glyphs.
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/gl/gl.h"
+#include "engine/render/picture.h"
+
+namespace Engine::Gl {
+
+class ShapePass : NoCopy {
+public:
+    // Blending between mipmap levels doubles a software driver's work for each pixel.
+    explicit ShapePass(bool blendMipmaps);
+    ~ShapePass();
+
+    void SetVertices(const DrawList& list);
+    void Draw(const DrawList::Batch& batch, const Stage& stage);
+    // Frees the textures that have not been drawn for a long while.
+    void EndPicture();
+
+private:
+    struct Upload {
+        GLuint id = 0;
+        uint32_t version = 0;
+        const uint8_t* pixels = nullptr;
+        int lastPicture = 0;
+    };
+
+    const Program& ProgramFor(const DrawList::Batch& batch);
+    void Bind(const Texture& texture);
+
+    bool _blendMipmaps;
+    Stream _stream;
+    std::map<std::pair<int, bool>, Program> _programs;  // By the texture's channels and a rounded clip.
+    std::unordered_map<const Texture*, Upload> _uploads;
+    int _picture = 0;
+};
+
+}  // namespace Engine::Gl

@@ -1,0 +1,30 @@
+// Draws the game with OpenGL ES 3 into whatever framebuffer is bound. A Window or an Offscreen owns one.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/picture.h"
+
+namespace Engine {
+
+struct DrawStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    int models = 0;
+};
+
+class Renderer {
+public:
+    // Needs a current context for as long as it lives. Throws when the driver cannot run the shaders.
+    Renderer();
+    ~Renderer();
+
+    DrawStatistics Draw(const Picture& picture);
+
+private:
+    struct Passes;
+
+    std::unique_ptr<Passes> _passes;
+};
+
+}  // namespace Engine

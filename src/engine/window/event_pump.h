@@ -1,0 +1,33 @@
+// Hands what happens to the window on to the engine: input, size, focus, pause and the wish to quit.
+#pragma once
+
+#include "engine/base/math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+class EventPump {
+public:
+    explicit EventPump(SDL_Window* window);
+
+    void Pump();
+    bool IsMinimised() const { return _minimised; }
+
+private:
+    void FollowSize();
+    void FollowTyping();
+    void OnEvent(const SDL_Event& event);
+    void OnWindowEvent(int what);
+    void SetMinimised(bool minimised);
+
+    SDL_Window* _window;
+    Vec2 _pixelsPerPoint{1};
+    Vec2 _pointer{0};
+    double _now = 0;
+    double _earliest = 0;  // No event that is still to come can have happened before this.
+    bool _minimised = false;
+};
+
+}  // namespace Engine
