@@ -1,5 +1,7 @@
 #include "engine/render/gl/model_pass.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/render/gl/clip.h"
