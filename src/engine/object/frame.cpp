@@ -16,7 +16,7 @@ constexpr int kToolFrameRate = 60;
 // A machine that cannot keep up plays its physics slower instead of falling ever further behind.
 constexpr int kMostFixedStepsPerFrame = 5;
 
-std::array<std::vector<void (*)()>, 4> phaseSteps;
+std::array<std::vector<void (*)()>, 5> phaseSteps;
 
 void RunPhase(Phase phase) {
     const auto& steps = phaseSteps[static_cast<size_t>(phase)];
@@ -32,6 +32,7 @@ void Frame::Run(float seconds) {
     World::RunStarts();
     RunPhase(Phase::Input);
     RunFixedSteps();
+    RunPhase(Phase::AfterPhysics);
     World::RunUpdates();
     Wait::ResumeDue(Wait::Moment::Update);
     RunPhase(Phase::Tweens);

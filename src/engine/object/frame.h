@@ -8,7 +8,7 @@
 namespace Engine {
 
 // Where the engine's own modules do their work. Physics comes round once per fixed step.
-enum class Phase { Input, Physics, Tweens, Layout };
+enum class Phase { Input, Physics, AfterPhysics, Tweens, Layout };
 
 class Frame {
 public:

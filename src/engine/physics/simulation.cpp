@@ -1,0 +1,111 @@
+#include "engine/physics/simulation.h"
+
+#include "engine/object/frame.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kTouchDistance = 0.02f;
+constexpr int kSolverIterations = 8;
+constexpr float kSlowestBounce = 3;
+
+void Tell(Event<Ref<Collider>> Collider::*event, Ref<Collider> a, Ref<Collider> b) {
+    if (a && b) (a.Get()->*event)(b);
+    if (a && b) (b.Get()->*event)(a);
+}
+
+bool Touches(const btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        if (manifold.getContactPoint(i).getDistance() < kTouchDistance) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Never destroyed, so that it outlasts every collider.
+Simulation& Simulation::Get() {
+    static Simulation& simulation = *new Simulation;
+    return simulation;
+}
+
+Simulation::Simulation() {
+    gDeactivationTime = Time::kFixedStep;  // Body::Settle does the waiting.
+    world.setForceUpdateAllAabbs(false);
+    btContactSolverInfo& solver = world.getSolverInfo();
+    solver.m_numIterations = kSolverIterations;
+    solver.m_restitutionVelocityThreshold = kSlowestBounce;
+    solver.m_splitImpulsePenetrationThreshold = 0;  // Overlaps are undone without adding speed.
+    Frame::At(Phase::Physics, [] { Get().Step(); });
+    Frame::At(Phase::AfterPhysics, [] { Get().Show(); });
+}
+
+void Simulation::Add(Body& body) {
+    _bodies.push_back(&body);
+}
+
+void Simulation::Remove(Body& body) {
+    body.Leave();
+    std::erase(_bodies, &body);
+}
+
+const std::vector<Body*>& Simulation::Bodies() {
+    for (Body* body : _bodies) body->TakeChanges();
+    return _bodies;
+}
+
+void Simulation::Step() {
+    if (!Physics::autoSimulation) return;
+    for (Body* body : Bodies()) body->BeforeStep();
+    const bool moves = std::ranges::any_of(_bodies, &Body::IsMoving);
+    if (moves) world.stepSimulation(Time::kFixedStep, 0);
+    std::vector<Contact> contacts = moves ? FindContacts() : std::vector<Contact>();
+    for (Body* body : _bodies) body->AfterStep();
+    if (moves) Report(std::move(contacts));
+}
+
+void Simulation::Show() {
+    if (!Physics::autoSimulation) return;
+    for (Body* body : Bodies()) body->Show(Time::FixedStepFraction());
+}
+
+std::vector<Simulation::Contact> Simulation::FindContacts() {
+    std::vector<Contact> contacts;
+    contacts.reserve(_contacts.size());
+    for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
+        Body* a = &Body::Of(manifold.getBody0());
+        Body* b = &Body::Of(manifold.getBody1());
+        if (!Touches(manifold) || &a->collider.object == &b->collider.object) continue;
+        if (a->id > b->id) std::swap(a, b);
+        if (a->GetRole().isTrigger || b->GetRole().isTrigger) {
+            contacts.push_back({{a->id, b->id}, a->collider, b->collider, true});
+        } else {
+            a->isSupported = b->isSupported = true;
+            contacts.push_back({{a->id, b->id, a->roleCount, b->roleCount}, a->collider, b->collider});
+        }
+    }
+    std::sort(contacts.begin(), contacts.end());
+    contacts.erase(std::ranges::unique(contacts, {}, &Contact::key).begin(), contacts.end());
+    return contacts;
+}
+
+void Simulation::Report(std::vector<Contact> contacts) {
+    std::vector<Contact> begun, ended;
+    std::set_difference(contacts.begin(), contacts.end(), _contacts.begin(), _contacts.end(),
+                        std::back_inserter(begun));
+    std::set_difference(_contacts.begin(), _contacts.end(), contacts.begin(), contacts.end(),
+                        std::back_inserter(ended));
+    _contacts = std::move(contacts);
+
+    for (const auto& [key, a, b, isTrigger] : ended) {
+        if (isTrigger && a && b && a->IsActiveAndEnabled() && b->IsActiveAndEnabled()) {
+            Tell(&Collider::OnTriggerExit, a, b);
+        }
+    }
+    for (const auto& [key, a, b, isTrigger] : begun) {
+        Tell(isTrigger ? &Collider::OnTriggerEnter : &Collider::OnCollisionEnter, a, b);
+    }
+}
+
+}  // namespace Engine
