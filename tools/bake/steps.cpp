@@ -2,12 +2,14 @@
 
 #include "bake/files/files.h"
 #include "bake/pages/pages.h"
+#include "bake/sound/sound.h"
 #include "bake/svg/svg.h"
 
 namespace Bake {
 
 void RunSteps(Bakery& bakery) {
     BakeFiles(bakery);
+    BakeSounds(bakery);
     BakeDrawings(bakery);
     PackPages(bakery);
     bakery.Finish();
