@@ -11,6 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Designated initialisers leave most members at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Clang 19 reports a deprecated call inside the standard library's own std::stable_sort.
+add_compile_options(-U__DEPRECATED)
 add_link_options(-fuse-ld=mold)
 
 if(STACKMOOR_DEBUG)

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/object/frame.h"
+
 namespace Engine::Input {
 namespace {
 
@@ -52,10 +54,24 @@ bool Follow(Pointer& pointer, InputEvent& event) {
     return true;
 }
 
+void BeginFrame() {
+    State& state = TheState();
+    state.current.clear();
+    for (InputEvent& event : std::exchange(state.waiting, {})) {
+        if (IsPointerEvent(event) && !Follow(state.pointer, event)) continue;
+
+        const bool onUi = state.uiHandler && state.uiHandler(event);
+        if (event.type == Type::PointerDown) state.pointer.onUi = onUi;
+        event.onUi = IsPointerEvent(event) ? state.pointer.onUi : onUi;
+        if (event.type == Type::PointerUp) state.pointer.onUi = false;
+        state.current.push_back(std::move(event));
+    }
+}
+
 }  // namespace
 
 void Push(InputEvent event) {
-    // PENDING(Frame): register BeginFrame at Phase::Input
+    Frame::At(Phase::Input, BeginFrame);
     TheState().waiting.push_back(std::move(event));
 }
 
@@ -115,20 +131,6 @@ void SetTyping(bool typing) {
 
 void SetUiHandler(bool (*handler)(const InputEvent&)) {
     TheState().uiHandler = handler;
-}
-
-void BeginFrame() {
-    State& state = TheState();
-    state.current.clear();
-    for (InputEvent& event : std::exchange(state.waiting, {})) {
-        if (IsPointerEvent(event) && !Follow(state.pointer, event)) continue;
-
-        const bool onUi = state.uiHandler && state.uiHandler(event);
-        if (event.type == Type::PointerDown) state.pointer.onUi = onUi;
-        event.onUi = IsPointerEvent(event) ? state.pointer.onUi : onUi;
-        if (event.type == Type::PointerUp) state.pointer.onUi = false;
-        state.current.push_back(std::move(event));
-    }
 }
 
 }  // namespace Engine::Input

@@ -68,8 +68,5 @@ void SetTyping(bool typing);
 // The UI hears each event before the game does, and answers whether it lies on something of its own.
 void SetUiHandler(bool (*handler)(const InputEvent&));
 
-// Makes the waiting events this frame's. The frame loop calls it.
-void BeginFrame();
-
 }  // namespace Input
 }  // namespace Engine

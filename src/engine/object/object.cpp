@@ -23,6 +23,12 @@ Object& Object::AddChild(std::string childName) {
     return child;
 }
 
+Object& Object::AddChild(std::string childName, const Place& place) {
+    Object& child = AddChild(std::move(childName));
+    child.SetPlace(place);
+    return child;
+}
+
 void Object::Link(Object& parent) {
     _parent = &parent;
     parent._children.push_back(this);

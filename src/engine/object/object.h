@@ -9,6 +9,7 @@
 
 #include "engine/async/owner.h"
 #include "engine/base/math.h"
+#include "engine/object/place.h"
 
 namespace Engine {
 
@@ -43,6 +44,7 @@ public:
 
     // Hierarchy. Later siblings draw over earlier ones. A top-level object's parent is its scene.
     Object& AddChild(std::string childName);
+    Object& AddChild(std::string childName, const Place& place);
     Object* Parent() const { return _parent; }
     Object& Root();  // The top-level object that this one is or lies under.
     const std::vector<Object*>& Children() const { return _children; }  // Copy it to change them in a loop.
@@ -90,6 +92,7 @@ public:
     Vec2 AnchoredPosition() const { return _offset; }
     Vec2 SizeDelta() const { return _sizeDelta; }
     Vec2 Size() const { return _size; }
+    void SetPlace(const Place& place);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 pivot);
     void SetAnchoredPosition(Vec2 position);

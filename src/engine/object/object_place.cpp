@@ -93,6 +93,16 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
     return glm::conjugate(_rotation) * (inParent - LocalPosition()) / divisor;
 }
 
+void Object::SetPlace(const Place& place) {
+    _anchorMin = place.anchorMin;
+    _anchorMax = place.anchorMax;
+    _pivot = place.pivot;
+    _offset = Vec3(place.offset, _offset.z);
+    _sizeDelta = place.size;
+    Moved();
+    Resize();
+}
+
 void Object::SetAnchors(Vec2 min, Vec2 max) {
     if (min == _anchorMin && max == _anchorMax) return;
     _anchorMin = min;

@@ -28,9 +28,9 @@ Object& Instantiate(const Template& source);
 Object& Instantiate(const Template& source, Object& parent, Vec3 position, Quat rotation = kNoRotation);
 
 // Gives the instance's component of that type, which it must have.
-template <class T, class... Place>
-T& Instantiate(const Template& source, Place&&... place) {
-    return *Ref<T>(Instantiate(source, place...).template GetInChildren<T>(Hidden::Include));
+template <class T, class... Where>
+T& Instantiate(const Template& source, Where&&... where) {
+    return *Ref<T>(Instantiate(source, where...).template GetInChildren<T>(Hidden::Include));
 }
 
 }  // namespace Engine
