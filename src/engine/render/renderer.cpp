@@ -7,7 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr float kCanvasDepth = 4000;  // How far models on the canvas may reach towards and away from us.
 
 bool IsSoftwareDriver() {
@@ -19,7 +18,7 @@ bool IsSoftwareDriver() {
 }  // namespace
 
 struct Renderer::Passes {
-    explicit Passes(bool software) : shapes(!software), models(kSamples) {}
+    explicit Passes(bool software) : shapes(!software), models(software) {}
 
     void DrawCanvas(const DrawList& list, const Stage& stage, const WorldPicture* world = nullptr) {
         shapes.SetVertices(list);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl.h"
 
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -31,6 +33,20 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum storage, const Target::Forma
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, format.samples, storage, format.size.x, format.size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
+}
+
+// The bound buffer only ever grows: allocating it anew for each picture costs more than filling it.
+void Refill(GLenum buffer, size_t& room, std::span<const std::byte> bytes) {
+    if (bytes.empty()) return;
+    if (bytes.size() > room) {
+        room = std::bit_ceil(bytes.size());
+        glBufferData(buffer, room, nullptr, GL_STREAM_DRAW);
+    }
+    if (void* memory =
+            glMapBufferRange(buffer, 0, bytes.size(), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT)) {
+        std::memcpy(memory, bytes.data(), bytes.size());
+        glUnmapBuffer(buffer);
+    }
 }
 
 }  // namespace
@@ -96,13 +112,13 @@ Stream::~Stream() {
 
 void Stream::SetVertices(std::span<const std::byte> bytes) {
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, bytes.size(), bytes.data(), GL_STREAM_DRAW);
+    Refill(GL_ARRAY_BUFFER, _vertexRoom, bytes);
 }
 
 void Stream::Draw(std::span<const uint32_t> indices) {
     if (indices.empty()) return;
     glBindVertexArray(_array);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    Refill(GL_ELEMENT_ARRAY_BUFFER, _indexRoom, std::as_bytes(indices));
     glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
     ++counters.drawCalls;
     counters.triangles += indices.size() / 3;

@@ -61,6 +61,8 @@ private:
     GLuint _array = 0;
     GLuint _vertices = 0;
     GLuint _indices = 0;
+    size_t _vertexRoom = 0;
+    size_t _indexRoom = 0;
 };
 
 // A picture to draw into and then read as a texture.

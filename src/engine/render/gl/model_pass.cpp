@@ -11,9 +11,12 @@ namespace Engine::Gl {
 namespace {
 
 constexpr int kShadowUnit = 1;
+constexpr int kSamples = 4;
+constexpr int kTallestDoubled = 1280;
+constexpr int kFilterMargin = 4;        // Pixels cleared around the part of the layer that is read.
 constexpr float kBoundsMargin = 1.35f;  // In radii: room for the outline and the shadow's blur.
 // A software driver fills in one part of a heap on its other threads while the next part is being posed.
-constexpr size_t kVerticesPerCall = 12000;
+constexpr size_t kVerticesPerCall = 20000;
 
 Program ToyProgram(std::string_view defines) {
     return {fmt::format("{}{}", ModelStream::kInputs, kToyVertexShader), kToyFragmentShader, defines};
@@ -57,8 +60,8 @@ std::vector<const Model*> InDrawingOrder(const ModelView& view) {
 
 }  // namespace
 
-ModelPass::ModelPass(int samples)
-    : _samples(samples),
+ModelPass::ModelPass(bool software)
+    : _software(software),
       _lit(ToyProgram("")),
       _shadowed(ToyProgram("#define SHADOWS")),
       _lay(LayProgram("")),
@@ -68,16 +71,18 @@ ModelPass::ModelPass(int samples)
 void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::Clip& clip, GLuint output) {
     const Rect reach = Reach(view);
     if (reach.IsEmpty()) return;
-    const glm::ivec2 min(reach.min * Vec2(stage.size)), max(glm::ceil(reach.max * Vec2(stage.size)));
 
     std::optional<ShadowPass::Map> shadows;
     if (view.floor) shadows = _shadows.Draw(view, float(stage.size.x) / stage.size.y);
 
-    _layer.Begin({.size = stage.size, .depth = true, .samples = _samples});
-    Scissor(min - 1, max + 1);
+    const Target::Format format = LayerFormat(stage.size);
+    const glm::ivec2 min = glm::max(glm::ivec2(reach.min * Vec2(format.size)) - kFilterMargin, 0);
+    const glm::ivec2 max = glm::min(glm::ivec2(reach.max * Vec2(format.size)) + kFilterMargin, format.size);
+    _layer.Begin(format);
+    Scissor(min, max);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawLayer(view, shadows);
-    _layer.Resolve(glm::max(min - 1, 0), glm::min(max + 1, stage.size));
+    _layer.Resolve(min, max);
 
     glBindFramebuffer(GL_FRAMEBUFFER, output);
     glViewport(stage.origin.x, stage.origin.y, stage.size.x, stage.size.y);
@@ -94,6 +99,12 @@ void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::
     ApplyClip(shown, stage, lay);
     _layer.BindTexture(0);
     DrawCover();
+}
+
+// A software driver draws a larger picture faster than a multisampled one.
+Target::Format ModelPass::LayerFormat(glm::ivec2 stageSize) const {
+    if (!_software) return {.size = stageSize, .depth = true, .samples = kSamples};
+    return {.size = stageSize.y <= kTallestDoubled ? stageSize * 2 : stageSize * 3 / 2, .depth = true};
 }
 
 void ModelPass::DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows) {

@@ -9,15 +9,16 @@ namespace Engine::Gl {
 
 class ModelPass {
 public:
-    explicit ModelPass(int samples);
+    explicit ModelPass(bool software);
 
     // Leaves the output bound, with the stage as its viewport.
     void Draw(const ModelView& view, const Stage& stage, const DrawList::Clip& clip, GLuint output);
 
 private:
+    Target::Format LayerFormat(glm::ivec2 stageSize) const;
     void DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows);
 
-    int _samples;
+    bool _software;
     Program _lit;
     Program _shadowed;
     Program _lay;
