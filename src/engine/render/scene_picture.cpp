@@ -3,6 +3,8 @@
 #include "engine/object/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground.h"
+#include "engine/render/world_graphic.h"
+#include "engine/ui/canvas.h"
 
 namespace Engine {
 namespace {
@@ -12,6 +14,20 @@ Stage CurrentStage() {
     return {.origin = {viewport.min.x, Screen::Size().y - viewport.max.y},
             .size = viewport.Size(),
             .canvas = Rect::Around(Vec2(0), Screen::CanvasSize())};
+}
+
+// Far ones first; at one depth, in the order they were made.
+std::vector<WorldGraphic*> GraphicsSeenBy(const Camera& camera) {
+    std::multimap<float, WorldGraphic*, std::greater<>> byDepth;
+    for (WorldGraphic* graphic : FindComponents<WorldGraphic>()) {
+        if (!graphic->IsActiveAndEnabled() || graphic->IsOnCanvas()) continue;
+        // Rounded, so that sprites laid at one height do not swap over rounding errors.
+        const float depth = std::round(camera.DepthOf(graphic->object.Position()) * 1000);
+        if (std::isfinite(depth)) byDepth.emplace(depth, graphic);
+    }
+    std::vector<WorldGraphic*> graphics;
+    for (const auto& [depth, graphic] : byDepth) graphics.push_back(graphic);
+    return graphics;
 }
 
 void LayGround(const Ground& ground, ModelView& view) {
@@ -28,6 +44,7 @@ void LayGround(const Ground& ground, ModelView& view) {
 void PictureWorld(const Camera& camera, WorldPicture& world) {
     world.solids.view = camera.View();
     world.solids.projection = camera.Projection();
+    for (WorldGraphic* graphic : GraphicsSeenBy(camera)) graphic->DrawInWorld(camera, world);
     if (const Ground* ground = FindComponent<Ground>()) LayGround(*ground, world.solids);
 }
 
@@ -41,7 +58,7 @@ void PictureScene(Picture& picture) {
     picture.world.over.Clear();
     picture.world.solids = {};
     if (const Camera* camera = Camera::Main()) PictureWorld(*camera, picture.world);
-    // PENDING(Canvas): append every canvas to picture.canvas
+    DrawCanvases(picture.canvas);
 }
 
 }  // namespace Engine

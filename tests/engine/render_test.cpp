@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/scenes.h"
+#include "engine/object/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/ground.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Rect kWholePage{{0, 0}, {1, 1}};
+
+Mesh RedOctahedron() {
+    Mesh mesh{.indices = {0, 2, 4, 2, 1, 4, 1, 3, 4, 3, 0, 4, 2, 0, 5, 1, 2, 5, 3, 1, 5, 0, 3, 5},
+              .radius = 1};
+    mesh.coarsePositions = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    mesh.coarseIndices = mesh.indices;
+    for (Vec3 corner : mesh.coarsePositions) mesh.vertices.push_back({corner, corner, {255, 0, 0}});
+    return mesh;
+}
+
+testing::AssertionResult Near(Color seen, Color wanted) {
+    const Color gap = seen - wanted;
+    if (std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) < 0.03f)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "saw " << seen.r << " " << seen.g << " " << seen.b;
+}
+
+bool IsLitRed(Color color) {
+    return color.r > 0.6f && color.g < 0.5f && color.b < 0.5f;
+}
+
+Camera& AddCamera() {
+    Object& object = Scenes::Current().AddChild("Camera");
+    object.SetPosition({0, 20, 0});
+    object.SetRotation(kLookingDown);
+    return object.Add<Camera>();
+}
+
+// A canvas of 100 by 100 units, one to a pixel, whose origin is the bottom left.
+struct FlatPicture : testing::Test {
+    Color At(int x, int y) {
+        offscreen.Draw(picture);
+        return offscreen.Read().At(x, 99 - y);
+    }
+
+    Offscreen offscreen;
+    Picture picture{.windowSize = {100, 100}, .stage = {.size = {100, 100}, .canvas = {{0, 0}, {100, 100}}}};
+    DrawList& list = picture.canvas;
+};
+
+TEST_F(FlatPicture, SharesCallsBetweenPagesButNeverChangesWhatIsOnTop) {
+    const Texture red{1, 1, 4, {255, 0, 0, 255}}, blue{1, 1, 4, {0, 0, 255, 255}};
+    for (float x : {0, 20, 40, 60}) {
+        list.AddRect({&red}, {{x, 0}, {x + 18, 18}}, kWholePage, kWhite);
+        list.AddRect({&blue}, {{x + 4, 4}, {x + 14, 14}}, kWholePage, kWhite);
+    }
+    EXPECT_EQ(offscreen.Draw(picture).drawCalls, 2);
+    EXPECT_TRUE(Near(At(69, 9), kBlue));
+
+    list.AddRect({&red}, {{66, 6}, {72, 12}}, kWholePage, kWhite);
+    EXPECT_TRUE(Near(At(69, 9), kRed));
+}
+
+TEST_F(FlatPicture, BlendsGreysClipsAndFollowsAChangedPage) {
+    Texture page{1, 2, 4, {0, 255, 0, 255, 0, 0, 255, 255}};
+    list.AddRect({}, {{0, 0}, {100, 100}}, {}, kRed);
+    list.AddRect({}, {{0, 0}, {10, 10}}, {}, kBlue.WithAlpha(0.5f));
+    list.AddRect({.additive = true}, {{10, 0}, {20, 10}}, {}, kBlue);
+    list.AddRect({.grey = 1}, {{20, 0}, {30, 10}}, {}, kGreen);
+    list.PushClip({{50, 50}, {90, 90}}, 15);
+    list.PushClip({{0, 0}, {80, 100}});
+    list.AddRect({&page}, {{40, 50}, {100, 90}}, kWholePage, kWhite);
+
+    EXPECT_TRUE(Near(At(5, 5), {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(Near(At(15, 5), {1, 0, 1}));
+    EXPECT_TRUE(Near(At(25, 5), {0.55f, 0.55f, 0.55f}));
+    EXPECT_TRUE(Near(At(70, 85), kGreen));
+    EXPECT_TRUE(Near(At(70, 55), kBlue));
+    for (auto [x, y] : {std::pair{45, 70}, {85, 70}, {51, 51}}) EXPECT_TRUE(Near(At(x, y), kRed)) << x;
+
+    page.pixels[0] = 255;
+    ++page.version;
+    EXPECT_TRUE(Near(At(70, 85), {1, 1, 0}));
+}
+
+TEST_F(FlatPicture, GivesAGlyphItsOutlineAndDrop) {
+    // The letter is everything right of x = 50.
+    Texture page{100, 1, 1};
+    for (int x = 0; x < 100; ++x) page.pixels.push_back(255 * (x + 0.5f) / 100);
+    const GlyphQuad glyph{
+        &page, {{{{0, 40}, {0, 1}}, {{100, 40}, {1, 1}}, {{100, 90}, {1, 0}}, {{0, 90}, {0, 0}}}}, 0.01f};
+    list.AddGlyphs({&glyph, 1},
+                   {.outlineColor = kBlue, .outlineWidth = 10, .dropColor = kRed, .dropOffset = {0, -20}});
+
+    EXPECT_TRUE(Near(At(52, 60), kWhite));
+    EXPECT_TRUE(Near(At(48, 60), kBlue));
+    EXPECT_TRUE(Near(At(38, 60), kBlack));
+    EXPECT_TRUE(Near(At(42, 30), kRed));
+}
+
+TEST_F(FlatPicture, DrawsAModelAtItsPlaceInTheOrder) {
+    const Mesh mesh = RedOctahedron();
+    list.AddRect({}, {{0, 0}, {100, 100}}, {}, kBlue);
+    list.AddModel({&mesh, glm::scale(glm::translate(Mat4(1), {50, 50, 0}), Vec3(30))});
+    list.AddRect({}, {{0, 55}, {100, 100}}, {}, kGreen);
+
+    EXPECT_TRUE(IsLitRed(At(50, 45)));
+    EXPECT_TRUE(Near(At(50, 60), kGreen));
+    EXPECT_TRUE(Near(At(28, 28), kBlue));
+}
+
+TEST(WorldPicture, ShowsAToyWhereTheCameraSaysWithItsShadowUntilItSinks) {
+    Screen::Resize({400, 320});
+    const Camera& camera = AddCamera();
+    Object& floor = Scenes::Current().AddChild("Floor");
+    floor.SetRotation(kLookingDown);
+    floor.Add<Ground>();
+    floor.Add<SpriteRenderer>(Sprite(), Vec2(50)).color = kGreen;
+    const Mesh mesh = RedOctahedron();
+    Object& toy = Scenes::Current().AddChild("Toy");
+    toy.Add<MeshRenderer>(&mesh);
+
+    Offscreen offscreen;
+    const auto seenAt = [&](Vec3 point) {
+        offscreen.Draw();
+        const Vec2 pixel = camera.WorldToScreen(point);
+        return offscreen.Read().At(pixel.x, pixel.y);
+    };
+    toy.SetPosition({2, 5, 3});
+    EXPECT_TRUE(IsLitRed(seenAt(toy.Position())));
+    EXPECT_LT(seenAt({1.3f, 0, 1.9f}).g, 0.7f) << "below it and to the right";
+    EXPECT_TRUE(Near(seenAt({2.7f, 0, 4.1f}), kGreen));
+    EXPECT_GT(seenAt({5.5f, 0, 0}).b, 0.4f) << "the surround";
+
+    toy.SetPosition({2, -2, 3});
+    EXPECT_TRUE(Near(seenAt(toy.Position()), kGreen));
+}
+
+TEST(Camera, RaysPointsAndItsProjectionAgree) {
+    Screen::Resize({1600, 900});
+    Camera& camera = AddCamera();
+    camera.object.SetRotation(Euler({-70, 25, 0}));
+    const Vec3 point(1, 2, -4);
+    for (bool orthographic : {true, false}) {
+        camera.orthographic = orthographic;
+        const Vec2 pixel = camera.WorldToScreen(point);
+        EXPECT_LT(glm::distance(camera.ScreenToWorld(pixel, camera.DepthOf(point)), point), 1e-3f);
+        const Ray ray = camera.ScreenToRay(pixel);
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3f);
+        const Vec4 clip = camera.Projection() * camera.View() * Vec4(point, 1);
+        EXPECT_LT(
+            glm::distance(Vec2(clip) / clip.w * Screen::CanvasSize() / 2.0f, camera.WorldToCanvas(point)),
+            0.1f);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
