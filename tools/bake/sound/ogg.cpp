@@ -10,7 +10,8 @@
 namespace Bake {
 namespace {
 
-constexpr double kQuality = 0.3;
+constexpr double kStereoQuality = 0.15;  // Music is most of the bytes, and lies in the background.
+constexpr double kMonoQuality = 0.4;
 constexpr size_t kBlock = 4096;  // The encoder keeps what it is handed on the stack.
 
 void Encode(const Samples& samples, bool isStereo, int descriptor) {
@@ -19,7 +20,7 @@ void Encode(const Samples& samples, bool isStereo, int descriptor) {
     const std::unique_ptr<SNDFILE, decltype(&sf_close)> ogg(sf_open_fd(descriptor, SFM_WRITE, &info, false),
                                                             sf_close);
     if (!ogg) throw std::runtime_error(sf_strerror(nullptr));
-    double quality = kQuality;
+    double quality = isStereo ? kStereoQuality : kMonoQuality;
     sf_command(ogg.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
 
     for (size_t first = 0; first < samples.size(); first += kBlock) {
