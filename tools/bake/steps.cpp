@@ -2,6 +2,7 @@
 
 #include "bake/files/files.h"
 #include "bake/pages/pages.h"
+#include "bake/rigs/rigs.h"
 #include "bake/sound/sound.h"
 #include "bake/svg/svg.h"
 
@@ -11,6 +12,7 @@ void RunSteps(Bakery& bakery) {
     BakeFiles(bakery);
     BakeSounds(bakery);
     BakeDrawings(bakery);
+    BakeRigs(bakery);
     PackPages(bakery);
     bakery.Finish();
 }
