@@ -5,6 +5,7 @@
 namespace Engine {
 namespace {
 
+constexpr float kOutlineWidth = 0.12f;  // Of the model's radius.
 // How far behind the model its outline lies, in radii: enough to keep it off the model's own parts.
 constexpr float kOutlineSetBack = 0.3f;
 constexpr float kNormalScale = 126;

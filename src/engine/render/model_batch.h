@@ -44,6 +44,4 @@ private:
     size_t _indexCount = 0;
 };
 
-inline constexpr float kOutlineWidth = 0.09f;  // Of the model's radius.
-
 }  // namespace Engine

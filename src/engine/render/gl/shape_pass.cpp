@@ -99,7 +99,8 @@ void ShapePass::Bind(const Texture& texture) {
     upload.lastPicture = _picture;
     if (!upload.id) glGenTextures(1, &upload.id);
     glBindTexture(GL_TEXTURE_2D, upload.id);
-    if (upload.pixels == texture.pixels.data() && upload.version == texture.version) return;
+    const bool current = upload.pixels == texture.pixels.data() && upload.version == texture.version;
+    if (current || texture.pixels.empty()) return;
     upload.pixels = texture.pixels.data();
     upload.version = texture.version;
 
