@@ -5,8 +5,8 @@
 
 namespace Engine::Gl {
 
-// The light is fixed to the camera, so a toy in the heap looks like its baked picture on a card.
-// Squaring stands in for the sRGB curve.
+// The baker's glossy light (tools/bake/models/render/light.cpp), fixed to the camera, so that a toy in the
+// heap looks like its picture on a card. Squaring stands in for the sRGB curve.
 inline constexpr std::string_view kToyVertexShader = R"(
 uniform mat4 projection;
 uniform mat4 toShadow;
@@ -34,13 +34,14 @@ flat in vec4 flash;
 out vec4 result;
 
 const vec3 kToKey = normalize(vec3(-0.45, 0.65, 0.62));
+const vec3 kToBounce = normalize(vec3(0.7, -0.65, 0.1));
 const vec3 kHalfway = normalize(kToKey + vec3(0, 0, 1));
-const vec3 kKey = vec3(0.80, 0.75, 0.66);
-const vec3 kAmbientBelow = vec3(0.36, 0.28, 0.42);
-const vec3 kAmbientAbove = vec3(0.36, 0.40, 0.50);
-const float kWrap = 0.35;
-const float kHighlight = 0.42;
-const vec3 kRim = vec3(0.10, 0.11, 0.15);
+const vec3 kKey = vec3(0.74, 0.69, 0.58);
+const vec3 kSky = vec3(0.44, 0.47, 0.56);
+const vec3 kGround = vec3(0.42, 0.33, 0.46);
+const vec3 kBounce = vec3(0.2, 0.15, 0.13);
+const vec3 kRim = vec3(0.75, 0.85, 1.0) * 0.24;
+const float kWrap = 0.3;
 
 #ifdef SHADOWS
 uniform sampler2D shadowMap;
@@ -59,15 +60,23 @@ void main() {
     vec3 n = normalize(normal.xyz);
     float open = normal.w;
     float shade = Shade();
-    float sun = (1.0 - 0.7 * shade) * (0.5 + 0.5 * open);
+    float sun = 1.0 - shade;
+    open *= 1.0 - 0.5 * shade;
 
     float key = clamp((dot(n, kToKey) + kWrap) / (1.0 + kWrap), 0.0, 1.0);
-    vec3 ambient = mix(kAmbientBelow, kAmbientAbove, n.y * 0.5 + 0.5) * (0.4 + 0.6 * open) * (1.0 - 0.25 * shade);
-    float gloss = max(dot(n, kHalfway), 0.0);
-    gloss *= gloss; gloss *= gloss; gloss *= gloss; gloss *= gloss; gloss *= gloss * gloss;  // To the 48th.
-    float edge = 1.0 - abs(n.z);
+    key *= mix(0.35, 1.0, sun) * mix(0.7, 1.0, open);
+    vec3 ambient = mix(kGround, kSky, n.y * 0.5 + 0.5) * mix(0.42, 1.0, open);
+    ambient += kBounce * max(dot(n, kToBounce), 0.0) * open;
+    // Light that has bounced within the toy is deeper in colour, so shade is never grey.
+    vec3 hue = mix(color.rgb / max(max(color.r, color.g), max(color.b, 1e-4)), vec3(1), 0.3);
+    vec3 light = color.rgb * mix(hue, vec3(1), min(key * 1.3, 1.0)) * (kKey * key + ambient);
 
-    vec3 light = color.rgb * (ambient + kKey * key * sun) + (kHighlight * gloss + kRim * edge * edge * edge) * sun;
+    float glint = max(dot(n, kHalfway), 0.0);
+    float glint2 = glint * glint, glint4 = glint2 * glint2, glint8 = glint4 * glint4, glint16 = glint8 * glint8;
+    float highlight = 0.5 * glint16 * glint16 * glint16 + 0.3 * smoothstep(0.986, 0.994, glint);
+    float edge = 1.0 - abs(n.z);
+    light += (highlight + hue * 0.07 * glint8) * sun + kRim * hue * (edge * edge * edge * open);
+
     result = vec4(mix(sqrt(clamp(light, 0.0, 1.0)), flash.rgb, flash.a), 1) * color.a;
 })";
 
