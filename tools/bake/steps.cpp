@@ -1,6 +1,7 @@
 #include "bake/steps.h"
 
 #include "bake/files/files.h"
+#include "bake/models/models.h"
 #include "bake/pages/pages.h"
 #include "bake/rigs/rigs.h"
 #include "bake/sound/sound.h"
@@ -10,6 +11,7 @@ namespace Bake {
 
 void RunSteps(Bakery& bakery) {
     BakeFiles(bakery);
+    BakeModels(bakery);
     BakeSounds(bakery);
     BakeDrawings(bakery);
     BakeRigs(bakery);
