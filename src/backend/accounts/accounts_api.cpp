@@ -1,0 +1,156 @@
+#include "backend/accounts/accounts_api.h"
+
+#include "backend/base/url.h"
+
+namespace Backend {
+namespace {
+
+constexpr std::string_view kSocialProvider = "facebook.com";
+constexpr std::chrono::milliseconds kRecentSignIn = std::chrono::minutes(5);
+constexpr size_t kLongestName = 256;
+constexpr size_t kLongestText = 2048;
+
+[[noreturn]] void Refuse(const char* reason) {
+    throw Refusal(Status::BadRequest, reason);
+}
+
+std::string BoundedText(const Value& request, const char* key, size_t longest) {
+    const std::string text = TextMember(request, key);
+    if (text.size() > longest) Refuse("VALUE_TOO_LONG");
+    return text;
+}
+
+Value ParseRequest(const std::string& body) {
+    Value request = body.empty() ? Value::object() : ParseValue(body);
+    if (!request.is_object()) Refuse("INVALID_REQUEST");
+    return request;
+}
+
+}  // namespace
+
+Response AccountsApi::Handle(const std::string& verb, const std::string& body) {
+    return Answer([&]() -> Value {
+        const Value request = ParseRequest(body);
+        if (verb == "signUp") return StartSession(_accounts.Create());
+        if (verb == "signInWithIdp") return SignInWithIdp(request);
+        if (verb == "lookup") return {{"users", Value::array({Describe(Identify(request).account)})}};
+        if (verb == "update") return Update(request);
+        if (verb == "delete") return Delete(request);
+        throw Refusal(Status::NotFound, "UNKNOWN_OPERATION");
+    });
+}
+
+Response AccountsApi::Refresh(const std::string& body) {
+    return Answer([&]() -> Value {
+        const std::string token = body.starts_with('{') ? TextMember(ParseRequest(body), "refresh_token")
+                                                        : Field(ParseForm(body), "refresh_token");
+        const auto claims = _tokens.Verify(TokenKind::Refresh, token);
+        if (!claims) Refuse("INVALID_REFRESH_TOKEN");
+        if (!_accounts.Find(claims->subject)) Refuse("USER_NOT_FOUND");
+        return {{"user_id", claims->subject},
+                {"id_token", _tokens.Issue(TokenKind::Id, claims->subject, claims->signedInAt)},
+                {"refresh_token", token},
+                {"expires_in", std::to_string(kIdTokenLife.count())}};
+    });
+}
+
+Response AccountsApi::SocialLogin(const std::string& body) {
+    return Answer([&]() -> Value {
+        const Value request = ParseRequest(body);
+        const std::string name = BoundedText(request, "name", kLongestName);
+        const std::string password = BoundedText(request, "password", kLongestText);
+        if (name.empty() || password.empty()) Refuse("MISSING_NAME_OR_PASSWORD");
+        const auto identity = _accounts.LogIn(name, password);
+        if (!identity) Refuse("INVALID_PASSWORD");
+        return {{"access_token", _tokens.Issue(TokenKind::Social, identity->id, _now())}};
+    });
+}
+
+Response AccountsApi::Answer(const std::function<Value()>& call) {
+    try {
+        Response response;
+        _sql.Atomically([&] { response.body = call().dump(); });
+        return response;
+    } catch (const Refusal& refusal) {
+        const Value error = {{"code", refusal.status}, {"message", refusal.what()}};
+        return {refusal.status, Value{{"error", error}}.dump()};
+    }
+}
+
+AccountsApi::Caller AccountsApi::Identify(const Value& request) {
+    const auto claims = _tokens.Verify(TokenKind::Id, TextMember(request, "idToken"));
+    if (!claims) Refuse("INVALID_ID_TOKEN");
+    const auto account = _accounts.Find(claims->subject);
+    if (!account) Refuse("USER_NOT_FOUND");
+    return {*account, claims->signedInAt};
+}
+
+Value AccountsApi::StartSession(Account account) {
+    account.lastLoginAt = _now();
+    _accounts.Save(account);
+    return {{"localId", account.id},
+            {"idToken", _tokens.Issue(TokenKind::Id, account.id, account.lastLoginAt)},
+            {"refreshToken", _tokens.Issue(TokenKind::Refresh, account.id, account.lastLoginAt)},
+            {"expiresIn", std::to_string(kIdTokenLife.count())}};
+}
+
+Value AccountsApi::Describe(const Account& account) {
+    Value user = {{"localId", account.id},
+                  {"displayName", account.displayName},
+                  {"photoUrl", account.photoUrl},
+                  {"createdAt", std::to_string(account.createdAt)},
+                  {"lastLoginAt", std::to_string(account.lastLoginAt)}};
+    if (const auto identity = _accounts.LinkedIdentity(account.id)) {
+        user["providerUserInfo"].push_back(
+            {{"providerId", kSocialProvider}, {"rawId", identity->id}, {"displayName", identity->name}});
+    }
+    return user;
+}
+
+// With an id token this links the identity to the caller; without, it signs in as whoever has it.
+Value AccountsApi::SignInWithIdp(const Value& request) {
+    const Form credential = ParseForm(TextMember(request, "postBody"));
+    const auto identity = _tokens.Verify(TokenKind::Social, Field(credential, "access_token"));
+    if (!identity || Field(credential, "providerId") != kSocialProvider) Refuse("INVALID_IDP_RESPONSE");
+    const auto owner = _accounts.Find(_accounts.LinkedAccount(identity->subject));
+
+    Account account;
+    if (request.contains("idToken")) {
+        account = Identify(request).account;
+        const bool linkedAlready = owner && owner->id == account.id;
+        if (!linkedAlready && _accounts.LinkedIdentity(account.id)) Refuse("PROVIDER_ALREADY_LINKED");
+        if (!linkedAlready && owner) Refuse("FEDERATED_USER_ID_ALREADY_LINKED");
+    } else if (owner) {
+        account = *owner;
+    } else if (Member(request, "autoCreate") == false) {
+        Refuse("USER_MISMATCH");
+    } else {
+        account = _accounts.Create();
+    }
+    _accounts.Link(identity->subject, account.id);
+    return StartSession(account);
+}
+
+Value AccountsApi::Update(const Value& request) {
+    Account account = Identify(request).account;
+    if (request.contains("displayName"))
+        account.displayName = BoundedText(request, "displayName", kLongestName);
+    if (request.contains("photoUrl")) account.photoUrl = BoundedText(request, "photoUrl", kLongestText);
+    for (const Value& provider : Member(request, "deleteProvider")) {
+        if (provider == std::string(kSocialProvider)) _accounts.Unlink(account.id);
+    }
+    _accounts.Save(account);
+    return Describe(account);
+}
+
+Value AccountsApi::Delete(const Value& request) {
+    const Caller caller = Identify(request);
+    // An account without a login has no way to sign in again, so it is not asked to.
+    if (_accounts.LinkedIdentity(caller.account.id) && _now() - caller.signedInAt > kRecentSignIn.count()) {
+        Refuse("CREDENTIAL_TOO_OLD_LOGIN_AGAIN");
+    }
+    _accounts.Delete(caller.account.id);
+    return Value::object();
+}
+
+}  // namespace Backend

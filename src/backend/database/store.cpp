@@ -1,0 +1,199 @@
+#include "backend/database/store.h"
+
+namespace Backend {
+namespace {
+
+struct Index {
+    Path records;
+    std::vector<std::string> fields;
+};
+
+// Every order that the game lists records in. Any other query is answered by sorting the whole node.
+const Index kIndexes[] = {
+    {{"default", "leaderboard", "*"}, {"Level"}},
+    {{"default", "local_leaderboard", "*", "*"}, {"Level"}},
+    {{"default", "league_events_leaderboard", "*"}, {"LeagueScore"}},
+    {{"teams", "teams", "*"}, {"Team_Score", "Team_TimeStamp", "Team_Name"}},
+    {{"teams", "team_leaderboard_local", "*", "*"}, {"Team_Score"}},
+    {{"teams", "teams_messages", "*", "*"}, {"Message_TimeStamp"}},
+};
+
+// Values sort by their kind first. The numbers are stored.
+enum class Kind { Missing, False, True, Number, Text, Object };
+
+struct Cell {
+    Kind kind = Kind::Missing;
+    Value content = 0;
+
+    bool operator<(const Cell& other) const {
+        return kind != other.kind ? kind < other.kind : content < other.content;
+    }
+};
+
+Cell ToCell(const Value& value) {
+    if (value.is_null()) return {};
+    if (value.is_boolean()) return {value == true ? Kind::True : Kind::False};
+    if (value.is_object()) return {Kind::Object};
+    return {value.is_number() ? Kind::Number : Kind::Text, value};
+}
+
+Cell First(const Query& query) {
+    return query.startAt ? ToCell(*query.startAt) : Cell{};
+}
+
+Cell Last(const Query& query) {
+    return query.endAt ? ToCell(*query.endAt) : Cell{Kind::Object};
+}
+
+// Whether the path leads to, is, or lies inside a record of the pattern.
+bool Touches(const Path& path, const Path& pattern) {
+    for (size_t i = 0; i < std::min(path.size(), pattern.size()); ++i) {
+        if (pattern[i] != "*" && pattern[i] != path[i]) return false;
+    }
+    return true;
+}
+
+bool IsIndexed(const Query& query) {
+    return std::ranges::any_of(kIndexes, [&](const Index& index) {
+        return query.path.size() + 1 == index.records.size() && Touches(query.path, index.records) &&
+               std::ranges::count(index.fields, query.orderBy);
+    });
+}
+
+void Collect(Trees& records, const Path& path, Value tree, size_t recordDepth) {
+    if (path.size() == recordDepth) {
+        if (!tree.is_null()) records[path] = std::move(tree);
+    } else if (tree.is_object()) {
+        for (auto& member : tree.items()) {
+            Collect(records, Child(path, member.key()), std::move(member.value()), recordDepth);
+        }
+    }
+}
+
+}  // namespace
+
+Store::Store(Sql& sql) : _sql(sql) {
+    _sql.RunScript(R"(
+        CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, kind INTEGER, content) WITHOUT ROWID;
+        CREATE TABLE IF NOT EXISTS ranks (
+            parent TEXT, field TEXT, kind INTEGER, content, keyOrder TEXT, key TEXT,
+            PRIMARY KEY (parent, field, kind, content, keyOrder)) WITHOUT ROWID;)");
+}
+
+// The rows of the node "a" are "a" itself and those from "a/" up to "a0", since '0' follows '/'.
+Value Store::Read(const Path& path) {
+    const std::string node = Join(path);
+    Value tree;
+    for (Sql::Row& row : _sql.Run("SELECT * FROM leaves WHERE path = ?1 UNION ALL "
+                                  "SELECT * FROM leaves WHERE path > ?1 || '/' AND path < ?1 || '0'",
+                                  {node})) {
+        const auto& leafPath = row[0].get_ref<const std::string&>();
+        Value* leaf = &tree;
+        for (size_t slash = node.size(); slash < leafPath.size();) {
+            const size_t start = slash + 1;
+            slash = leafPath.find('/', start);
+            leaf = &(*leaf)[leafPath.substr(start, slash - start)];
+        }
+        const Kind kind = row[1];
+        *leaf = kind < Kind::Number ? Value(kind == Kind::True) : std::move(row[2]);
+    }
+    return tree;
+}
+
+Value Store::Read(const Query& query) {
+    if (query.orderBy.empty()) return Read(query.path);
+    if (!IsIndexed(query)) return ReadSorted(query);
+
+    const Cell first = First(query), last = Last(query);
+    Value children;
+    for (const Sql::Row& row : _sql.Run("SELECT key FROM ranks WHERE parent = ? AND field = ? AND (kind, "
+                                        "content) BETWEEN (?, ?) AND (?, ?) "
+                                        "ORDER BY kind DESC, content DESC, keyOrder DESC LIMIT ?",
+                                        {Join(query.path), query.orderBy, first.kind, first.content,
+                                         last.kind, last.content, query.limitToLast.value_or(-1)})) {
+        const std::string key = row[0];
+        children[key] = Read(Child(query.path, key));
+    }
+    return children;
+}
+
+Value Store::ReadSorted(const Query& query) {
+    Value all = Read(query.path);
+    if (!all.is_object()) return nullptr;
+    std::map<std::pair<Cell, std::string>, std::string> keys;
+    for (const auto& member : all.items()) {
+        const Cell cell = ToCell(Member(member.value(), query.orderBy));
+        if (!(cell < First(query)) && !(Last(query) < cell))
+            keys[{cell, KeyOrder(member.key())}] = member.key();
+    }
+    Value children;
+    for (auto key = keys.rbegin(); key != keys.rend() && std::ssize(children) != query.limitToLast; ++key) {
+        children[key->second] = std::move(all[key->second]);
+    }
+    return children;
+}
+
+bool Store::Exists(const Path& path) {
+    return !_sql.Run(
+                    "SELECT 1 FROM leaves WHERE path = ?1 OR (path > ?1 || '/' AND path < ?1 || '0') LIMIT 1",
+                    {Join(path)})
+                .empty();
+}
+
+void Store::Write(const Trees& writes) {
+    ChangeIndexes(
+        "DELETE FROM ranks WHERE (parent, field, kind, content, keyOrder, key) = (?, ?, ?, ?, ?, ?)", writes);
+    for (const auto& [path, tree] : writes) Replace(path, tree);
+    ChangeIndexes("INSERT INTO ranks VALUES (?, ?, ?, ?, ?, ?)", writes);
+}
+
+Trees Store::Records(const Path& pattern, const Trees& writes) {
+    std::set<Path> scopes;
+    for (const auto& [path, tree] : writes) {
+        if (!Touches(path, pattern)) continue;
+        Path scope = path;
+        scope.resize(std::min(scope.size(), pattern.size()));
+        while (scope.size() < pattern.size() && pattern[scope.size()] != "*") {
+            scope.push_back(pattern[scope.size()]);
+        }
+        scopes.insert(scope);
+    }
+    Trees records;
+    for (const Path& scope : scopes) Collect(records, scope, Read(scope), pattern.size());
+    return records;
+}
+
+void Store::Replace(const Path& path, const Value& tree) {
+    const std::string node = Join(path);
+    _sql.Run("DELETE FROM leaves WHERE path = ?1 OR (path > ?1 || '/' AND path < ?1 || '0')", {node});
+    if (tree.is_null()) return;
+    // A leaf that gets a child stops being one.
+    for (size_t slash = node.find('/'); slash != std::string::npos; slash = node.find('/', slash + 1)) {
+        _sql.Run("DELETE FROM leaves WHERE path = ?", {node.substr(0, slash)});
+    }
+    Insert(node, tree);
+}
+
+void Store::Insert(const std::string& path, const Value& tree) {
+    if (tree.is_object()) {
+        for (const auto& member : tree.items()) Insert(path + "/" + member.key(), member.value());
+    } else {
+        const Cell cell = ToCell(tree);
+        _sql.Run("INSERT INTO leaves VALUES (?, ?, ?)", {path, cell.kind, cell.content});
+    }
+}
+
+void Store::ChangeIndexes(const char* statement, const Trees& writes) {
+    for (const Index& index : kIndexes) {
+        for (const auto& [path, record] : Records(index.records, writes)) {
+            const std::string parent = Join({path.begin(), path.end() - 1});
+            for (const std::string& field : index.fields) {
+                const Cell cell = ToCell(Member(record, field));
+                _sql.Run(statement,
+                         {parent, field, cell.kind, cell.content, KeyOrder(path.back()), path.back()});
+            }
+        }
+    }
+}
+
+}  // namespace Backend

@@ -1,0 +1,49 @@
+// The whole backend behind one call: a request goes in, its response comes out. It opens no port and starts
+// no thread, so the game can embed it and HttpServer can put it on the network.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/base/message.h"
+
+namespace Backend {
+
+struct ServerOptions {
+    std::filesystem::path dataFolder;  // Empty: nothing is kept.
+    std::string country;               // Empty: that of the locale.
+    std::string configOverrides;       // A JSON object, served over the values of remote_config.json.
+    std::function<int64_t()> now;      // Milliseconds since 1970; the system clock when not given.
+    std::optional<uint64_t> seed;      // Makes ids and tokens repeatable, and so guessable: never in public.
+    // A write always survives the death of the process. With this it survives a power cut too.
+    bool waitForDisk = false;
+};
+
+class Server {
+public:
+    explicit Server(ServerOptions options);  // Throws when the data folder cannot be used.
+    ~Server();
+
+    Response Handle(const Request& request);
+
+    // Opens a stream of server-sent events, which stays open for as long as the caller keeps it. When the
+    // request is refused there is no stream, and `refusal` says why.
+    std::shared_ptr<EventStream> Listen(const Request& request, Response& refusal);
+
+    // Shows every stream that the server is still there, and ends those whose token has expired.
+    void KeepAlive();
+
+    // The operator's way into the database, in JSON text: no token, no access rules. Both throw Refusal.
+    std::string Read(const std::string& instance, const std::string& path);
+    void Write(const std::string& instance, const std::string& path, const std::string& json);
+
+private:
+    struct Services;
+    std::unique_ptr<Services> _services;
+};
+
+}  // namespace Backend

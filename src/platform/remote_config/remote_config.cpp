@@ -1,0 +1,64 @@
+#include "platform/remote_config/remote_config.h"
+
+#include "engine/base/json_fields.h"
+#include "platform/device/clock.h"
+#include "platform/device/settings.h"
+
+namespace Platform {
+namespace {
+
+constexpr TimeSpan kThrottleTime = TimeSpan::FromMinutes(30);
+
+}  // namespace
+
+bool ConfigValue::AsBool() const {
+    constexpr std::string_view kTrue[] = {"1", "true", "t", "yes", "y", "on"};
+    return std::ranges::count(kTrue, ToLower(Trim(text))) > 0;
+}
+
+RemoteConfig::RemoteConfig(Network& network, const std::filesystem::path& folder)
+    : _network(network), _activated(folder, "remote_config") {
+    _info.fetchTime = DateTime(FromJson<int64_t>(_activated.Get()["fetchTime"]));
+}
+
+Task<> RemoteConfig::FetchAndActivate() {
+    _info.status = FetchStatus::Pending;
+    co_await NextFrame();
+    if (Clock::UtcNow() < _info.throttledUntil) Fail(FetchFailureReason::Throttled, "Fetching is throttled");
+
+    const double age = (Clock::UtcNow() - _info.fetchTime).TotalMilliseconds();
+    if (age < 0 || age >= _settings.minimumFetchIntervalMs) {
+        const int timeout =
+            (_settings.fetchTimeoutMs > 0 ? _settings : RemoteConfigSettings()).fetchTimeoutMs;
+        const HttpResponse response =
+            co_await _network.Send({.url = Settings::Text("backend.remoteConfig"), .timeoutMs = timeout});
+        if (response.status == HttpResponse::kTooManyRequests) {
+            _info.throttledUntil = Clock::UtcNow() + kThrottleTime;
+            Fail(FetchFailureReason::Throttled, response.ErrorText());
+        }
+        const Json entries = Json::TryParse(response.body).value_or(Json())["entries"];
+        if (!response.Succeeded() || !entries.IsObject())
+            Fail(FetchFailureReason::Error, response.ErrorText());
+        _info.fetchTime = Clock::UtcNow();
+        _activated.Set(Json::Object({{"entries", entries}, {"fetchTime", _info.fetchTime.Ticks()}}));
+    }
+    _info.status = FetchStatus::Success;
+    _info.failureReason = FetchFailureReason::None;
+}
+
+std::map<std::string, ConfigValue> RemoteConfig::AllValues() const {
+    std::map<std::string, ConfigValue> values;
+    for (const auto& [key, text] : _defaults) values[key] = {text};
+    for (const auto& [key, value] : _activated.Get()["entries"].AsObject()) {
+        values[key] = {value.IsString() ? value.AsString() : value.Dump()};
+    }
+    return values;
+}
+
+void RemoteConfig::Fail(FetchFailureReason reason, const std::string& text) {
+    _info.status = FetchStatus::Failure;
+    _info.failureReason = reason;
+    throw Failure(text);
+}
+
+}  // namespace Platform

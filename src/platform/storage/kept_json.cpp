@@ -1,0 +1,28 @@
+#include "platform/storage/kept_json.h"
+
+#include "engine/base/log.h"
+#include "platform/device/settings.h"
+#include "platform/storage/encrypted_file.h"
+
+namespace Platform {
+
+using namespace Engine;
+
+KeptJson::KeptJson(const std::filesystem::path& folder, std::string_view name) {
+    if (folder.empty()) return;
+    _path = folder / name;
+    const FileResult read = EncryptedFile{_path, Settings::Text("save.key")}.Read();
+    if (read) _value = Json::TryParse(read.data).value_or(Json());
+}
+
+void KeptJson::Set(Json value) {
+    if (value == _value) return;
+    _value = std::move(value);
+    if (_path.empty()) return;
+    std::error_code reportedByWrite;
+    std::filesystem::create_directories(_path.parent_path(), reportedByWrite);
+    const FileResult written = EncryptedFile{_path, Settings::Text("save.key")}.Write(_value.Dump());
+    if (!written) Log::Error("Cannot keep {}: {}", _path.filename().string(), written.error);
+}
+
+}  // namespace Platform
