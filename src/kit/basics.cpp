@@ -34,6 +34,10 @@ Object& AddTail(Image& bubble, Side side, float along) {
 
 }  // namespace
 
+float HeightOf(const Object& piece, float usual) {
+    return piece.Size().y > 0 ? piece.Size().y : usual;
+}
+
 Object& Group(Parent parent, Place place, std::string name) {
     return parent.object.AddChild(std::move(name), place);
 }
@@ -81,7 +85,7 @@ Text& TitlePlate(Parent parent, Place place, std::string title, const Palette& p
 
 Text& Ribbon(Parent parent, Place place, std::string title, const Palette& palette) {
     Image& ribbon = Surface(parent, place, "Ribbon", Skin("ribbon", palette));
-    const float tails = 100 * std::min(1.0f, ribbon.object.Size().y / ribbon.sprite.Size().y);
+    const float tails = 100 * std::min(1.0f, HeightOf(ribbon.object, 190) / ribbon.sprite.Size().y);
     return Heading(ribbon, Place::Between({0, 0.38f}, {1, 0.84f}, {tails, 0, tails, 0}), std::move(title),
                    palette);
 }

@@ -18,6 +18,9 @@ struct Parent {
     Object& object;
 };
 
+// The height that a piece takes its proportions from: its own, or its usual one if it has none yet.
+float HeightOf(const Object& piece, float usual);
+
 // An empty object: something to show, hide, move or fill as one.
 Object& Group(Parent parent, Place place, std::string name = "Group");
 

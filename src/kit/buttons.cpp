@@ -12,7 +12,7 @@ constexpr float kSmallestTarget = 110;
 constexpr float kSunkScale = 0.94f;
 constexpr float kSunkDistance = 5;
 constexpr float kRiseSeconds = 0.12f;
-constexpr float kLetterHeight = 0.42f;  // Of the button's.
+constexpr float kLetterHeight = 0.44f;  // Of the button's.
 
 PushButton& Framed(Parent parent, Place place, std::string name, Sprite frame) {
     PushButton& button = BareButton(parent, place, std::move(name));
@@ -22,12 +22,12 @@ PushButton& Framed(Parent parent, Place place, std::string name, Sprite frame) {
 
 // The flat of the button, above its lip.
 Object& Flat(PushButton& button) {
-    const float margin = button.object.Size().y * 0.2f;
+    const float margin = HeightOf(button.object, kSmallButtonSize.y) * 0.2f;
     return Group(*button.face, Place::Between({0, 0.24f}, {1, 0.92f}, {margin, 0, margin, 0}), "Flat");
 }
 
 Text& Words(PushButton& button, Parent flat, Place place, std::string text, const Palette& palette) {
-    const float size = std::min(button.object.Size().y * kLetterHeight, kTitleSize);
+    const float size = std::min(HeightOf(button.object, kSmallButtonSize.y) * kLetterHeight, kTitleSize);
     return Label(flat, place, std::move(text), size, StyleOn(palette));
 }
 
@@ -43,9 +43,9 @@ PushButton& WithIcon(Parent parent, Place place, std::string before, Sprite icon
                      const Palette& palette) {
     PushButton& button = Framed(parent, place, "Button", Skin("button", palette));
     Object& flat = Flat(button);
-    const float height = flat.Size().y;
+    const float height = HeightOf(flat, 80);
     Object& row = Group(flat, Place::Sized(0, height), "Row");
-    row.Add<SizeFitter>(SizeFitter::Width, flat.Size().x);
+    row.Add<SizeFitter>(SizeFitter::Width, flat.Size().x > 0 ? flat.Size().x : INFINITY);
     row.Add<Row>(Line{.spacing = height * 0.12f});
     if (!before.empty()) HuggingWords(button, row, std::move(before), palette);
     button.icon = Icon(row, Place::Sized(height * 0.82f, height * 0.82f), icon);
@@ -154,7 +154,7 @@ PushButton& InfoButton(Parent parent, Place place) {
 }
 
 PushButton& PlusButton(Parent counter) {
-    const float height = counter.object.Size().y;
+    const float height = HeightOf(counter.object, 80);
     if (Text* value = counter.object.GetInChildren<Text>(Hidden::Include)) {
         value->object.SetPlace(Place::Fill({height * 0.9f, 0, height * 0.85f, 0}));
     }

@@ -9,7 +9,7 @@ constexpr float kTallestSingleLine = 150;
 
 // One position of a switch: the word on one side and the knob on the other.
 Object& SwitchState(Object& track, bool on) {
-    const float height = track.Size().y;
+    const float height = HeightOf(track, 104);
     const float knob = height * 1.12f;
     Object& state = Group(track, Place::Fill(), on ? "On" : "Off");
     if (on) Shape(state, Place::Fill({6, 6, 6, 10}), Skin("bar_fill", kGreen));

@@ -21,7 +21,7 @@ PushButton& PopupParts::MainButton(std::string text, const Palette& palette) con
 
 Image& PopupParts::Hero(Sprite picture, float size) const {
     Object& hero = Group(paper, Place::Top({0, -kPaperMargin - size / 2}, Vec2(size)), "Hero");
-    Rays(hero, Place::Fill(-size * 0.16f), kGold.top.WithAlpha(0.75f));
+    Rays(hero, Place::Fill(-size * 0.22f));
     Image& icon = Icon(hero, Place::Fill(size * 0.04f), picture);
     Breathe(icon);
     return icon;
@@ -70,7 +70,7 @@ OverlayParts Overlay(Object& root, std::string title, const Palette& palette) {
     root.SetPlace(Place::Fill());
     Object& dimmer = Dimmer(root, kDimmed.WithAlpha(0.9f)).object;
     Object& content = Group(root, Place::Centre({0, 0}, kReferenceCanvas), "Content");
-    return {dimmer, content, Ribbon(content, Place::Top({0, -300}, {960, 190}), std::move(title), palette)};
+    return {dimmer, content, Ribbon(root, Place::Centre({0, 660}, {960, 190}), std::move(title), palette)};
 }
 
 }  // namespace Kit

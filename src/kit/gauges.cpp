@@ -4,7 +4,7 @@ namespace Kit {
 
 IconAndLabel Counter(Parent parent, Place place, Sprite icon, std::string value) {
     Object& counter = Group(parent, place, "Counter");
-    const float height = counter.Size().y;
+    const float height = HeightOf(counter, 80);
     Shape(counter, Place::Fill(), "ui/track");
     return {counter, Icon(counter, Place::Left({height * 0.2f, 0}, Vec2(height * 1.4f)), icon),
             Label(counter, Place::Fill({height * 0.9f, 0, height * 0.35f, 0}), std::move(value),
@@ -32,7 +32,7 @@ IconAndLabel RewardCell(Parent parent, Place place, Sprite icon, std::string amo
 
 BarParts ProgressBar(Parent parent, Place place, const Palette& palette, float amount, std::string text) {
     Object& bar = Group(parent, place, "ProgressBar");
-    const float rim = bar.Size().y * 0.08f;
+    const float rim = HeightOf(bar, 70) * 0.08f;
     Shape(bar, Place::Fill(), "ui/track");
     Image& fill = Shape(bar, Place::Fill({rim, rim, rim, rim * 1.5f}), Skin("bar_fill", palette));
     fill.object.name = "Fill";
@@ -45,7 +45,7 @@ BarParts ProgressBar(Parent parent, Place place, const Palette& palette, float a
 BadgeParts Badge(Parent parent, Place place, std::string text, const Palette& palette) {
     Object& badge = Group(parent, place, "Badge");
     badge.Add<Image>(Skin("badge", palette));
-    const float margin = badge.Size().y * 0.22f;
+    const float margin = HeightOf(badge, 72) * 0.22f;
     const TextStyle style{StyleOn(palette).fill, StyleOn(palette).edge, 0, 0.07f};
     return {badge, Label(badge, Place::Between({0, 0.25f}, {1, 0.83f}, {margin, 0, margin, 0}),
                          std::move(text), kHeadingSize, style)

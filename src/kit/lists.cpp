@@ -32,7 +32,7 @@ ScrollParts ScrollGrid(Parent parent, Place place, Vec2 cell, float spacing) {
 RowParts ListRow(Parent parent, Place place, const RowLook& look) {
     Image& card = Card(parent, place, look.palette);
     Object& flat = Group(card, Place::Fill({22, 14, 20, 30}), "Flat");
-    const float height = flat.Size().y;
+    const float height = HeightOf(flat, 126);
     Object& words = Group(flat, Place::Fill({height + 22, 0, look.endWidth + 12, 0}), "Words");
     const float split = look.detail ? 0.44f : 0;
     const TextStyle faint = look.palette.name == kPaper.name ? kFaintOnPaper : StyleOn(look.palette);

@@ -38,10 +38,8 @@ TEST(Markup, TagsNestAndWhatIsNoTagStaysVisible) {
 
 TEST(Paragraph, BreaksAtBlanksAndInsideAWordOnlyWhenItMust) {
     const std::pair<const char*, const char*> cases[] = {
-        {"oo oo oo", "oooo|oo"},
-        {"oo<br>oo", "oo|oo"},
-        {"oooooooo", "ooooo|ooo"},
-        {"o 日本語です", "o日本|語です"},
+        {"oo oo oo", "oooo|oo"}, {"i i i i i i i i", "iiii|iiii"}, {"<br><br>", "|"},
+        {"oo<br>oo", "oo|oo"},   {"oooooooo", "ooooo|ooo"},        {"o 日本語です", "o日本|語です"},
     };
     for (const auto& [text, expected] : cases) {
         const Paragraph paragraph(ParseMarkup(text));

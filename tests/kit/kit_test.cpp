@@ -8,7 +8,7 @@
 #include "engine/object/clone.h"
 #include "engine/object/frame.h"
 #include "engine/object/screen.h"
-#include "engine/ui/screen_items.h"
+#include "engine/text/paragraph.h"
 #include "platform/device/device.h"
 
 namespace Kit {
@@ -86,6 +86,15 @@ TEST_F(KitTest, APriceStaysOnItsButtonHoweverLongItGrows) {
     EXPECT_GT(button.label->object.Size().x, shortWidth);
     EXPECT_LT(button.label->object.WorldRect().max.x, button.object.WorldRect().max.x);
     EXPECT_GT(button.label->object.WorldRect().min.x, button.icon->object.WorldRect().max.x);
+}
+
+TEST_F(KitTest, APieceThatIsSizedOnlyLaterIsStillReadable) {
+    Object& grid = GridOf(canvas, Place::Fill(), kSmallButtonSize);
+    TextButton(grid, {}, "Go");
+    IconButton(grid, {}, Glyph("play"), "Go");
+    Counter(grid, {}, "ui/star");
+    Step();
+    for (Text* text : grid.GetAllInChildren<Text>()) EXPECT_GT(text->Arranged().size, 30);
 }
 
 TEST_F(KitTest, AnInputBoxEditsByCharactersWithinItsLimit) {

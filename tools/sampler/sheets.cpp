@@ -35,6 +35,7 @@ void Win(Object& root) {
     Image& score = Well(popup.paper, Place::BottomBand(130, 44, 50));
     Body(score, Place::Fill(16), "<sprite=icons/coin> 46      <sprite=icons/clock> 01:12", kHeadingSize);
     popup.MainButton("Continue");
+    Confetti(root);
 }
 
 void Offer(Object& root) {
@@ -95,6 +96,9 @@ void Prizes(Object& root) {
     const auto overlay = Overlay(root, "Your Rewards");
     Rays(overlay.content, Place::Centre({0, 200}, {1100, 1100}));
     Icon(overlay.content, Place::Centre({0, 200}, {480, 480}), "icons/chest_purple_open");
+    Sparkles(overlay.content, Place::Centre({0, 200}, {600, 600}));
+    Puff(overlay.content, Place::Centre({-330, -590}, {200, 200}));
+    StarBurst(overlay.content, Place::Centre({330, -590}, {200, 200}));
     Object& cells = RowOf(overlay.content, Place::Centre({0, -240}, {1000, 230}));
     RewardCell(cells, Place::Sized(210, 230), "icons/coins_3", "1500");
     Badge(RewardCell(cells, Place::Sized(210, 230), "icons/booster_bomb", "x2", kBlue).object,

@@ -64,6 +64,19 @@ std::vector<Paragraph::Line> Paragraph::BreakLines(float width) const {
     return lines;
 }
 
+// Narrows the block for as long as that adds no line, so that no word is left alone on the last.
+std::vector<Paragraph::Line> Paragraph::Balanced(std::vector<Line> lines) const {
+    while (lines.size() > 1) {
+        std::vector<Line> narrower = BreakLines(Extent(lines).x * kShrinkStep);
+        if (narrower.size() > lines.size() || Extent(narrower).x >= Extent(lines).x ||
+            std::ranges::any_of(narrower, &Line::splitsWord)) {
+            break;
+        }
+        lines = std::move(narrower);
+    }
+    return lines;
+}
+
 Vec2 Paragraph::Extent(const std::vector<Line>& lines) {
     Vec2 extent{0, kLineGap * (lines.size() - 1)};
     for (const Line& line : lines) extent = {std::max(extent.x, line.width), extent.y + line.scale};
@@ -103,7 +116,8 @@ void Paragraph::Place(const Line& line, Vec2 start, TextLayout& layout) const {
 
 TextLayout Paragraph::Arrange(const TextFormat& format, Vec2 box) const {
     TextLayout layout{.size = format.autoSize ? FittingSize(format, box) : format.size};
-    const std::vector<Line> lines = BreakLines(WrapWidth(format, box, layout.size));
+    std::vector<Line> lines = BreakLines(WrapWidth(format, box, layout.size));
+    if (format.align == TextAlign::Centre) lines = Balanced(std::move(lines));
     const Vec2 extent = Extent(lines) * layout.size;
     const Vec2 side{static_cast<int>(format.align) - 1, 1 - static_cast<int>(format.verticalAlign)};
     layout.bounds = Rect::Around(side * (box - extent) / 2.0f, extent);

@@ -50,6 +50,7 @@ private:
     char32_t CodeOf(size_t glyph) const { return _text[_glyphs[glyph].character].code; }
     Line LineFrom(size_t begin, float width) const;
     std::vector<Line> BreakLines(float width) const;
+    std::vector<Line> Balanced(std::vector<Line> lines) const;
     static Vec2 Extent(const std::vector<Line>& lines);
     float FittingSize(const TextFormat& format, Vec2 box) const;
     void Place(const Line& line, Vec2 start, TextLayout& layout) const;

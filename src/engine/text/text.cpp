@@ -125,6 +125,7 @@ std::string Text::Caption() const {
 void Text::Draw(const Painter& painter) {
     const float scale = std::sqrt(std::abs(glm::determinant(glm::mat2(painter.toCanvas))));
     if (_text.empty() || color.a <= 0 || scale <= 0) return;
+    if (_format.autoSize && !painter.MayShow(_format.size)) return;
 
     const TextLayout& layout = Arranged();
     std::vector<GlyphQuad> quads;

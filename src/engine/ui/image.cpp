@@ -122,6 +122,7 @@ void Image::SetNativeSize() {
 
 void Image::Draw(const Painter& painter) {
     if (color.a <= 0 || fillAmount <= 0 || painter.rect.IsEmpty() || !painter.MayShow()) return;
+    if (!sprite && fit == Fit::Contain) return;  // An icon that has not been given its picture yet.
 
     const Patch whole = WholePatch(*this, painter.rect);
     const Brush brush{painter, *this, Paint{sprite ? sprite.Page() : nullptr, additive, painter.grey},
