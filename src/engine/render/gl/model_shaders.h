@@ -33,7 +33,7 @@ in vec4 color;
 flat in vec4 flash;
 out vec4 result;
 
-const vec3 kToKey = normalize(vec3(-0.45, 0.65, 0.62));
+const vec3 kToKey = normalize(vec3(-0.42, 0.68, 0.6));
 const vec3 kToBounce = normalize(vec3(0.7, -0.65, 0.1));
 const vec3 kHalfway = normalize(kToKey + vec3(0, 0, 1));
 const vec3 kKey = vec3(0.74, 0.69, 0.58);
