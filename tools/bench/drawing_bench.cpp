@@ -62,7 +62,12 @@ void DrawHeap(benchmark::State& state) {
     Destroy(scene);
     Frame::Run(0);
 }
-BENCHMARK(DrawHeap)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawHeap)
+    ->Arg(150)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace Engine

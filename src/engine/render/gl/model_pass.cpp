@@ -12,14 +12,15 @@ namespace {
 
 constexpr int kShadowUnit = 1;
 constexpr int kSamples = 4;
-constexpr int kTallestDoubled = 1280;
+constexpr int kTallestDoubled = 2560;   // Beyond this, pixels are too small for their steps to show.
 constexpr int kFilterMargin = 4;        // Pixels cleared around the part of the layer that is read.
 constexpr float kBoundsMargin = 1.35f;  // In radii: room for the outline and the shadow's blur.
 // A software driver fills in one part of a heap on its other threads while the next part is being posed.
 constexpr size_t kVerticesPerCall = 20000;
 
 Program ToyProgram(std::string_view defines) {
-    return {fmt::format("{}{}", ModelStream::kInputs, kToyVertexShader), kToyFragmentShader, defines};
+    return {fmt::format("{}{}{}", ModelStream::kInputs, kToyCommon, kToyVertexShader),
+            fmt::format("{}{}", kToyCommon, kToyFragmentShader), defines};
 }
 
 Program LayProgram(std::string_view defines) {
@@ -104,7 +105,7 @@ void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::
 // A software driver draws a larger picture faster than a multisampled one.
 Target::Format ModelPass::LayerFormat(glm::ivec2 stageSize) const {
     if (!_software) return {.size = stageSize, .depth = true, .samples = kSamples};
-    return {.size = stageSize.y <= kTallestDoubled ? stageSize * 2 : stageSize * 3 / 2, .depth = true};
+    return {.size = stageSize.y <= kTallestDoubled ? stageSize * 2 : stageSize, .depth = true};
 }
 
 void ModelPass::DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows) {

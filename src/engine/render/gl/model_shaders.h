@@ -6,36 +6,23 @@
 namespace Engine::Gl {
 
 // The baker's glossy light (tools/bake/models/render/light.cpp), fixed to the camera, so that a toy in the
-// heap looks like its picture on a card. Squaring stands in for the sRGB curve.
+// heap looks like its picture on a card. What changes slowly is worked out for each vertex; only the
+// highlight and the shadow need each pixel.
+inline constexpr std::string_view kToyCommon = R"(
+const vec3 kToKey = normalize(vec3(-0.42, 0.68, 0.6));
+const vec3 kHalfway = normalize(kToKey + vec3(0, 0, 1));
+)";
+
 inline constexpr std::string_view kToyVertexShader = R"(
 uniform mat4 projection;
 uniform mat4 toShadow;
-out vec4 normal;
 out vec4 color;
-flat out vec4 flash;
+out vec4 normal;  // The fourth is how much of the surface shows through the flash.
 #ifdef SHADOWS
 out vec3 shadowPlace;
 #endif
-void main() {
-    gl_Position = projection * vec4(aPosition, 1);
-    normal = aNormal;
-    color = vec4(aColor.rgb * aColor.rgb, aColor.a);
-    flash = aFlash;
-#ifdef SHADOWS
-    vec4 place = toShadow * vec4(aPosition, 1);
-    shadowPlace = vec3(place.xy / place.w, place.z);
-#endif
-})";
 
-inline constexpr std::string_view kToyFragmentShader = R"(
-in vec4 normal;
-in vec4 color;
-flat in vec4 flash;
-out vec4 result;
-
-const vec3 kToKey = normalize(vec3(-0.42, 0.68, 0.6));
 const vec3 kToBounce = normalize(vec3(0.7, -0.65, 0.1));
-const vec3 kHalfway = normalize(kToKey + vec3(0, 0, 1));
 const vec3 kKey = vec3(0.74, 0.69, 0.58);
 const vec3 kSky = vec3(0.44, 0.47, 0.56);
 const vec3 kGround = vec3(0.42, 0.33, 0.46);
@@ -43,41 +30,52 @@ const vec3 kBounce = vec3(0.2, 0.15, 0.13);
 const vec3 kRim = vec3(0.75, 0.85, 1.0) * 0.24;
 const float kWrap = 0.3;
 
+// Squaring stands in for the sRGB curve.
+vec3 Lit(vec3 paint, vec3 n, float open) {
+    vec3 albedo = paint * paint;
+    float key = clamp((dot(n, kToKey) + kWrap) / (1.0 + kWrap), 0.0, 1.0) * mix(0.7, 1.0, open);
+    vec3 ambient = mix(kGround, kSky, n.y * 0.5 + 0.5) * mix(0.42, 1.0, open);
+    ambient += kBounce * max(dot(n, kToBounce), 0.0) * open;
+    // Light that has bounced within the toy is deeper in colour, so shade is never grey.
+    vec3 hue = mix(albedo / max(max(albedo.r, albedo.g), max(albedo.b, 1e-4)), vec3(1), 0.3);
+    vec3 light = albedo * mix(hue, vec3(1), min(key * 1.3, 1.0)) * (kKey * key + ambient);
+    float sheen = 0.07 * pow(max(dot(n, kHalfway), 1e-3), 8.0);
+    float edge = 1.0 - abs(n.z);
+    return sqrt(clamp(light + hue * (sheen + kRim * edge * edge * edge * open), 0.0, 1.0));
+}
+
+void main() {
+    gl_Position = projection * vec4(aPosition, 1);
+    normal = vec4(normalize(aNormal.xyz + 1e-4), 1.0 - aFlash.a);
+    color = vec4(mix(Lit(aColor.rgb, normal.xyz, aNormal.w), aFlash.rgb, aFlash.a), aColor.a);
+#ifdef SHADOWS
+    vec4 place = toShadow * vec4(aPosition, 1);
+    shadowPlace = vec3(place.xy / place.w, place.z);
+#endif
+})";
+
+inline constexpr std::string_view kToyFragmentShader = R"(
+in vec4 color;
+in vec4 normal;
+out vec4 result;
 #ifdef SHADOWS
 uniform sampler2D shadowMap;
 uniform float perRadius;
 in vec3 shadowPlace;
-// How deep in the heap this point lies, from 0 to 1.
-float Shade() {
-    float above = (texture(shadowMap, shadowPlace.xy).r - shadowPlace.z) * perRadius;
-    return clamp((above - 0.15) * 1.1, 0.0, 1.0);
-}
-#else
-float Shade() { return 0.0; }
+const vec3 kShadeTint = vec3(0.68, 0.60, 0.74);
 #endif
 
 void main() {
-    vec3 n = normalize(normal.xyz);
-    float open = normal.w;
-    float shade = Shade();
-    float sun = 1.0 - shade;
-    open *= 1.0 - 0.5 * shade;
-
-    float key = clamp((dot(n, kToKey) + kWrap) / (1.0 + kWrap), 0.0, 1.0);
-    key *= mix(0.35, 1.0, sun) * mix(0.7, 1.0, open);
-    vec3 ambient = mix(kGround, kSky, n.y * 0.5 + 0.5) * mix(0.42, 1.0, open);
-    ambient += kBounce * max(dot(n, kToBounce), 0.0) * open;
-    // Light that has bounced within the toy is deeper in colour, so shade is never grey.
-    vec3 hue = mix(color.rgb / max(max(color.r, color.g), max(color.b, 1e-4)), vec3(1), 0.3);
-    vec3 light = color.rgb * mix(hue, vec3(1), min(key * 1.3, 1.0)) * (kKey * key + ambient);
-
-    float glint = max(dot(n, kHalfway), 0.0);
-    float glint2 = glint * glint, glint4 = glint2 * glint2, glint8 = glint4 * glint4, glint16 = glint8 * glint8;
-    float highlight = 0.5 * glint16 * glint16 * glint16 + 0.3 * smoothstep(0.986, 0.994, glint);
-    float edge = 1.0 - abs(n.z);
-    light += (highlight + hue * 0.07 * glint8) * sun + kRim * hue * (edge * edge * edge * open);
-
-    result = vec4(mix(sqrt(clamp(light, 0.0, 1.0)), flash.rgb, flash.a), 1) * color.a;
+    float glint = max(dot(normalize(normal.xyz), kHalfway), 0.0);
+    float tight = glint * glint;
+    tight *= tight; tight *= tight; tight *= tight; tight *= tight * tight;  // To the 48th.
+    float highlight = (0.5 * tight + 0.3 * smoothstep(0.986, 0.994, glint)) * normal.w;
+    vec3 light = mix(color.rgb, vec3(1), highlight);
+#ifdef SHADOWS
+    float radiiAbove = (texture(shadowMap, shadowPlace.xy).r - shadowPlace.z) * perRadius;
+    light = mix(light, color.rgb * kShadeTint, clamp((radiiAbove - 0.08) * 1.5, 0.0, 1.0) * normal.w);
+#endif
+    result = vec4(light, 1) * color.a;
 })";
 
 inline constexpr std::string_view kLayShader = R"(

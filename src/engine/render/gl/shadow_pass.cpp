@@ -8,7 +8,7 @@ namespace {
 constexpr int kMapHeight = 320;
 // How far a shadow moves across the floor for each unit of height: to the right and down the screen. It is
 // steeper than the key light, so that a toy's shadow stays by it even on top of a heap.
-constexpr Vec2 kSlant{0.14f, -0.22f};
+constexpr Vec2 kSlant{0.16f, -0.26f};
 
 constexpr std::string_view kCastVertexShader = R"(
 uniform mat4 fromView;
