@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 

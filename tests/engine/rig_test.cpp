@@ -8,6 +8,7 @@
 #include "engine/object/clone.h"
 #include "engine/object/frame.h"
 #include "engine/object/scenes.h"
+#include "engine/ui/image.h"
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -105,6 +106,43 @@ TEST_F(RigTest, AnUnknownClipIsAFaultAndAnUnknownSkinIsNot) {
     rig.Play("nap");
     EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("nap")));
     EXPECT_EQ(rig.CurrentClip(), "hop");
+}
+
+TEST(Rig, ASkinOutlastsAClipThatSwitchesTheSprite) {
+    static const RigData kFace = RigData::Parse(R"(
+        part eye sprite rigs/nubo/eye
+        skin Starry eye rigs/nubo/eye_star
+        skin Plain
+        clip wink 1; eye sprite 0.5:rigs/nubo/eye_shut
+    )");
+    Rig& rig = Scenes::Current().AddChild("Face").Add<Rig>(kFace);
+    const Sprite& eye = rig.object.Find("eye")->Get<Image>()->sprite;
+    rig.Play("wink");
+    Frame::RunFor(0.6f);
+    EXPECT_TRUE(rig.SetSkin("Starry"));
+    EXPECT_EQ(eye.Address(), "rigs/nubo/eye_shut");
+    rig.Play("wink");
+    EXPECT_EQ(eye.Address(), "rigs/nubo/eye_star");
+    rig.SetSkin("Plain");
+    EXPECT_EQ(eye.Address(), "rigs/nubo/eye");
+}
+
+TEST(Rig, BlendsIntoTheNextClipTheShortWayRound) {
+    static const RigData kTumbler = RigData::Parse(R"(
+        blend 0.2
+        part body
+        clip tumble 1; body turn 360; body y 100
+        clip stand 1
+    )");
+    Rig& rig = Scenes::Current().AddChild("Tumbler").Add<Rig>(kTumbler);
+    const Object& body = *rig.object.Find("body");
+    rig.Play("tumble");
+    EXPECT_EQ(body.LocalPosition().y, 100) << "the first clip has nothing to blend from";
+    Frame::RunFor(0.5f);
+    rig.Play("stand");
+    Frame::Run(0.1f);
+    EXPECT_NEAR(body.LocalPosition().y, 50, 0.1f);
+    EXPECT_NEAR((body.LocalRotation() * kUp).y, 1, 0.001f);
 }
 
 TEST(Animator, FollowsTriggersAndFlagsOnATreeThatItDidNotMake) {

@@ -14,7 +14,7 @@ void Change(PartPose& pose, Channel channel, float value, float side) {
         case Channel::Scale: pose.scale *= value; break;
         case Channel::ScaleX: pose.scale.x *= value; break;
         case Channel::ScaleY: pose.scale.y *= value; break;
-        case Channel::Squash: pose.scale *= Vec3(1 / value, value, 1 / value); break;
+        case Channel::Squash: pose.scale *= Vec3(1 / std::sqrt(value), value, 1 / std::sqrt(value)); break;
         case Channel::Alpha: pose.alpha *= value; break;
         case Channel::Show: pose.shown = value != 0; break;
         case Channel::Sprite: pose.sprite = static_cast<size_t>(value); break;
