@@ -78,7 +78,8 @@ bool Rules::MayChangeMessage(const Change& change) const {
     if (!_store.Exists(Child(Child(team, "Users"), user))) return false;
     if (after == HelpedBy(user, before)) return true;
     return (before.is_null() || wasOwn) && Member(after, kSender) == user &&
-           Member(after, kHelpers) == Member(before, kHelpers);
+           Member(after, kHelpers) == Member(before, kHelpers) &&
+           (before.is_null() || Member(after, kHelpCount) == Member(before, kHelpCount));
 }
 
 }  // namespace Backend
