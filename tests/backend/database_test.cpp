@@ -176,7 +176,7 @@ TEST_P(DatabaseTest, HostileRequestsAreRefusedAndChangeNothing) {
         {{"PUT", x, R"({"a/b":1})"}, 400},
         {{"PUT", x, R"({"":1})"}, 400},
         {{"PUT", x, R"({".sv":"other"})"}, 400},
-        {{"PUT", "/x/%2E%2E/y.json" + auth, "1"}, 400},
+        {{"PUT", "/x/../y.json" + auth, "1"}, 400},
         {{"PUT", "/x/a%00b.json" + auth, "1"}, 400},
         {{"PUT", "/x/%ff.json" + auth, "1"}, 400},
         {{"PUT", "/x/" + std::string(1000, 'k') + ".json" + auth, "1"}, 400},

@@ -6,7 +6,7 @@ namespace Platform {
 namespace {
 
 constexpr long kConnectTimeoutMs = 5000;
-constexpr long kSilentStreamSeconds = 45;  // Servers show a sign of life at least every 30 s.
+constexpr long kSilentStreamSeconds = 45;  // Then the system checks whether the server is still there.
 constexpr long kMostRedirects = 3;
 constexpr size_t kLargestAnswer = 64 << 20;
 
@@ -22,6 +22,7 @@ size_t Receive(char* bytes, size_t, size_t count, void* target) {
 CurlTransfer::CurlTransfer(CURLM* multi, HttpRequest request) : _multi(multi), _request(std::move(request)) {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(_handle, option, value); };
     set(CURLOPT_URL, _request.url.c_str());
+    set(CURLOPT_PATH_AS_IS, 1L);  // A key ".." is for the server to refuse, not a way to another node.
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
