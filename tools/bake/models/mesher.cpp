@@ -15,8 +15,8 @@ constexpr float kFinestError = 0.003f;
 constexpr float kOcclusionReach = 0.14f;
 constexpr float kCoarseCell = 1.0f / 28;
 constexpr float kCoarseError = 0.04f;
-constexpr size_t kCoarseTriangles = 120;
-constexpr int kHullDirections = 42;
+constexpr size_t kCoarseTriangles = 90;
+constexpr int kHullDirections = 22;
 
 struct MeshedPart {
     const Part* part;
