@@ -165,7 +165,7 @@ PushButton& PlusButton(Parent counter) {
 PushButton& FeatureButton(Parent parent, Place place, Sprite art, std::string caption,
                           const Palette& palette) {
     PushButton& button = Framed(parent, place, NameOf(art), Skin("button", palette));
-    button.icon = Icon(*button.face, Place::Between({0.04f, 0.18f}, {0.96f, 1.1f}), art);
+    button.icon = Icon(*button.face, Place::Between({0.08f, 0.22f}, {0.92f, 1.02f}), art);
     button.label =
         Label(*button.face, Place::Between({-0.06f, 0}, {1.06f, 0.25f}), std::move(caption)).SingleLine();
     return button;

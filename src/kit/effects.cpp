@@ -117,7 +117,7 @@ Image& Spinner(Parent parent, Place place, Color color) {
 
 Object& PointingHand(Parent parent, Place place) {
     Object& hand = Group(parent, place, "Hand");
-    Image& picture = Icon(hand, Place::Centre({50, -110}, {220, 220}), "icons/hand");
+    Image& picture = Icon(hand, Place::Centre({20, -112}, {220, 220}), "icons/hand");
     Drift(picture, {8, -18}, 0.8f);
     return hand;
 }

@@ -12,6 +12,7 @@ constexpr float kFrameTop = 90;
 constexpr float kFrameBottom = 60;
 constexpr float kFrameLip = 40;
 constexpr float kPaperMargin = 40;
+constexpr float kMessageSize = 54;
 
 }  // namespace
 
@@ -28,7 +29,7 @@ Image& PopupParts::Hero(Sprite picture, float size) const {
 }
 
 Text& PopupParts::Message(std::string text, float height) const {
-    return Body(paper, Place::BottomBand(height, kPaperMargin, kPaperMargin), std::move(text));
+    return Body(paper, Place::BottomBand(height, kPaperMargin, kPaperMargin), std::move(text), kMessageSize);
 }
 
 PopupParts Popup(Object& root, const PopupLook& look) {

@@ -6,7 +6,7 @@ IconAndLabel Counter(Parent parent, Place place, Sprite icon, std::string value)
     Object& counter = Group(parent, place, "Counter");
     const float height = HeightOf(counter, 80);
     Shape(counter, Place::Fill(), "ui/track");
-    return {counter, Icon(counter, Place::Left({height * 0.2f, 0}, Vec2(height * 1.4f)), icon),
+    return {counter, Icon(counter, Place::Left({height * 0.2f, 0}, Vec2(height * 1.3f)), icon),
             Label(counter, Place::Fill({height * 0.9f, 0, height * 0.35f, 0}), std::move(value),
                   height * 0.58f, kOnDark)
                 .SingleLine()};
@@ -20,13 +20,13 @@ IconAndLabel TimerChip(Parent parent, Place place, std::string time) {
 
 IconAndLabel Reward(Parent parent, Place place, Sprite icon, std::string amount) {
     Object& reward = Group(parent, place, "Reward");
-    return {reward, Icon(reward, Place::Between({0, 0.1f}, {1, 1}), icon),
+    return {reward, Icon(reward, Place::Between({0, 0.18f}, {1, 1}), icon),
             Label(reward, Place::Between({0, 0}, {1, 0.32f}), std::move(amount), kTitleSize).SingleLine()};
 }
 
 IconAndLabel RewardCell(Parent parent, Place place, Sprite icon, std::string amount, const Palette& palette) {
     Image& card = Card(parent, place, palette);
-    const IconAndLabel reward = Reward(card, Place::Fill({16, 14, 16, 30}), icon, std::move(amount));
+    const IconAndLabel reward = Reward(card, Place::Fill({16, 18, 16, 28}), icon, std::move(amount));
     return {card.object, reward.icon, reward.label};
 }
 

@@ -12,7 +12,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kSettleSeconds = 0.3f;  // Bursts are in mid flight.
+constexpr float kSettleSeconds = 0.45f;  // Bursts are in mid flight.
 
 bool DrawSheets(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);

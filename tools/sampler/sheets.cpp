@@ -31,11 +31,12 @@ void Win(Object& root) {
     Backdrop(root, kTwilight);
     const auto popup = Popup(root, {.title = "Well Done!", .closable = false});
     Rays(popup.behind, Place::Top({0, 0}, {1500, 1500}));
+    Bob(Icon(popup.behind, Place::Top({0, 230}, {420, 420}), "icons/trophy"));
     popup.Hero("icons/star", 400);
     Image& score = Well(popup.paper, Place::BottomBand(130, 44, 50));
     Body(score, Place::Fill(16), "<sprite=icons/coin> 46      <sprite=icons/clock> 01:12", kHeadingSize);
     popup.MainButton("Continue");
-    Confetti(root);
+    Confetti(root).object.SetSiblingIndex(popup.window.SiblingIndex());
 }
 
 void Offer(Object& root) {
@@ -77,7 +78,7 @@ void Form(Object& root) {
         Body(row, Place::Fill({36, 0, 280, 0}), on ? "Music" : "Vibration", 54).Align(TextAlign::Left);
         Switch(row, Place::Right({-140, 0}, {230, 100}), on);
     }
-    InputBox(column, Place::Sized(720, 110), "Team name...", 20);
+    InputBox(column, Place::Sized(720, 110), "Team name...", 20).Focus();
     InputBox(column, Place::Sized(720, 200), "Description", 80)
         .SetText("We play <b>every</b> day and always help with lives!");
     Object& rounds = RowOf(column, Place::Sized(720, 124), 16);

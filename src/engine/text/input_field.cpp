@@ -63,6 +63,11 @@ void InputField::OnDeselect() {
     onEndEdit(GetText());
 }
 
+// A layout function may give the focus before the field is awake to hear of it.
+void InputField::OnEnable() {
+    if (Selection::Current() == &object) SetFocused(true);
+}
+
 void InputField::OnDisable() {
     if (!_focused) return;
     SetFocused(false);

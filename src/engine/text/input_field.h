@@ -32,6 +32,7 @@ public:
     void Focus() { Selection::Select(object); }
 
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
     bool WantsSelection() const override { return true; }
     void OnClick(const Touch& touch) override;
