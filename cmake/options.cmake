@@ -17,6 +17,7 @@ add_link_options(-fuse-ld=mold)
 
 if(STACKMOOR_DEBUG)
     add_compile_options(-g)
+    add_compile_definitions(STACKMOOR_DEBUG)
 else()
     add_compile_options(-gline-tables-only)
 endif()

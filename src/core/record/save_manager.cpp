@@ -5,6 +5,7 @@
 #include "core/record/save_data_helper.h"
 #include "engine/base/log.h"
 #include "platform/storage/data_folder.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Systems {
 namespace {
@@ -30,7 +31,6 @@ void ReapplyValues() {
 
 void RefreshDependants() {
     // PENDING(SoundManager): DecideMusic, DecideEffects, and the haptics switch from VibrationCheck
-    // PENDING(AuthManager): UserInfo::SetPlayerID with the record's playerID
     // PENDING(LevelData): SetCurrentLevelInfo
     // PENDING(LifeManager): SetLifeProperties
     // PENDING(CollectionData): GetCurrentCollection
@@ -84,8 +84,7 @@ void SaveManager::Save() {
             result = file.Write(ToJson(State()).Dump());
         }
         if (result) return Log::Info("Data saved to {}", file.path.string());
-        // PENDING(AnalyticsManager): LogError in place of this line
-        Log::Error("Something went wrong while writing data: {}", result.error);
+        AnalyticsManager::LogError("Something went wrong while writing data: " + result.error);
     } catch (const std::exception& error) {
         Log::Error("Something went wrong while writing data: {}", error.what());
     }

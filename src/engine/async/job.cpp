@@ -16,22 +16,11 @@ auto& OwnedJobs() {
     return jobs;
 }
 
-template <class Exception>
-bool Is(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Exception&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 }  // namespace
 
 Job::~Job() {
     if (_status != Status::Faulted || _errorSeen) return;
-    if (Is<Failure>(_error)) {
+    if (ErrorAs<Failure>(_error)) {
         Log::Warning("A task failed: {}", ErrorText());
     } else {
         Log::Fault("A task threw: " + ErrorText());
@@ -92,7 +81,7 @@ void Job::StopAllOf(Life owner, Which which) {
 
 void Job::Finish() {
     if (!IsPending()) return;
-    End(!_error ? Status::Succeeded : Is<TaskCancelled>(_error) ? Status::Cancelled : Status::Faulted);
+    End(!_error ? Status::Succeeded : ErrorAs<TaskCancelled>(_error) ? Status::Cancelled : Status::Faulted);
 }
 
 void Job::End(Status status) {

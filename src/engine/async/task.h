@@ -51,11 +51,11 @@ struct JobAwaiter {
 
 }  // namespace Detail
 
-template <class T = void>
-class Task {
+// How a task stands, whatever it gives.
+class AnyTask {
 public:
-    Task() = default;  // Counts as cancelled.
-    explicit Task(std::shared_ptr<Detail::Job> job) : _job(std::move(job)) {}
+    AnyTask() = default;  // Counts as cancelled.
+    explicit AnyTask(std::shared_ptr<Detail::Job> job) : _job(std::move(job)) {}
 
     bool IsRunning() const { return Has(Status::Pending); }
     bool Succeeded() const { return Has(Status::Succeeded); }
@@ -63,6 +63,35 @@ public:
     bool IsCancelled() const { return !_job || Has(Status::Cancelled); }
     std::exception_ptr Error() const { return _job ? _job->Error() : nullptr; }
     std::string ErrorText() const { return _job ? _job->ErrorText() : ""; }
+
+    void Stop() const {
+        if (_job) _job->Stop();
+    }
+
+protected:
+    std::shared_ptr<Detail::Job> _job;
+
+private:
+    using Status = Detail::Job::Status;
+    bool Has(Status status) const { return _job && _job->GetStatus() == status; }
+};
+
+// The error, if there is one and it is of that kind: `ErrorAs<AuthError>(task.Error())`.
+template <class Kind>
+std::optional<Kind> ErrorAs(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const Kind& match) {
+        return match;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+template <class T = void>
+class Task : public AnyTask {
+public:
+    using AnyTask::AnyTask;
 
     // Throws unless the task succeeded. A value that cannot be copied can be taken once.
     T Result() const {
@@ -72,10 +101,6 @@ public:
             T& value = *static_cast<Detail::JobWith<T>&>(*_job).value;
             return static_cast<std::conditional_t<std::is_copy_constructible_v<T>, T&, T&&>>(value);
         }
-    }
-
-    void Stop() const {
-        if (_job) _job->Stop();
     }
 
     // Hands a free coroutine to the owner it should end with, such as the scene.
@@ -107,13 +132,6 @@ public:
         };
         return Awaiter{{_job}};
     }
-
-protected:
-    std::shared_ptr<Detail::Job> _job;
-
-private:
-    using Status = Detail::Job::Status;
-    bool Has(Status status) const { return _job && _job->GetStatus() == status; }
 };
 
 // A routine does not start on a hidden object. Stopping one also stops the routine it is awaiting.

@@ -1,0 +1,93 @@
+// Which feature holds the value of each key.
+#include "engine/base/json_fields.h"
+#include "platform/remote_config/remote_config.h"
+#include "services/analytics/adjust_handler.h"
+#include "services/remote_config/firebase_config_data_provider.h"
+
+namespace Systems {
+namespace {
+
+// The holder changes only if the whole text can be read.
+template <class T>
+void Read(const std::string& text, T& holder) {
+    const Json json = Json::Parse(text);
+    if (!json.IsObject() && !json.IsArray()) throw JsonError("Neither a record nor a list");
+    holder = FromJson<T>(json);
+}
+
+}  // namespace
+
+void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& text) {
+    switch (key) {
+        case ConfigKeys::adjust_testMode:
+            AdjustHandler::IsAdjustTestMode = ConfigValue{text}.AsBool();
+            return;
+        case ConfigKeys::InterstitialAdConfig:
+            return;  // PENDING(InterAdsConfigData): return Read(text,
+                     // InterAdsConfigData::InterstitialAdConfig);
+        case ConfigKeys::LevelChestData:
+            return;  // PENDING(LevelChest): return Read(text, LevelChest::LevelChestData);
+        case ConfigKeys::ShopPageCoinPackConfigs:
+            return;  // PENDING(ShopPackageItems): return Read(text, ShopPackageItems::coinItems);
+        case ConfigKeys::ShopPagePackageConfigData:
+            return;  // PENDING(ShopPackageItems): return Read(text, ShopPackageItems::packageItems);
+        case ConfigKeys::boosterBar:
+            return;  // PENDING(BoosterData): return Read(text, BoosterData::GameBoosters);
+        case ConfigKeys::collections:
+            return;  // PENDING(CollectionData): return Read(text, CollectionData::gameCollections);
+        case ConfigKeys::TaskChestData:
+            return;  // PENDING(TaskChest): return Read(text, TaskChest::TaskChestData);
+        case ConfigKeys::DoublePack:
+            return;  // PENDING(ShopPackageItems): return Read(text, ShopPackageItems::doublePack);
+        case ConfigKeys::FeedbackPopupConfig:
+            return;  // PENDING(FeedbackSystemManager): return Read(text, FeedbackSystemManager::config);
+        case ConfigKeys::LiveEventsConfig:
+            return;  // PENDING(EventTimer): return Read(text, EventTimer::liveEventsConfig);
+        case ConfigKeys::preGameBoosters:
+            return;  // PENDING(BoosterData): return Read(text, BoosterData::PreGameBoosters);
+        case ConfigKeys::ExtraCreditConfig:
+            return;  // PENDING(ExtraCreditConfigDataManager): return Read(text,
+                     // ExtraCreditConfigDataManager::configs);
+        case ConfigKeys::RewardInfoFromConfig:
+            return;  // PENDING(RewardInfoFromConfig): return Read(text,
+                     // RewardInfoFromConfig::rewardConfigData);
+        case ConfigKeys::StarChestData:
+            return;  // PENDING(StarChest): return Read(text, StarChest::StarChestData);
+        case ConfigKeys::ExtraTimeConfig:
+            return;  // PENDING(ExtraTimeManager): return Read(text, ExtraTimeManager::extraTimeItems);
+        case ConfigKeys::SeasonalPassConfig:
+            return;  // PENDING(SeasonalPassManager): return Read(text,
+                     // SeasonalPassManager::seasonalPassData);
+        case ConfigKeys::SeasonalTreasure:
+            return;  // PENDING(SeasonalTreasureManager): return Read(text,
+                     // SeasonalTreasureManager::seasonalTreasureData);
+        case ConfigKeys::DiscountConfig:
+            return;  // PENDING(DiscountDataConfig): return Read(text, DiscountDataConfig::DiscountDatas);
+        case ConfigKeys::BalloonRace:
+            return;  // PENDING(BalloonRaceManager): return Read(text, BalloonRaceManager::balloonRaceData);
+        case ConfigKeys::MetaItemsNew:
+            return;  // PENDING(MetaDataManager): return Read(text, MetaDataManager::MetaItemDict);
+        case ConfigKeys::MetaMapDictionaryNew:
+            return;  // PENDING(MetaDataManager): return Read(text, MetaDataManager::MetaMapDict);
+        case ConfigKeys::PrizeBarRewards:
+            return;  // PENDING(PrizeBar): return Read(text, PrizeBar::PrizeBarRewards);
+        case ConfigKeys::IslandQuest:
+            return;  // PENDING(IslandQuestManager): return Read(text, IslandQuestManager::islandQuestData);
+        case ConfigKeys::VersionCheckAndroid:
+            return;  // PENDING(AppVersionChecker): CheckLatestAppVersion(text)
+        case ConfigKeys::VersionCheckiOS: return;
+        case ConfigKeys::PrizeBarSeasons01:
+            return;  // PENDING(PrizeBar): return Read(text, PrizeBar::PrizeBarSeasons);
+        case ConfigKeys::DailyChallenge02:
+            return;                          // PENDING(DailyChallengeManager): return Read(text,
+                                             // DailyChallengeManager::dailyChallengeData);
+        case ConfigKeys::NewPack02: return;  // PENDING(NewPack): return Read(text, NewPack::NewPackDict);
+        case ConfigKeys::BalloonRaceNPC:
+            return;  // PENDING(BalloonRaceManager): return Read(text,
+                     // BalloonRaceManager::balloonRaceNPCNames);
+        case ConfigKeys::LeagueRewards:
+            return;  // PENDING(LeagueRewardManager): return Read(text, LeagueRewardManager::LeagueRewards);
+    }
+}
+
+}  // namespace Systems

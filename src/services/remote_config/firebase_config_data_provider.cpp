@@ -1,0 +1,49 @@
+#include "services/remote_config/firebase_config_data_provider.h"
+
+#include "core/common/game_constants.h"
+#include "engine/base/log.h"
+#include "engine/content/catalogue.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Systems {
+namespace {
+
+bool TryApply(ConfigKeys key, const std::string& text) {
+    try {
+        FirebaseConfigDataProvider::ApplyValue(key, text);
+        return true;
+    } catch (const std::exception& error) {
+        AnalyticsManager::LogError(
+            fmt::format("The configuration value {} cannot be read: {}", EnumName(key), error.what()));
+        return false;
+    }
+}
+
+}  // namespace
+
+ConfigTexts FirebaseConfigDataProvider::BuiltInDefaults() {
+    return {{"VersionCheckAndroid", GameConstants::appVersion()},
+            {"adjust_testMode", "false"},
+            {"FeedbackPopupConfig", R"({"frequency":10,"threshold": 5})"}};
+}
+
+Task<ConfigTexts> FirebaseConfigDataProvider::GetDefaultConfigValues() {
+    // PENDING(LoadManager): _defaults = co_await GetRemoteConfigAddressables(), in place of this loop
+    for (const Asset* asset : Catalogue::WithLabel(kDefaultsLabel)) {
+        _defaults[asset->address.substr(asset->address.rfind('/') + 1)] = asset->Read();
+    }
+    for (const auto& builtIn : BuiltInDefaults()) {
+        if (!_defaults.insert(builtIn).second) throw Failure("A second default is named " + builtIn.first);
+    }
+    co_return _defaults;
+}
+
+void FirebaseConfigDataProvider::ApplyConfigData(const ConfigTexts& configData) {
+    Log::Info("OnRemoteConfigDataFetched initialized!");
+    for (const auto& [name, text] : configData) {
+        const auto key = ParseEnum<ConfigKeys>(name);
+        if (key && !TryApply(*key, text) && _defaults.contains(name)) TryApply(*key, _defaults[name]);
+    }
+}
+
+}  // namespace Systems
