@@ -123,7 +123,9 @@ Task<> AuthManager::RolloutSignInState(std::string providerIdString) {
 
 void AuthManager::SignOut() {
     if (!auth) return;
+    _isLeaving = true;
     auth->SignOut();
+    _isLeaving = false;
     BecomeSignedOut();
 }
 
@@ -131,14 +133,17 @@ Task<> AuthManager::DeleteUserAsync() {
     if (!AuthUtils::CheckValidAuth()) co_return Log::Info("Sign-in before deleting user.");
     const std::string userID = UserInfo::GetUserID();
     Log::Info("Attempting to delete user {}...", userID);
+    _isLeaving = true;
     const Task<> deletion = co_await auth->DeleteUser().Settled();
+    bool isDeleted = deletion.Succeeded();
     if (FailedWith(deletion, AuthErrorCode::RequiresRecentLogin)) {
         Log::Info("AuthError.RequiresRecentLogin. Try to reauthenticate the user..");
-        if (!co_await ReauthenticateAndDelete()) co_return;
-    } else if (!deletion.Succeeded()) {
-        co_return ReportDeleteFailure(deletion, userID);
+        isDeleted = co_await ReauthenticateAndDelete();
+    } else if (!isDeleted) {
+        ReportDeleteFailure(deletion, userID);
     }
-    AfterSuccessfullDeleteOperations(userID);
+    _isLeaving = false;
+    if (isDeleted) AfterSuccessfullDeleteOperations(userID);
 }
 
 Task<bool> AuthManager::ReauthenticateAndDelete() {

@@ -71,6 +71,8 @@ void AuthManager::OnStateChanged() {
         Log::Info("Signed in {}", User->userId);
     } else {
         Log::Info("Signed out {}", lastID);
+        // Another device took the social account over, which deletes this user. Play goes on as a new one.
+        if (!_isLeaving) AnonymousSignIn();
     }
 }
 

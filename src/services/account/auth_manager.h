@@ -63,7 +63,8 @@ private:
     Task<bool> ReauthenticateAndDelete();
     void AfterSuccessfullDeleteOperations(const std::string& userID);
 
-    Ref<Auth> otherAuth;  // Signs in as the user who holds a social account, to free that account.
+    bool _isLeaving = false;  // A sign-out or a deletion is under way.
+    Ref<Auth> otherAuth;      // Signs in as the user who holds a social account, to free that account.
 };
 
 }  // namespace Systems
