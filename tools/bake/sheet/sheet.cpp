@@ -86,7 +86,7 @@ std::string DrawSheet(Bakery& bakery, const SheetOptions& options) {
     ParallelFor(count, [&](size_t i) {
         elements[i] = fmt::format(
             R"svg(<g transform="translate({0} {1})"><image x="{2}" y="{2}" width="{3}" height="{3}" href="{4}"/>
-                  <text x="{5}" y="{6}">{7}</text></g>)svg",
+                  <text x="{5}" y="{6}" stroke="#2B2440" stroke-width="3" paint-order="stroke">{7}</text></g>)svg",
             i % columns * pitch.x, i / columns * pitch.y, kPadding, options.cell - 2 * kPadding,
             DataUri(cells[i].draw()), options.cell / 2, options.cell + kCaptionHeight / 2, cells[i].caption);
     });
