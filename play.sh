@@ -5,7 +5,7 @@ caller=$PWD
 source "$(dirname "$0")/tools/setup.sh"
 
 install_packages
-build release stackmoor content
+build release stackmoor
 game=$PWD/build/stackmoor
 cd "$caller"
 exec "$game" "$@"

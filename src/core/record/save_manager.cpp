@@ -3,6 +3,8 @@
 #include "core/common/game_constants.h"
 #include "core/record/data_manager.h"
 #include "core/record/save_data_helper.h"
+#include "core/sound/sound_manager.h"
+#include "core/sound/vibration_manager.h"
 #include "engine/base/log.h"
 #include "platform/storage/data_folder.h"
 #include "services/analytics/analytics_manager.h"
@@ -30,7 +32,11 @@ void ReapplyValues() {
 }
 
 void RefreshDependants() {
-    // PENDING(SoundManager): DecideMusic, DecideEffects, and the haptics switch from VibrationCheck
+    if (const auto sound = SoundManager::Instance()) {
+        sound->DecideMusic();
+        sound->DecideEffects();
+    }
+    VibrationManager::DecideVibration();
     // PENDING(LevelData): SetCurrentLevelInfo
     // PENDING(LifeManager): SetLifeProperties
     // PENDING(CollectionData): GetCurrentCollection

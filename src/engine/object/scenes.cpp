@@ -11,6 +11,7 @@ namespace {
 std::vector<Template> scenes;
 std::shared_ptr<SceneLoad> pendingLoad;
 Ref<Object> current;
+std::vector<Ref<Object>> beside;
 
 bool IsKnown(int index) {
     return index >= 0 && index < std::ssize(scenes);
@@ -55,11 +56,34 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(int index) {
     return load;
 }
 
+Object* Scenes::LoadBeside(int index) {
+    if (!IsKnown(index)) return nullptr;
+    Object& root = World::NewRoot(scenes[index].name);
+    beside.push_back(root);
+    World::BuildAsleep(root, scenes[index].layout);
+    OnSceneLoaded(root.name);
+    return &root;
+}
+
+void Scenes::Unload(std::string_view name) {
+    for (const Ref<Object>& scene : beside) {
+        if (scene && scene->name == name) Destroy(scene);
+    }
+}
+
+void Scenes::MakeCurrent(Object& sceneBeside) {
+    const auto found = std::ranges::find(beside, &sceneBeside, &Ref<Object>::Get);
+    if (found == beside.end()) return;
+    std::swap(*found, current);
+    OnActiveSceneChanged(current->name);
+}
+
 void Scenes::AdvanceLoad() {
     if (!pendingLoad || !std::exchange(pendingLoad->isLoaded, true) || !pendingLoad->allowActivation) return;
     const auto load = std::exchange(pendingLoad, nullptr);
     const Template scene = scenes[load->index];
     Destroy(current);
+    for (const Ref<Object>& other : std::exchange(beside, {})) Destroy(other);
     World::DestroyDoomed();
     current = World::NewRoot(scene.name);
     World::BuildAsleep(*current, scene.layout);

@@ -45,6 +45,11 @@ public:
         return LoadInBackground(IndexOf(name));
     }
 
+    // Another scene beside the current one, until it is unloaded or the next scene change. Null when unknown.
+    static Object* LoadBeside(int index);
+    static void Unload(std::string_view name);
+    static void MakeCurrent(Object& sceneBeside);
+
 private:
     friend class Frame;
     static void AdvanceLoad();

@@ -51,6 +51,7 @@ CurlTransfer::CurlTransfer(CURLM* multi, HttpRequest request) : _multi(multi), _
     }
     if (_request.wantsEtag) AddHeader("X-Firebase-ETag: true");
     if (!_request.ifMatch.empty()) AddHeader("if-match: " + _request.ifMatch);
+    if (!_request.authorization.empty()) AddHeader("Authorization: " + _request.authorization);
     set(CURLOPT_HTTPHEADER, _headers);
     curl_multi_add_handle(_multi, _handle);
 }

@@ -15,6 +15,7 @@ struct HttpRequest {
     std::string contentType = "application/json";
     bool wantsEtag = false;
     std::string ifMatch;
+    std::string authorization;  // The value of that header, if it is to be sent.
     int timeoutMs = 10'000;
     bool isStream = false;  // Server-sent events: no time-out, and the text arrives piece by piece.
 };

@@ -1,0 +1,10 @@
+#include "app/scenes/scenes.h"
+#include "core/panels/scene_ui.h"
+
+namespace Systems {
+
+void BuildGameScene(Object& scene) {
+    [[maybe_unused]] const SceneUi ui = AddSceneUi(scene);
+}
+
+}  // namespace Systems

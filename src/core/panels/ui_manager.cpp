@@ -1,0 +1,174 @@
+#include "core/panels/ui_manager.h"
+
+#include "core/common/extensions.h"
+#include "core/panels/base_panel.h"
+#include "core/panels/generic_flying_text.h"
+#include "core/record/save_manager.h"
+#include "core/scenes/scene_loader.h"
+#include "core/scenes/scene_loading_manager.h"
+#include "engine/base/log.h"
+#include "kit/buttons.h"
+
+namespace Systems {
+namespace {
+
+constexpr float kSignInSeconds = 0.2f;
+constexpr float kReloadDelay = 0.1f;
+
+void EndToast() {
+    const auto toast = GenericFlyingText::Instance();
+    if (toast && toast->IsActivate()) toast->InterruptAnimation();
+}
+
+}  // namespace
+
+void UIManager::Awake() {
+    Kit::OnAnyClick.Subscribe(*this, ClickFeedback);
+}
+
+void UIManager::GetPopup(Object& popup) {
+    if (!popupPanel || kGameScene.IsCurrent()) return;
+    popupPanel->SetActive(true);
+    popup.SetActive(true);
+    if (popup.name == "QuickAdBreakPopup") return;
+    PopupAnimation(popup);
+    if (popup.name == PURCHASE_SUCCESSFULL_POPUP_NAME) PurchaseSuccessfulPopupActivated();
+    EndToast();
+}
+
+void UIManager::ExitPopUp(Object& popup) {
+    PutIndicatorBack();
+    const int overlayAndPopup = popup.IsActiveSelf() ? 2 : 1;
+    if (TransformExtensions::GetActiveChildCount(*popupPanel->Parent()) <= overlayAndPopup) {
+        popupPanel->SetActive(false);
+    }
+    popup.SetActive(false);
+    if (popup.name == PURCHASE_SUCCESSFULL_POPUP_NAME) PurchaseSuccessfulPopupDeActivated();
+    if (popup.name == PURCHASE_FAILED_POPUP_NAME) PurchaseFailedPopupDeActivated();
+    EndToast();
+}
+
+void UIManager::ExitPopUpView() {
+    PutIndicatorBack();
+    bool closedSuccess = false;
+    for (Object* popup : TransformExtensions::GetActiveChildren(*popupPanel->Parent())) {
+        popup->SetActive(false);
+        if (popup->name == PURCHASE_SUCCESSFULL_POPUP_NAME) {
+            starSpawnCoin();
+            closedSuccess = true;
+        }
+        if (popup->name == PURCHASE_FAILED_POPUP_NAME) deactivateCurrentClick();
+    }
+    if (closedSuccess) PurchaseSuccessfulPopupDeActivated();
+    EndToast();
+}
+
+void UIManager::GetIndicatorWithPopup(Object& indicator) {
+    PutIndicatorBack();
+    _myIndicator = indicator;
+    _indicatorParent = indicator.Parent();
+    _indicatorIndex = indicator.SiblingIndex();
+    indicator.SetParent(*popupPanel->Parent());
+}
+
+void UIManager::PutIndicatorBack() {
+    const Ref<Object> indicator = std::exchange(_myIndicator, nullptr);
+    if (!indicator || !_indicatorParent) return;
+    indicator->SetParent(*_indicatorParent);
+    indicator->SetSiblingIndex(_indicatorIndex);
+}
+
+void UIManager::ShowUIPopupState(PopupPage popupType) {
+    switch (popupType) {
+        case PopupPage::Fail: return ShowPurchaseResult(purchaseFailedPopup, PurchaseFailedPopupActivated);
+        case PopupPage::Successful:
+            return ShowPurchaseResult(purchaseSuccessfulPopup, PurchaseSuccessfulPopupActivated);
+        case PopupPage::QuickAdBreak:
+            if (!kGameScene.IsCurrent() || !quickAdBreakPopup) return;
+            StopTime();
+            return GetPopup(*quickAdBreakPopup);
+        case PopupPage::NoCoin:
+            ExitPopUpView();
+            if (notEnoughCoinPop) GetPopup(*notEnoughCoinPop);
+            return;
+    }
+}
+
+void UIManager::ShowPurchaseResult(const Template& popup, const Event<>& activated) {
+    ExitPopUpView();
+    InstantiatePopup(popup);
+    activated();
+}
+
+void UIManager::GetObject(Object& shown) {
+    shown.SetActive(true);
+    EndToast();
+}
+
+void UIManager::ExitObject(Object& hidden) {
+    hidden.SetActive(false);
+    EndToast();
+}
+
+void UIManager::CustomClickFeedBack(TapticType tapticType) {
+    const auto manager = Instance();
+    if (!manager) return;
+    // The button, each panel around it and its own handler may all ask: one tap still gives one click.
+    const bool isFirst = std::exchange(manager->_clickFrame, Time::FrameCount()) != Time::FrameCount();
+    if (isFirst) SoundManager::PlaySound(manager->clickSound);
+    if (isFirst || tapticType != TapticType::selection) VibrationManager::TriggerTapticByType(tapticType);
+}
+
+void UIManager::StopTime() {
+    // PENDING(GameManager): in kGameScene, UpdateGameState(Pause)
+    // PENDING(GameplayTutorialManager): in kGameTutorialScene, UpdateTutorialState(Pause)
+}
+
+void UIManager::StartTime() {
+    // PENDING(GameManager): in kGameScene, UpdateGameState(Run) unless LevelEndHandler::LoseActive
+    // PENDING(GameplayTutorialManager): in kGameTutorialScene, UpdateTutorialState(Run)
+}
+
+void UIManager::ChangeGameStateToLose() {
+    // PENDING(GameManager): UpdateGameState(Lose)
+}
+
+void UIManager::LoadSelectedScene(int sceneIdx) {
+    SceneLoadingManager::Instance()->FadeToLevel(sceneIdx);
+    if (Time::scale == 0) Time::scale = 1;
+}
+
+void UIManager::OnClickPlayButton(Object& noLifePop) {
+    // PENDING(LevelData): return when Player().level > LevelData::maxLevelNumber
+    if (Player().life > 0) return SceneLoadingManager::Instance()->FadeToLevel(kGameScene.index);
+    GetPopup(noLifePop);
+    Log::Warning("Player has no lives. Life Count: {}", Player().life);
+}
+
+void UIManager::ShowInterstitial([[maybe_unused]] int type) {
+    // PENDING(AdManager): for type 1, unless RemoveAdsManager::isRemoveAdsPurchased, ShowInterAdsWithType(1)
+}
+
+void UIManager::ShopVisitButton() {
+    // PENDING(Exchanger): ShopVisitButton(std::exchange(Exchanger::rewardKey, "none"))
+}
+
+void UIManager::ShopVisitButton([[maybe_unused]] const std::string& placement) {
+    // PENDING(AnalyticsManager): ShopVisited(Player().level - 1, placement)
+}
+
+Routine UIManager::RestartApplicationAfterDataDeletion() {
+    try {
+        SaveManager::SwitchDefaultPlayerDataStates();
+        // PENDING(AuthManager): SignInOperations()
+    } catch (const std::exception& error) {
+        co_return Log::Error(
+            "There is an exception during restarting app after account deletion.Stack Trace: {}",
+            error.what());
+    }
+    co_await Seconds(kSignInSeconds);
+    SceneLoader::Instance()->LoadScene(kMenuScene.name, kReloadDelay);
+    // PENDING(AuthManager): log "Reloaded successfully with user : " + UserInfo::GetUserID()
+}
+
+}  // namespace Systems

@@ -1,0 +1,78 @@
+#include "core/splash/splash_screen_manager.h"
+
+#include "core/record/player_data_state.h"
+#include "core/splash/splash_checks.h"
+#include "core/splash/splash_screen_panel_manager.h"
+#include "engine/base/log.h"
+
+namespace Systems {
+namespace {
+
+constexpr float kProgressPerWait = 0.25f;
+constexpr float kBarCatchUpRate = 12;
+
+}  // namespace
+
+void SplashScreenManager::Awake() {
+    // PENDING(MetaMapLoader): subscribe OnMetaMapLoaded to OnCurrentMetaMapLoaded and ...LoadFailed
+    SplashScreenPanelManager::OnPanelsConsumed.Subscribe(*this, [this] {
+        Log::Info("Splash scene panels are consumed");
+        _isPanelsConsumed = true;
+    });
+    // PENDING(RemoteConfigDataManager): subscribe OnFetchComplete, in place of the next two lines
+    OnFetchComplete();
+    AppVersionChecker::CheckLatestAppVersion("");
+    ConsentChecker::CheckConsent();
+}
+
+void SplashScreenManager::Start() {
+    InitialScene = Player().isTutorialCompleted ? kMenuScene.name : kNewGameTutorialScene.name;
+    SwitchScene();
+}
+
+void SplashScreenManager::Update() {
+    const float catchUp = Clamp01(Time::DeltaTime() * kBarCatchUpRate);
+    progressFill->fillAmount = Lerp(progressFill->fillAmount, _progress, catchUp);
+}
+
+Routine SplashScreenManager::SwitchScene() {
+    Log::Info("Switch scene started..");
+    _progress = kProgressPerWait;
+    co_await Until([this] { return _isFetchCompleted; });
+
+    _progress += kProgressPerWait;
+    LoadMetaAssets();
+    co_await Until([this] { return _isMetaMapLoaded; });
+    Log::Info("_isMetaMapLoaded return true");
+
+    _progress += kProgressPerWait;
+    // PENDING(LevelData): wait for isLevelDataLoaded; ShowLevelsFailed() when the level file cannot be loaded
+    Log::Info("_isLevelDataLoaded return true");
+
+    _progress = 1;
+    Log::Info("Loading scene async: {}", InitialScene);
+    const auto sceneLoader = Scenes::LoadInBackground(InitialScene);
+    sceneLoader->allowActivation = false;
+    co_await Until([this] { return _isPanelsConsumed; });
+
+    Log::Info("Allowing scene activation...");
+    sceneLoader->allowActivation = true;
+}
+
+void SplashScreenManager::LoadMetaAssets() {
+    // PENDING(MetaMapUIObserver): in play mode Level, UpdateMetaMapUIState(Create) in place of the next line
+    _isMetaMapLoaded = true;
+    // PENDING(MetaAssetDownloader): when InitialScene is the menu, DownloadMetaAssetsAutomatically()
+}
+
+void SplashScreenManager::OnFetchComplete() {
+    Log::Info("Remote data fetch completed");
+    _isFetchCompleted = true;
+}
+
+void SplashScreenManager::OnMetaMapLoaded(const std::string& address) {
+    Log::Info("Meta map {} loaded", address);
+    _isMetaMapLoaded = true;
+}
+
+}  // namespace Systems
