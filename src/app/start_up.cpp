@@ -12,6 +12,7 @@
 #include "core/sound/vibration_manager.h"
 #include "core/splash/splash_checks.h"
 #include "platform/device/settings.h"
+#include "services/setup/services_layout.h"
 
 namespace Systems {
 namespace {
@@ -33,6 +34,7 @@ void BuildSystems(Object& root) {
     AddLoadingScreen(root);
 
     // Services
+    AddServices(root);
 
     // Level
 

@@ -1,10 +1,12 @@
 #include "core/connection/connection_state_manager.h"
 
+#include "services/setup/firebase_manager.h"
+
 namespace Systems {
 
 void ConnectionStateManager::Awake() {
     connectionState = ConnectionState::Offline;
-    // PENDING(FirebaseManager): FirebaseManager::OnConnectionChanged.Subscribe(*this, OnConnectionChanged)
+    FirebaseManager::OnConnectionChanged.Subscribe(*this, OnConnectionChanged);
 }
 
 void ConnectionStateManager::OnConnectionChanged(bool isConnected) {

@@ -3,17 +3,12 @@
 #include "core/common/logger.h"
 #include "core/connection/connection_state_manager.h"
 #include "core/content/addressable_helper.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Systems {
 namespace {
 
 constexpr float kProgressStep = 1.1f;
-
-void ReportResult(const std::string& address, int megabytes, bool isSuccess, const std::string& error) {
-    // PENDING(AnalyticsManager): ResultDownloadRequest(address, megabytes, isSuccess, error), in place of
-    // this function
-    Log::Info("Download of {}: {} MB, {} {}", address, megabytes, isSuccess, error);
-}
 
 }  // namespace
 
@@ -29,7 +24,7 @@ Routine AssetDownloader::Download(std::string address, bool showProgress) {
     OnPreDownloadAsset(address);
     const auto status = std::make_shared<DownloadStatus>();
     const Task<> download = Addressables::DownloadDependencies(address, status);
-    // PENDING(AnalyticsManager): RequestDownloadAsset(address)
+    AnalyticsManager::RequestDownloadAsset(address);
     for (float logged = 0; download.IsRunning(); co_await NextFrame()) {
         if (!showProgress || status->Fraction() <= logged * kProgressStep) continue;
         logged = status->Fraction();
@@ -45,7 +40,7 @@ Routine AssetDownloader::Download(std::string address, bool showProgress) {
 
 void AssetDownloader::HandleSuccessfulDownload(const std::string& address, int downloadedBytesInMB) {
     Log::Info("downloadDependencies Status is Succeeded");
-    ReportResult(address, downloadedBytesInMB, true, "");
+    AnalyticsManager::ResultDownloadRequest(address, downloadedBytesInMB, true, "");
     OnAssetDownloadSuccessful(address);
 }
 
@@ -53,7 +48,7 @@ void AssetDownloader::HandleFailedDownload(const std::string& address, int downl
                                            std::exception_ptr error) {
     const bool isOffline = ConnectionStateManager::connectionState == ConnectionState::Offline;
     const std::string reason = isOffline ? "NoNetwork" : AddressableHelper::GetDownloadError(error);
-    if (!reason.empty()) ReportResult(address, downloadedBytesInMB, false, reason);
+    if (!reason.empty()) AnalyticsManager::ResultDownloadRequest(address, downloadedBytesInMB, false, reason);
     OnAssetDownloadFailed(address);
 }
 

@@ -3,6 +3,7 @@
 #include "core/content/addressables_manager.h"
 #include "engine/base/log.h"
 #include "engine/content/catalogue.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Systems {
 namespace {
@@ -38,8 +39,7 @@ const std::vector<Sprite>& LoadManager::LoadSpriteArrayFromFile(const std::strin
     if (Sprite::Exists(path)) sprites.emplace_back(path);
     for (const std::string& address : Catalogue::Addresses(path, AssetKind::Picture))
         sprites.emplace_back(address);
-    // PENDING(AnalyticsManager): LogError in place of Log::Error
-    if (sprites.empty()) Log::Error("{}{}", kSpriteNotFound, path);
+    if (sprites.empty()) AnalyticsManager::LogError(fmt::format("{}{}", kSpriteNotFound, path));
     return sprites;
 }
 

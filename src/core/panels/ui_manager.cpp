@@ -8,6 +8,8 @@
 #include "core/scenes/scene_loading_manager.h"
 #include "engine/base/log.h"
 #include "kit/buttons.h"
+#include "services/account/auth_manager.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Systems {
 namespace {
@@ -153,14 +155,14 @@ void UIManager::ShopVisitButton() {
     // PENDING(Exchanger): ShopVisitButton(std::exchange(Exchanger::rewardKey, "none"))
 }
 
-void UIManager::ShopVisitButton([[maybe_unused]] const std::string& placement) {
-    // PENDING(AnalyticsManager): ShopVisited(Player().level - 1, placement)
+void UIManager::ShopVisitButton(const std::string& placement) {
+    AnalyticsManager::ShopVisited(Player().level - 1, placement);
 }
 
 Routine UIManager::RestartApplicationAfterDataDeletion() {
     try {
         SaveManager::SwitchDefaultPlayerDataStates();
-        // PENDING(AuthManager): SignInOperations()
+        AuthManager::Instance()->SignInOperations();
     } catch (const std::exception& error) {
         co_return Log::Error(
             "There is an exception during restarting app after account deletion.Stack Trace: {}",
@@ -168,7 +170,7 @@ Routine UIManager::RestartApplicationAfterDataDeletion() {
     }
     co_await Seconds(kSignInSeconds);
     SceneLoader::Instance()->LoadScene(kMenuScene.name, kReloadDelay);
-    // PENDING(AuthManager): log "Reloaded successfully with user : " + UserInfo::GetUserID()
+    Log::Info("Reloaded successfully with user : {}", UserInfo::GetUserID());
 }
 
 }  // namespace Systems

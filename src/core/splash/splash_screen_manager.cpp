@@ -4,6 +4,7 @@
 #include "core/splash/splash_checks.h"
 #include "core/splash/splash_screen_panel_manager.h"
 #include "engine/base/log.h"
+#include "services/remote_config/remote_config_data_manager.h"
 
 namespace Systems {
 namespace {
@@ -19,9 +20,7 @@ void SplashScreenManager::Awake() {
         Log::Info("Splash scene panels are consumed");
         _isPanelsConsumed = true;
     });
-    // PENDING(RemoteConfigDataManager): subscribe OnFetchComplete, in place of the next two lines
-    OnFetchComplete();
-    AppVersionChecker::CheckLatestAppVersion("");
+    RemoteConfigDataManager::OnFetchComplete.Subscribe(*this, &SplashScreenManager::OnFetchComplete);
     ConsentChecker::CheckConsent();
 }
 

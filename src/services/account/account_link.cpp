@@ -1,5 +1,6 @@
 // The side of AuthManager that the settings screen uses: linking, unlinking and deleting.
 #include "core/common/game_constants.h"
+#include "core/panels/ui_manager.h"
 #include "core/record/player_data_state.h"
 #include "engine/base/log.h"
 #include "platform/online/online.h"
@@ -164,7 +165,7 @@ void AuthManager::AfterSuccessfullDeleteOperations([[maybe_unused]] const std::s
     Log::Info("User deleted successfully.");
     // PENDING(LeaderboardManager): DeleteUserDataFromLeaderboard(userID), and drop the maybe_unused
     PlayerDataSyncManager::DeletePlayerDatafromServer(AuthUtils::GenerateProviderIDString(FACEBOOK_PROVIDER));
-    // PENDING(UIManager): RestartApplicationAfterDataDeletion
+    if (const auto ui = UIManager::Instance()) ui->RestartApplicationAfterDataDeletion();
 }
 
 }  // namespace Systems

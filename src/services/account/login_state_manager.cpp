@@ -2,6 +2,8 @@
 
 #include "core/common/game_constants.h"
 #include "core/record/save_manager.h"
+#include "core/scenes/scene_ids.h"
+#include "core/scenes/scene_loader.h"
 #include "engine/base/log.h"
 #include "services/account/player_data_sync_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -68,8 +70,8 @@ void LoginStateManager::RollBack() {
 }
 
 void LoginStateManager::RestartApplicationAfterLogin() {
-    // PENDING(SceneLoader): LoadScene in place of Scenes::Load
-    if (isNewAppLogin) Scenes::Load(Player().isTutorialCompleted ? "Menu" : "NewGameTutorial");
+    const SceneId scene = Player().isTutorialCompleted ? kMenuScene : kNewGameTutorialScene;
+    if (isNewAppLogin) SceneLoader::Instance()->LoadScene(scene.name, 0);
 }
 
 }  // namespace Systems

@@ -1,4 +1,5 @@
 // Which feature holds the value of each key.
+#include "core/splash/splash_checks.h"
 #include "engine/base/json_fields.h"
 #include "platform/remote_config/remote_config.h"
 #include "services/analytics/adjust_handler.h"
@@ -73,8 +74,7 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
             return;  // PENDING(PrizeBar): return Read(text, PrizeBar::PrizeBarRewards);
         case ConfigKeys::IslandQuest:
             return;  // PENDING(IslandQuestManager): return Read(text, IslandQuestManager::islandQuestData);
-        case ConfigKeys::VersionCheckAndroid:
-            return;  // PENDING(AppVersionChecker): CheckLatestAppVersion(text)
+        case ConfigKeys::VersionCheckAndroid: return AppVersionChecker::CheckLatestAppVersion(text);
         case ConfigKeys::VersionCheckiOS: return;
         case ConfigKeys::PrizeBarSeasons01:
             return;  // PENDING(PrizeBar): return Read(text, PrizeBar::PrizeBarSeasons);

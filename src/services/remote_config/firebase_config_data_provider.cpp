@@ -1,8 +1,8 @@
 #include "services/remote_config/firebase_config_data_provider.h"
 
 #include "core/common/game_constants.h"
+#include "core/content/load_manager.h"
 #include "engine/base/log.h"
-#include "engine/content/catalogue.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Systems {
@@ -28,10 +28,7 @@ ConfigTexts FirebaseConfigDataProvider::BuiltInDefaults() {
 }
 
 Task<ConfigTexts> FirebaseConfigDataProvider::GetDefaultConfigValues() {
-    // PENDING(LoadManager): _defaults = co_await GetRemoteConfigAddressables(), in place of this loop
-    for (const Asset* asset : Catalogue::WithLabel(kDefaultsLabel)) {
-        _defaults[asset->address.substr(asset->address.rfind('/') + 1)] = asset->Read();
-    }
+    _defaults = co_await LoadManager::Instance()->GetRemoteConfigAddressables();
     for (const auto& builtIn : BuiltInDefaults()) {
         if (!_defaults.insert(builtIn).second) throw Failure("A second default is named " + builtIn.first);
     }

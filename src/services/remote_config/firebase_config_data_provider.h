@@ -20,7 +20,6 @@ struct IConfigDataProvider : Owner {
 class FirebaseConfigDataProvider : public IConfigDataProvider {
 public:
     // The content label of the default texts.
-    static constexpr char kDefaultsLabel[] = "config";
 
     Task<ConfigTexts> GetDefaultConfigValues() override;
     // A value that cannot be read is reported and gives way to its default.
