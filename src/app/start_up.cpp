@@ -11,6 +11,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_manager.h"
 #include "core/splash/splash_checks.h"
+#include "level/records/level_data.h"
 #include "platform/device/settings.h"
 #include "services/setup/services_layout.h"
 
@@ -37,6 +38,7 @@ void BuildSystems(Object& root) {
     AddServices(root);
 
     // Level
+    root.Add<LevelData>();
 
     // Boosters
 

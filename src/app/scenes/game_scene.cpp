@@ -1,10 +1,12 @@
 #include "app/scenes/scenes.h"
 #include "core/panels/scene_ui.h"
+#include "level/level_layout.h"
 
 namespace Systems {
 
 void BuildGameScene(Object& scene) {
-    [[maybe_unused]] const SceneUi ui = AddSceneUi(scene);
+    const SceneUi ui = AddSceneUi(scene);
+    AddLevelPlay(scene, ui.screen);
 }
 
 }  // namespace Systems

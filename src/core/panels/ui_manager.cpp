@@ -8,6 +8,7 @@
 #include "core/scenes/scene_loading_manager.h"
 #include "engine/base/log.h"
 #include "kit/buttons.h"
+#include "level/state/game_manager.h"
 #include "services/account/auth_manager.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -122,17 +123,18 @@ void UIManager::CustomClickFeedBack(TapticType tapticType) {
 }
 
 void UIManager::StopTime() {
-    // PENDING(GameManager): in kGameScene, UpdateGameState(Pause)
+    if (kGameScene.IsCurrent()) GameManager::UpdateGameState(GameState::Pause);
     // PENDING(GameplayTutorialManager): in kGameTutorialScene, UpdateTutorialState(Pause)
 }
 
 void UIManager::StartTime() {
-    // PENDING(GameManager): in kGameScene, UpdateGameState(Run) unless LevelEndHandler::LoseActive
+    // PENDING(LevelEndHandler): not while LoseActive
+    if (kGameScene.IsCurrent()) GameManager::UpdateGameState(GameState::Run);
     // PENDING(GameplayTutorialManager): in kGameTutorialScene, UpdateTutorialState(Run)
 }
 
 void UIManager::ChangeGameStateToLose() {
-    // PENDING(GameManager): UpdateGameState(Lose)
+    GameManager::UpdateGameState(GameState::Lose);
 }
 
 void UIManager::LoadSelectedScene(int sceneIdx) {
@@ -141,7 +143,7 @@ void UIManager::LoadSelectedScene(int sceneIdx) {
 }
 
 void UIManager::OnClickPlayButton(Object& noLifePop) {
-    // PENDING(LevelData): return when Player().level > LevelData::maxLevelNumber
+    // PENDING(LevelAddressableLoader): return when Player().level > LevelData::maxLevelNumber
     if (Player().life > 0) return SceneLoadingManager::Instance()->FadeToLevel(kGameScene.index);
     GetPopup(noLifePop);
     Log::Warning("Player has no lives. Life Count: {}", Player().life);

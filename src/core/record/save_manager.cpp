@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_manager.h"
 #include "engine/base/log.h"
+#include "level/records/level_data.h"
 #include "platform/storage/data_folder.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -37,7 +38,7 @@ void RefreshDependants() {
         sound->DecideEffects();
     }
     VibrationManager::DecideVibration();
-    // PENDING(LevelData): SetCurrentLevelInfo
+    LevelData::SetCurrentLevelInfo();
     // PENDING(LifeManager): SetLifeProperties
     // PENDING(CollectionData): GetCurrentCollection
     // PENDING(IslandQuestManager): UpdateValues

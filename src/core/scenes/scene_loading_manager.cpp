@@ -5,6 +5,7 @@
 #include "core/splash/splash_screen_manager.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
+#include "level/spawner/level_manager.h"
 
 namespace Systems {
 namespace {
@@ -58,7 +59,7 @@ void SceneLoadingManager::Awake() {
         _loadOperation = nullptr;
         _isChanging = false;
     });
-    // PENDING(LevelManager): subscribe Play to OnObjectsGenerateCompleted; see OnSceneLoaded too
+    LevelManager::OnObjectsGenerateCompleted.Subscribe(*this, &SceneLoadingManager::Play);
 }
 
 void SceneLoadingManager::ChoosePictures() {
@@ -112,7 +113,8 @@ void SceneLoadingManager::OnFadedIn() {
 }
 
 void SceneLoadingManager::OnSceneLoaded(const std::string& name) {
-    // PENDING(LevelManager): no Play here for kGameScene, which is fit to be seen only once its heap is built
+    // A level is fit to be seen only once its heap is built.
+    if (_isInitialized && name == kGameScene.name) return;
     if (_isInitialized) return Play();
     _isInitialized = name == SplashScreenManager::InitialScene;
 }

@@ -1,6 +1,7 @@
 // What AnalyticsManager reports of levels and tutorials.
 #include "core/common/game_constants.h"
 #include "engine/base/log.h"
+#include "level/records/level_data.h"
 #include "services/analytics/reporting.h"
 
 namespace Systems {
@@ -28,7 +29,7 @@ void AnalyticsManager::FinishLevel(Word result, int currentLevel, float gamePlay
 
 void AnalyticsManager::Level_Finish(Named result, Named gameType, int continue_count) {
     try {
-        const std::string difficulty;  // PENDING(LevelData): GetCurrentLevelDiff() as its name
+        const std::string difficulty(EnumName(LevelData::CurrentDifficulty()));
         const int seconds =
             0;  // PENDING(LevelTimerUI): int(ExtraTimeAmount + (_currentLevelTime - float(timer->TimeValue)))
         const Json::Members outcome = {{"level_diff", difficulty},

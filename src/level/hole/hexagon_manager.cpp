@@ -1,0 +1,149 @@
+#include "level/hole/hexagon_manager.h"
+
+#include "core/sound/sound_manager.h"
+#include "core/sound/vibration_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/tween/tweens.h"
+#include "level/cards/level_goal_card_organizer.h"
+#include "level/objects/collectable_object.h"
+#include "level/state/game_manager.h"
+
+namespace Systems {
+namespace {
+
+constexpr int kThrowBackMs = 500;
+constexpr float kThrowForwardShare = 0.75f;
+constexpr float kThrowSpin = 10;
+
+bool IsRunning() {
+    return GameManager::state == GameState::Run;
+}
+
+bool IsTimeOver() {
+    // PENDING(LevelTimerUI): whether the timer's remaining time is 0 or less
+    return false;
+}
+
+float AnyShare() {
+    return Random.Range(-0.5f, 0.5f);
+}
+
+}  // namespace
+
+void HexagonManager::Awake() {
+    hexagonCollider->OnTriggerEnter.Subscribe(*this, &HexagonManager::OnTriggerEnter);
+    GameManager::OnGameStateChanged.Subscribe(*this, &HexagonManager::OnGameStateChanged);
+}
+
+void HexagonManager::Start() {
+    setupCeiling->SetActive(true);
+    detectedObjCount = 0;
+    // PENDING(AdManager): _interstitialAdConfig = CheckInterstitialAdEventMidGame()
+    hexagonCollider->isTrigger = false;
+    Log::Info("Is there any inter in this level: {}",
+              _interstitialAdConfig.contains(true) ? "True" : "False");
+}
+
+void HexagonManager::OnTriggerEnter(Ref<Collider> other) {
+    auto* item = other->object.Get<CollectableObject>();
+    if (!IsRunning() || !item || item->isDetected) return;
+    item->isDetected = true;
+    DetectObject(item->object);
+}
+
+void HexagonManager::OnGameStateChanged(GameState state) {
+    if (state != GameState::Run) return;
+    for (const Landed& landed : std::exchange(_landedWhileStopped, {})) GetObjectAction(landed);
+}
+
+void HexagonManager::DetectObject(Object& obj) {
+    if (!IsRunning()) return;
+    const Task<> flight = Pull(obj);
+    if (obj.tag == Role::kValidActive) UpdateDetectedObjectCount(flight);
+    ShowInterstitialAdMidGame(_interstitialCounter);
+}
+
+Task<> HexagonManager::Pull(Ref<Object> obj) {
+    const Vec3 mouth = Vec3(object.Position().x, 1, object.Position().z) + hexagonTargetPositionOffset;
+    Tweens::Move(obj, mouth, desiredDuration).Easing(Ease::OutSine);
+    co_await Tweens::Rotate(obj, Vec3(0), desiredDuration).Easing(Ease::Linear);
+    if (obj && obj->IsActive()) Land(*obj);
+}
+
+Task<> HexagonManager::UpdateDetectedObjectCount(Task<> flight) {
+    ++detectedObjCount;
+    co_await flight.Settled();
+    if (--detectedObjCount > 0 || !IsTimeOver()) co_return;
+    // A pause at just this moment must not leave the level running with no clock.
+    co_await Until([] { return GameManager::state != GameState::Pause; });
+    if (IsRunning() && detectedObjCount == 0 && IsTimeOver()) GameManager::UpdateGameState(GameState::Lose);
+}
+
+void HexagonManager::Land(Object& obj) {
+    GetObjectAction({obj.tag, obj.name});
+    if (obj.tag == Role::kInvalid || obj.tag == Role::kValid || obj.tag == Role::kEventObject) {
+        auto* collectable = obj.Get<ICollectable>();
+        if (!collectable) return void(ThrowObject(obj));
+        ObjectPuff(0);
+        OnObjectAccepted(obj);
+        return collectable->Collect();
+    }
+    if (obj.tag == Role::kValidActive) {
+        OnValidActiveObjDetected(obj.name);
+        ObjectPuff(0);
+        ++_interstitialCounter;
+    }
+    OnObjectAccepted(obj);
+    VibrationManager::TriggerTapticByType(TapticType::light);
+}
+
+void HexagonManager::GetObjectAction(const Landed& landed) {
+    if (!IsRunning()) return _landedWhileStopped.push_back(landed);
+    // PENDING(InGameBoosterManager): for Role::kBooster, SelectBooster(landed.name)
+    // PENDING(GemManager): for Role::kGem, OnGemDetected()
+    // PENDING(SeasonalObjectManager): for Role::kSeasonalObject, OnSeasonalObjectDetected()
+}
+
+void HexagonManager::OnValidActiveObjDetected(const std::string& objName) {
+    GetCoins();
+    LevelGoalCardOrganizer::Instance()->ModifyCards(objName);
+    if (!validActiveClips.empty()) SoundManager::PlaySound(Random.Pick(validActiveClips), validActiveVolume);
+}
+
+void HexagonManager::GetCoins() {
+    // PENDING(CoinManager): EarnCollectCoin(ComboPointsBooster::Multiplier)
+    // PENDING(ComboPointsBooster): Multiplier is the amount above
+}
+
+Task<> HexagonManager::ThrowObject(Ref<Object> obj) {
+    const Ref<CollectableObject> item = obj->Get<CollectableObject>();
+    item->SetLayer(ObjectLayer::kRejected);
+    if (Object* effect = objectPool->GetPooledObject(kThrowBackPool)) {
+        effect->SetPosition(object.Position());
+        effect->SetLocalRotation(kNoRotation);
+    }
+    item->rb->velocity = Vec3(AnyShare(), 1, kThrowForwardShare) * rejectForce;
+    item->rb->angularVelocity = Vec3{AnyShare(), AnyShare(), AnyShare()} * rejectForce * kThrowSpin;
+    item->objectCollider->SetEnabled(false);
+
+    co_await Delay(kThrowBackMs);
+    if (!item) co_return;
+    item->objectCollider->SetEnabled(true);
+    item->isDetected = false;
+}
+
+Routine HexagonManager::ObjectPuff(float delay) {
+    co_await Seconds(delay);
+    objectPool->GetPooledObject(kPuffPool);
+}
+
+void HexagonManager::ShowInterstitialAdMidGame(int counter) {
+    // PENDING(RemoveAdsManager): nothing when IsRemoveAdsPurchased
+    const auto due = _interstitialAdConfig.find(true);
+    if (_isInterstitialShown || due == _interstitialAdConfig.end() || due->second != counter) return;
+    _isInterstitialShown = true;
+    // PENDING(AdManager): ShowInterAdsWithType with the mid-level placement
+}
+
+}  // namespace Systems

@@ -1,0 +1,63 @@
+#include "level/level_layout.h"
+
+#include "level/arena/arena_layout.h"
+#include "level/cards/goal_cards_layout.h"
+#include "level/hole/hexagon_manager.h"
+#include "level/input/movement_manager.h"
+#include "level/records/level_data.h"
+#include "level/spawner/level_manager.h"
+#include "level/state/combo.h"
+#include "level/state/game_manager.h"
+
+namespace Systems {
+namespace {
+
+void AddTouchInput(Object& managers) {
+    managers.Add<CollectableObjectManager>();
+    auto& input = managers.Add<MovementManager>();
+    input.flickThreshold = Arena::kFlickThreshold;
+    input.objectPickHeight = Arena::kPickHeight;
+    input.layerMask = Arena::PickableLayers();
+}
+
+void AddHoleRules(const ArenaParts& arena) {
+    auto& hole = arena.hole.Add<HexagonManager>();
+    hole.hexagonCollider = arena.holeCollider;
+    hole.ParticleHolder = arena.particleHolder;
+    hole.objectPool = arena.holeEffects;
+    hole.setupCeiling = arena.ceiling;
+    hole.hexagonTargetPositionOffset = Arena::kHoleTargetOffset;
+    hole.rejectForce = Arena::kRejectForce;
+    hole.validActiveClips = {"goal_1", "goal_2", "goal_3"};
+    hole.validActiveVolume = Arena::kGoalVolume;
+}
+
+void AddSpawner(Object& managers, Object& objects) {
+    auto& spawner = managers.Add<LevelManager>();
+    const float size = Arena::ToySize(LevelManager::GetTotalObjectCount());
+    spawner.objects = objects;
+    spawner.objectSizeCoefficient = size;
+    spawner.delayedObjectYPosition = 7;
+    spawner.padding_left = spawner.padding_right = spawner.padding_up = spawner.padding_down = size * 0.8f;
+    spawner.padding_heightDown = spawner.padding_heightUp = size;
+}
+
+}  // namespace
+
+CollectableObjectBank& AddLevelPlay(Object& scene, Object& screen) {
+    scene.AddChild("GameManager").Add<GameManager>();
+    const ArenaParts arena = AddArena(scene, LevelData::CurrentDifficulty());
+    AddHoleRules(arena);
+    AddGoalCards(screen);
+    AddCombo(screen);
+
+    // After the arena, whose walls have to be awake when the heap is built.
+    Object& managers = scene.AddChild("LevelManagers");
+    AddTouchInput(managers);
+    auto& bank = managers.Add<CollectableObjectBank>();
+    bank.collectableObjectLists = {StandardObjects()};
+    AddSpawner(managers, arena.objects);
+    return bank;
+}
+
+}  // namespace Systems

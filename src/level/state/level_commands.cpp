@@ -1,0 +1,150 @@
+#include "level/state/level_commands.h"
+
+#include "core/common/game_constants.h"
+#include "core/record/save_manager.h"
+#include "core/scenes/scene_ids.h"
+#include "core/sound/sound_manager.h"
+#include "engine/physics/physics.h"
+#include "level/hole/hexagon_manager.h"
+#include "level/objects/collectable_object.h"
+#include "level/records/level_data.h"
+#include "services/account/player_updates.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Systems {
+namespace {
+
+constexpr int kFirstLevelWithKeys = 37;
+
+void ReportFinish(const char* result) {
+    // PENDING(LevelTimerUI): GetTimePassed()
+    const float secondsPlayed = 0;
+    AnalyticsManager::FinishLevel(result, Player().level, secondsPlayed, CollectableObjectManager::tapCount,
+                                  CollectableObjectManager::flickCount + CollectableObjectManager::dragCount,
+                                  Player().levelAttemptData.attemptCount);
+}
+
+// A report that fails must never cost the player the level's rewards.
+void SendWinLevelEvent() {
+    try {
+        ReportFinish(GameConstants::level_event_win);
+        // PENDING(RewardManager): ContinueGameCount in place of 0
+        AnalyticsManager::Level_Finish(GameResult::win, GameType::Default, 0);
+    } catch (const std::exception& error) {
+        AnalyticsManager::LogError(std::string("Exception when SendWinLevelEvent method. Trace: ") +
+                                   error.what());
+    }
+}
+
+void SendLoseLevelEvent() {
+    try {
+        ReportFinish(GameConstants::level_event_lose);
+    } catch (const std::exception& error) {
+        AnalyticsManager::LogError(std::string("Exception when SendLoseLevelEvent method. Trace: ") +
+                                   error.what());
+    }
+}
+
+// What every kind of win begins with.
+void BeginRewards() {
+    // PENDING(LifeManager): IncrementLife with one life and no extra life
+    // PENDING(MenuStarterAnimationData): isAnimationDataActive = true
+}
+
+void CreditCoins() {
+    // PENDING(CoinManager): SaveCollectCoins(), as the fly-in Coin
+}
+
+void CreditSeasonalObjects() {
+    // PENDING(SeasonalObjectManager): SaveSeasonalObjects(), as the fly-in SeasonalObject
+}
+
+void CreditGems() {
+    // PENDING(GemManager): SaveGems(), as the fly-in Gem
+}
+
+void CreditBalloon() {
+    // PENDING(BalloonRaceManager): when IsStartsEvent(), the fly-in Balloon = 1
+}
+
+void StopLostLevel() {
+    Physics::autoSimulation = false;
+    SoundManager::Instance()->TurnOffMusic();
+}
+
+}  // namespace
+
+void WinCommand::Execute() {
+    if (kGameScene.IsCurrent()) SendWinLevelEvent();
+    BeginRewards();
+    CreditSeasonalObjects();
+    CreditCoins();
+    // PENDING(MenuStarterAnimationData): the fly-ins StarChest = 1 and LevelChest = 1
+    CreditGems();
+    if (Player().level >= kFirstLevelWithKeys) {
+        // PENDING(SeasonalPassManager): GainKey() once per reward multiplier, which is the fly-in Magnifier
+    }
+    CreditBalloon();
+    // PENDING(StarManager): SaveCollectStar(), as the fly-in Star
+    SoundManager::Instance()->StopMusic();
+    LevelData::GetNextLevelData();
+    PlayerLevelUpdateHandler::Handle(Player().level - 1);
+    SaveManager::SaveGameState();
+}
+
+void LoseCommand::Execute() {
+    if (!kGameScene.IsCurrent()) return;
+    SendLoseLevelEvent();
+    StopLostLevel();
+    SaveManager::SaveGameState();
+}
+
+void RoundWinCommand::Execute() {
+    BeginRewards();
+    // PENDING(LeagueProgressionManager): ProgressLeagueScore(), as the fly-in League
+    CreditCoins();
+    CreditSeasonalObjects();
+    CreditGems();
+    if (Player().level >= kFirstLevelWithKeys) {
+        // PENDING(SeasonalPassManager): the fly-in Magnifier = the reward multiplier * GainKey()
+    }
+    CreditBalloon();
+    SoundManager::Instance()->StopMusic();
+    SaveManager::SaveGameState();
+    // PENDING(LeagueProgressionManager): ProgressLeagueRound()
+    LevelData::GetNextLevelData();
+    // PENDING(LeagueProgressionManager): UpdateLeaderboardProgression()
+}
+
+void RoundLoseCommand::Execute() {
+    if (!kGameScene.IsCurrent()) return;
+    StopLostLevel();
+    SaveManager::SaveGameState();
+}
+
+void DailyChallengeWinCommand::Execute() {
+    BeginRewards();
+    CreditCoins();
+    SoundManager::Instance()->StopMusic();
+    // PENDING(DailyChallengeManager): WinActiveChallenge()
+    SaveManager::SaveGameState();
+}
+
+void DailyChallengeLoseCommand::Execute() {
+    if (!kGameScene.IsCurrent()) return;
+    StopLostLevel();
+    // PENDING(DailyChallengeManager): LoseActiveChallenge()
+    SaveManager::SaveGameState();
+}
+
+void RunCommand::Execute() {
+    Physics::autoSimulation = true;
+    if (const auto hole = HexagonManager::Instance()) hole->hexagonCollider->SetEnabled(true);
+    SoundManager::Instance()->DecideMusic();
+}
+
+void PauseCommand::Execute() {
+    Physics::autoSimulation = false;
+}
+
+}  // namespace Systems

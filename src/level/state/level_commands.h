@@ -1,0 +1,41 @@
+// What each change of the game state does to the rest of the game.
+#pragma once
+
+#include "core/commands/command.h"
+
+namespace Systems {
+
+// Credits the level's rewards, notes them for the menu to fly in, moves on to the next level and saves.
+struct WinCommand : ICommand {
+    void Execute() override;
+};
+
+struct LoseCommand : ICommand {
+    void Execute() override;
+};
+
+struct RoundWinCommand : ICommand {
+    void Execute() override;
+};
+
+struct RoundLoseCommand : ICommand {
+    void Execute() override;
+};
+
+struct DailyChallengeWinCommand : ICommand {
+    void Execute() override;
+};
+
+struct DailyChallengeLoseCommand : ICommand {
+    void Execute() override;
+};
+
+struct RunCommand : ICommand {
+    void Execute() override;
+};
+
+struct PauseCommand : ICommand {
+    void Execute() override;
+};
+
+}  // namespace Systems
