@@ -13,15 +13,11 @@ constexpr float kHullMargin = 0.05f;
 constexpr float kHullShrink = 0.92f;
 constexpr float kSmallestScale = 0.001f;
 
-// A slow body that lies on something loses this share of its motion every step, as felt would take it.
-constexpr float kSlowSpeed = 1.5f;
-constexpr float kSlowLoss = 0.12f;
-constexpr float kRollingLoss = 0.12f;
+// Below this scale a hull is all margin, and a shrinking heap would be one clump of overlaps.
+constexpr float kSmallestSolidScale = 0.15f;
 
-// A body may sleep once it has stayed this close to one pose, however much it trembles.
-constexpr float kRestDistance = 0.05f;
-constexpr float kRestCosine = 0.9986f;  // Of half the angle: six degrees.
-constexpr float kRestSeconds = 0.25f;
+// A body that the game drives wakes others this far away, or it could shove none of those it touches.
+constexpr float kShoveReach = 0.8f;
 
 int lastId = 0;
 
@@ -75,35 +71,17 @@ void Body::Leave() {
     _role = {};
 }
 
-void Body::Wake() {
-    if (!_role.isFree) return;
-    _restingSeconds = 0;
-    _native.setSleepingThresholds(0, 0);
-    _native.activate();
-}
-
-void Body::WakeNeighbours() {
-    struct Waker : btBroadphaseAabbCallback {
-        bool process(const btBroadphaseProxy* proxy) override {
-            Of(static_cast<btCollisionObject*>(proxy->m_clientObject)).Wake();
-            return true;
-        }
-    } waker;
-    if (_role.meets == 0) return;
-    const btBroadphaseProxy& proxy = *_native.getBroadphaseHandle();
-    Simulation::Get().world.getBroadphase()->aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, waker);
-}
-
 Body::Role Body::WantedRole() const {
     const bool collides = collider.IsActiveAndEnabled();
     const bool isFree = rigidbody && rigidbody->IsActiveAndEnabled() && !rigidbody->isKinematic;
     if (!collides && !isFree) return {};
+    const bool isTiny = isFree && glm::length(Vec3(collider.object.WorldMatrix()[0])) < kSmallestSolidScale;
     return {.isPresent = true,
             .isFree = isFree,
             .isTrigger = collider.isTrigger,
             .isUpright = isFree && rigidbody->freezeRotation,
             .layer = collider.object.layer,
-            .meets = collides ? Physics::LayersMetBy(collider.object.layer) : 0,
+            .meets = collides && !isTiny ? Physics::LayersMetBy(collider.object.layer) : 0,
             .mass = isFree ? rigidbody->mass : 0};
 }
 
@@ -128,10 +106,10 @@ void Body::Enter(const Role& role) {
     _native.setAngularFactor(role.isUpright ? 0 : 1);
     _native.setLinearVelocity({0, 0, 0});
     _native.setAngularVelocity({0, 0, 0});
-    _native.forceActivationState(ACTIVE_TAG);
+    _isAsleep = !role.isFree;
+    _restingSeconds = 0;
     SetMass();
     Simulation::Get().world.addRigidBody(&_native, 1 << role.layer, role.meets);
-    Wake();
     WakeNeighbours();
 }
 
@@ -160,8 +138,9 @@ void Body::TakePlace() {
 
 void Body::SetMass() {
     btVector3 inertia(0, 0, 0), low, high;
-    if (_role.isFree) _shape->calculateLocalInertia(_role.mass, inertia);
-    _native.setMassProps(_role.mass, inertia);
+    if (!_isAsleep) _shape->calculateLocalInertia(_role.mass, inertia);
+    _native.setMassProps(_isAsleep ? 0 : _role.mass, inertia);
+    _native.forceActivationState(_isAsleep ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     _native.updateInertiaTensor();
 
     // A body that would move most of its own thickness in one step is swept, so that it cannot tunnel.
@@ -179,11 +158,13 @@ void Body::BeforeStep() {
     if (settings.velocity != FromBullet(_native.getLinearVelocity()) ||
         settings.angularVelocity != FromBullet(_native.getAngularVelocity())) {
         Wake();
+        WakeNeighbours(kShoveReach);
     }
+    if (_isAsleep) return;
+    const Vec3 fall = settings.useGravity ? Physics::gravity * Time::kFixedStep : Vec3(0);
     const Vec3 spin = _role.isUpright ? Vec3(0) : settings.angularVelocity;
-    _native.setLinearVelocity(ToBullet(settings.velocity / (1 + settings.drag * Time::kFixedStep)));
+    _native.setLinearVelocity(ToBullet((settings.velocity + fall) / (1 + settings.drag * Time::kFixedStep)));
     _native.setAngularVelocity(ToBullet(spin / (1 + settings.angularDrag * Time::kFixedStep)));
-    _native.setGravity(ToBullet(settings.useGravity ? Physics::gravity : Vec3(0)));
 }
 
 void Body::AfterStep() {
@@ -192,7 +173,7 @@ void Body::AfterStep() {
         return;
     }
     _before = _now;
-    if (_native.isActive()) {
+    if (!_isAsleep) {
         const btQuaternion turn = _native.getOrientation();
         _now.rotation = Quat(turn.w(), turn.x(), turn.y(), turn.z());
         _now.position = FromBullet(_native.getCenterOfMassPosition()) - _now.rotation * (_centre * _scale);
@@ -203,21 +184,6 @@ void Body::AfterStep() {
     rigidbody->angularVelocity = FromBullet(_native.getAngularVelocity());
 }
 
-void Body::Settle() {
-    if (isSupported) {
-        const btVector3 velocity = _native.getLinearVelocity();
-        if (velocity.length() < kSlowSpeed) _native.setLinearVelocity(velocity * (1 - kSlowLoss));
-        _native.setAngularVelocity(_native.getAngularVelocity() * (1 - kRollingLoss));
-    }
-    if (glm::distance(_now.position, _restingPose.position) > kRestDistance ||
-        std::abs(glm::dot(_now.rotation, _restingPose.rotation)) < kRestCosine) {
-        _restingPose = _now;
-        Wake();
-    } else if ((_restingSeconds += Time::kFixedStep) > kRestSeconds) {
-        _native.setSleepingThresholds(BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-    }
-}
-
 void Body::Show(float stepFraction) {
     if (!_role.isFree || _isShownAtRest) return;
     Object& object = collider.object;
@@ -225,7 +191,7 @@ void Body::Show(float stepFraction) {
     object.SetRotation(glm::normalize(glm::slerp(_before.rotation, _now.rotation, stepFraction)));
     _shown = {object.Position(), object.Rotation()};
     _placeVersion = object.PlaceVersion();
-    _isShownAtRest = !_native.isActive();
+    _isShownAtRest = _isAsleep && _before.position == _now.position;
 }
 
 }  // namespace Engine

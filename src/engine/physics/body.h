@@ -43,7 +43,7 @@ public:
 
     const Role& GetRole() const { return _role; }
     btRigidBody& Native() { return _native; }
-    bool IsMoving() const { return _role.isFree && _native.isActive(); }
+    bool IsMoving() const { return _role.isFree && !_isAsleep; }
     Vec3 Position() const;
 
     void Reshape();
@@ -64,7 +64,7 @@ private:
     void Enter(const Role& role);
     void TakePlace();
     void SetMass();
-    void WakeNeighbours();
+    void WakeNeighbours(float reach = 0);
     void Settle();
 
     std::unique_ptr<btConvexShape> _shape;
@@ -78,6 +78,7 @@ private:
     uint32_t _placeVersion = 0;
     bool _isShownAtRest = true;
 
+    bool _isAsleep = true;
     Pose _restingPose;
     float _restingSeconds = 0;
 };

@@ -30,7 +30,7 @@ Simulation& Simulation::Get() {
 }
 
 Simulation::Simulation() {
-    gDeactivationTime = Time::kFixedStep;  // Body::Settle does the waiting.
+    world.setGravity({0, 0, 0});  // Each body adds its own.
     world.setForceUpdateAllAabbs(false);
     btContactSolverInfo& solver = world.getSolverInfo();
     solver.m_numIterations = kSolverIterations;
