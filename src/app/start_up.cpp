@@ -12,6 +12,7 @@
 #include "core/sound/vibration_manager.h"
 #include "core/splash/splash_checks.h"
 #include "level/records/level_data.h"
+#include "level/records/play_mode_manager.h"
 #include "platform/device/settings.h"
 #include "services/setup/services_layout.h"
 
@@ -39,6 +40,7 @@ void BuildSystems(Object& root) {
 
     // Level
     root.Add<LevelData>();
+    root.Add<PlayModeManager>();
 
     // Boosters
 

@@ -1,6 +1,7 @@
 #include "bake/steps.h"
 
 #include "bake/files/files.h"
+#include "bake/levels/levels.h"
 #include "bake/models/models.h"
 #include "bake/pages/pages.h"
 #include "bake/rigs/rigs.h"
@@ -15,6 +16,7 @@ void RunSteps(Bakery& bakery) {
     BakeSounds(bakery);
     BakeDrawings(bakery);
     BakeRigs(bakery);
+    BakeLevels(bakery);
     PackPages(bakery);
     bakery.Finish();
 }

@@ -8,6 +8,7 @@
 #include "core/scenes/scene_loading_manager.h"
 #include "engine/base/log.h"
 #include "kit/buttons.h"
+#include "level/records/level_data.h"
 #include "level/state/game_manager.h"
 #include "services/account/auth_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -143,7 +144,7 @@ void UIManager::LoadSelectedScene(int sceneIdx) {
 }
 
 void UIManager::OnClickPlayButton(Object& noLifePop) {
-    // PENDING(LevelAddressableLoader): return when Player().level > LevelData::maxLevelNumber
+    if (Player().level > LevelData::maxLevelNumber) return;
     if (Player().life > 0) return SceneLoadingManager::Instance()->FadeToLevel(kGameScene.index);
     GetPopup(noLifePop);
     Log::Warning("Player has no lives. Life Count: {}", Player().life);

@@ -4,6 +4,8 @@
 #include "core/splash/splash_checks.h"
 #include "core/splash/splash_screen_panel_manager.h"
 #include "engine/base/log.h"
+#include "level/files/level_addressables.h"
+#include "level/records/level_data.h"
 #include "services/remote_config/remote_config_data_manager.h"
 
 namespace Systems {
@@ -45,7 +47,8 @@ Routine SplashScreenManager::SwitchScene() {
     Log::Info("_isMetaMapLoaded return true");
 
     _progress += kProgressPerWait;
-    // PENDING(LevelData): wait for isLevelDataLoaded; ShowLevelsFailed() when the level file cannot be loaded
+    co_await Until([] { return LevelData::isLevelDataLoaded || LevelAddressableLoader::HasGivenUp(); });
+    if (!LevelData::isLevelDataLoaded) co_return ShowLevelsFailed();
     Log::Info("_isLevelDataLoaded return true");
 
     _progress = 1;

@@ -11,26 +11,46 @@ namespace Systems {
 
 class LevelData : public MonoSingleton<LevelData> {
 public:
+    static constexpr bool OnlineLevelDataSwitch = true;
+
     static inline int CurrentLevel = 0;
+    static inline bool isLevelDataLoaded = false;  // Never cleared.
     static inline std::map<int, LevelInfo> gameLevels;
     static inline int maxLevelNumber = 0;
     // Already the next level's once this one is won. The daily challenge sets it directly.
     static inline std::optional<LevelInfo> currentLevelInfo;
 
-    static inline Event<> OnDataConsumed;  // The current level lies outside the catalogue.
+    static inline Event<> OnDataConsumed;  // The current level belongs to another file than the loaded one.
     static inline Event<> OnLevelInfoChanged;
 
-    // Makes the saved level current.
+    // Makes a level file or a round file the catalogue, unless it is unreadable or empty.
+    static void OnDataLoaded(const std::string& text);
+
+    // Makes the saved level current: its local record at once, and the online one if there turns out to be
+    // one.
     static void SetCurrentLevelInfo();
     static void GetNextLevelData();
     static std::optional<LevelInfo> GetCurrentLevelInfoFromGameLevels(int level);
 
+    static bool CheckLevelInfoExist(int level) { return gameLevels.contains(level); }
+    static bool CheckLevelProgress(int level);  // It has been passed.
+
     static LevelDifficulty CurrentDifficulty();  // Easy while there is no current level.
+    static std::string GetCurrentLevelDiff() { return std::string(EnumName(CurrentDifficulty())); }
+    static int GetCoinsFromCurrentDiff();
     static int GetRewardMultiplierFromCurrentDiff();
+    static int GetLeagueScoreFromCurrentDiff();
+    static bool HasExtraAmountOfCurrentLevelDifficulty();
 
 private:
     void Awake() override;
     static void LevelManagerOnLevelStarted();
+    static void ResetLevelData();
+    static bool NeedsAnotherFile();
+    static Task<> OverrideFromDatabase();
+
+    static inline std::optional<int> _catalogueFile;
+    static inline Task<> _override;
 };
 
 // Counts one more attempt at the saved level.
