@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/scenes/scene_loading_manager.h"
-#include "engine/render/camera.h"
+#include "drive/heap_sight.h"
 #include "level/records/level_data.h"
 #include "level/spawner/level_manager.h"
 #include "level/state/game_manager.h"
@@ -45,7 +45,7 @@ protected:
         return nullptr;
     }
 
-    static Vec2 PixelOf(const Object& object) { return Camera::Main()->WorldToScreen(object.Position()); }
+    static Vec2 PixelOf(const Object& object) { return Drive::PixelOf(object.Position()); }
 };
 
 }  // namespace Systems

@@ -37,6 +37,10 @@ Json DragCommand(Driver& driver, Arguments arguments);
 Json TypeCommand(Driver& driver, Arguments arguments);
 Json KeyCommand(Driver& driver, Arguments arguments);
 
+// commands/level.cpp
+Json HeapCommand(Driver& driver, Arguments arguments);
+Json PlayCommand(Driver& driver, Arguments arguments);
+
 // commands/look.cpp
 Json ScreenCommand(Driver& driver, Arguments arguments);
 Json ShotCommand(Driver& driver, Arguments arguments);

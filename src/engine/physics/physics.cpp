@@ -11,6 +11,7 @@ namespace {
 
 constexpr size_t kLayerCount = 32;
 std::array<LayerMask, kLayerCount> ignored{};
+std::vector<std::string> names{"Default"};
 
 bool IsIn(const Body& body, LayerMask mask) {
     return body.collider.IsActiveAndEnabled() && (mask >> body.collider.object.layer & 1);
@@ -52,11 +53,14 @@ float CastAtShape(const Ray& ray, float length, btRigidBody& body) {
 }  // namespace
 
 int Layer(std::string_view name) {
-    static std::vector<std::string> names{"Default"};
     const size_t layer = std::ranges::find(names, name) - names.begin();
     if (layer == kLayerCount) throw std::length_error("Too many physics layers");
     if (layer == names.size()) names.emplace_back(name);
     return static_cast<int>(layer);
+}
+
+std::string LayerName(int layer) {
+    return names.at(layer);
 }
 
 LayerMask Mask(std::initializer_list<std::string_view> names) {

@@ -30,6 +30,7 @@ inline Vec3 gravity{0, -24, 0};
 
 // "Default" is 0; any other name gets the next number when it is first used.
 int Layer(std::string_view name);
+std::string LayerName(int layer);
 LayerMask Mask(std::initializer_list<std::string_view> names);
 // At first every layer meets every other.
 void IgnoreLayerCollision(int a, int b, bool ignore = true);

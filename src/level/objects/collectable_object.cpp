@@ -104,6 +104,8 @@ void CollectableObject::OnUserDrop() {
     _becomingDragged.Stop();
     MovementManager::Instance()->selectedCO = nullptr;
     rb->drag = defaultDrag;
+    rb->velocity.y =
+        std::min(rb->velocity.y, 0.0f);  // Or one let go while still being lifted would shoot up.
     ShowHeld(false);
     if (IsTap()) {
         CollectableObjectManager::IncrementTapCount();
