@@ -1,12 +1,19 @@
 #include "app/scenes/scenes.h"
-#include "core/navigation/navigation_controller.h"
-#include "core/panels/scene_ui.h"
+#include "meta/menu/menu_ui.h"
 
 namespace Systems {
 
+// The side buttons stand in the order of these lines.
 void BuildMenuScene(Object& scene) {
-    const SceneUi ui = AddSceneUi(scene);
-    [[maybe_unused]] const MenuPages pages = AddMenuPages(ui.screen);
+    [[maybe_unused]] const MenuUi menu = AddMenuUi(scene);
+
+    // Meta
+
+    // Economy
+
+    // Events
+
+    // Social
 }
 
 }  // namespace Systems

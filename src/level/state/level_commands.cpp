@@ -8,6 +8,7 @@
 #include "level/hole/hexagon_manager.h"
 #include "level/objects/collectable_object.h"
 #include "level/records/level_data.h"
+#include "meta/start/menu_starter_animation_data.h"
 #include "services/account/player_updates.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -45,10 +46,14 @@ void SendLoseLevelEvent() {
     }
 }
 
+void RecordFlyIn(AnimationType type, int amount) {
+    MenuStarterAnimationData::animationDict[type] = amount;
+}
+
 // What every kind of win begins with.
 void BeginRewards() {
     // PENDING(LifeManager): IncrementLife with one life and no extra life
-    // PENDING(MenuStarterAnimationData): isAnimationDataActive = true
+    MenuStarterAnimationData::isAnimationDataActive = true;
 }
 
 void CreditCoins() {
@@ -79,7 +84,8 @@ void WinCommand::Execute() {
     BeginRewards();
     CreditSeasonalObjects();
     CreditCoins();
-    // PENDING(MenuStarterAnimationData): the fly-ins StarChest = 1 and LevelChest = 1
+    RecordFlyIn(AnimationType::StarChest, 1);
+    RecordFlyIn(AnimationType::LevelChest, 1);
     CreditGems();
     if (Player().level >= kFirstLevelWithKeys) {
         // PENDING(SeasonalPassManager): GainKey() once per reward multiplier, which is the fly-in Magnifier

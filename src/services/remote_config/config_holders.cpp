@@ -1,6 +1,7 @@
 // Which feature holds the value of each key.
 #include "core/splash/splash_checks.h"
 #include "engine/base/json_fields.h"
+#include "meta/offer/event_timer.h"
 #include "platform/remote_config/remote_config.h"
 #include "services/analytics/adjust_handler.h"
 #include "services/remote_config/firebase_config_data_provider.h"
@@ -42,8 +43,7 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
             return;  // PENDING(ShopPackageItems): return Read(text, ShopPackageItems::doublePack);
         case ConfigKeys::FeedbackPopupConfig:
             return;  // PENDING(FeedbackSystemManager): return Read(text, FeedbackSystemManager::config);
-        case ConfigKeys::LiveEventsConfig:
-            return;  // PENDING(EventTimer): return Read(text, EventTimer::liveEventsConfig);
+        case ConfigKeys::LiveEventsConfig: return Read(text, EventTimer::liveEventsConfig);
         case ConfigKeys::preGameBoosters:
             return;  // PENDING(BoosterData): return Read(text, BoosterData::PreGameBoosters);
         case ConfigKeys::ExtraCreditConfig:

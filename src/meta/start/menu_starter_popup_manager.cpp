@@ -1,0 +1,52 @@
+#include "meta/start/menu_starter_popup_manager.h"
+
+#include "core/connection/connection_state_manager.h"
+#include "core/panels/ui_manager.h"
+#include "core/record/player_data_state.h"
+
+namespace Systems {
+
+bool MenuStarterPopupManager::GetCurrentPopup(Ref<Object>& popup) const {
+    popup = TakeOnlinePopup();
+    if (!popup) popup = TakeDailyReward();
+    if (!popup) popup = TakeSeasonPanel();
+    return popup || OpenTaskMenu();
+}
+
+void MenuStarterPopupManager::GetPopup(Object& popup) {
+    UIManager::Instance()->GetPopup(popup);
+}
+
+Ref<Object> MenuStarterPopupManager::TakeOnlinePopup() const {
+    constexpr int kRenameLevel = 9;
+    if (!ConnectionStateManager::IsOnline()) return nullptr;
+    PlayerDataState& player = Player();
+    if (!player.isFeedbackGiven && std::exchange(player.showFeedbackPopup, false)) return feedbackPopup;
+    if (specialOfferUnlocker && specialOfferUnlocker->isUnlocked &&
+        std::exchange(player.showSpecialOfferPopup, false)) {
+        return specialOfferPopup;
+    }
+    if (player.level >= kRenameLevel && player.showUpdateUsernameTutorial && changeNamePopup) {
+        return UIManager::Instance()->InstantiatePopup(changeNamePopup);
+    }
+    return nullptr;
+}
+
+Ref<Object> MenuStarterPopupManager::TakeDailyReward() const {
+    // PENDING(DailyRewardManager): if CheckAutoShow() and level >= unlockedLevel: SetDailyRewardButton(), set
+    // IsDailyRewardAutoActivated, return dailyRewardPopup
+    return nullptr;
+}
+
+Ref<Object> MenuStarterPopupManager::TakeSeasonPanel() const {
+    // PENDING(PrizeBar): the season's introduction
+    return nullptr;
+}
+
+bool MenuStarterPopupManager::OpenTaskMenu() {
+    // PENDING(MetaMenuManager): if GetCurrentMapIndex() == 0, CheckMetaItemPurchasable() and not
+    // showMetaTasksTutorial: EnterMenu(), return true
+    return false;
+}
+
+}  // namespace Systems
