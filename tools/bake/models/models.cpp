@@ -50,8 +50,25 @@ void Apply(Settings& settings, const std::string& name, Arguments in, const Defi
     if (in.Left() > 0) throw std::invalid_argument("too many values");
 }
 
+Settings SettingsOf(const Library& library, const Defined& model);
+
+// A look-alike starts with the pose and size of its original.
+Settings StartingSettings(const Library& library, const Defined& model) {
+    const auto likeOf = [](const Defined& defined) -> const Node* {
+        const auto like = std::ranges::find(defined.definition->parameters, "like", &Node::text);
+        return like == defined.definition->parameters.end() || like->children.empty() ? nullptr : &*like;
+    };
+    const Node* like = likeOf(model);
+    if (!like) return {.portrait = model.definition->kind == Kind::Toy ? kToyCard : Portrait{}};
+    const auto original = library.Find(like->children[0].text, model);
+    if (!original || !original->definition->IsModel() || likeOf(*original)) {
+        throw std::invalid_argument("`like` must name a toy that is no look-alike itself");
+    }
+    return SettingsOf(library, *original);
+}
+
 Settings SettingsOf(const Library& library, const Defined& model) {
-    Settings settings{.portrait = model.definition->kind == Kind::Toy ? kToyCard : Portrait{}};
+    Settings settings = StartingSettings(library, model);
     for (const Node& setting : model.definition->parameters) {
         try {
             if (setting.children.empty()) throw std::invalid_argument("it needs a value");

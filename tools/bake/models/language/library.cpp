@@ -75,9 +75,7 @@ std::string Library::Fingerprint(const Defined& defined) const {
     for (size_t i = 0; i < used.size(); i++) {
         const Definition& definition = *used[i].definition;
         print += fmt::format("\n{} {}", static_cast<int>(definition.kind), definition.name);
-        if (i == 0 || !definition.IsModel()) {
-            for (const Node& parameter : definition.parameters) write(parameter, used[i]);
-        }
+        for (const Node& parameter : definition.parameters) write(parameter, used[i]);
         write(definition.body, used[i]);
     }
     return print;
