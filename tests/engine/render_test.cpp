@@ -143,6 +143,34 @@ TEST(WorldPicture, ShowsAToyWhereTheCameraSaysWithItsShadowUntilItSinks) {
     EXPECT_TRUE(Near(seenAt(toy.Position()), kGreen));
 }
 
+TEST(WorldPicture, APartlyRedrawnHeapLooksLikeAFreshOne) {
+    const Mesh mesh = RedOctahedron();
+    Camera& camera = AddCamera();
+    Scenes::Current().AddChild("Ground").Add<Ground>();
+    std::vector<Ref<Object>> toys;
+    for (int i = 0; i < 12; ++i) {
+        toys.push_back(Scenes::Current().AddChild("Toy"));
+        toys[i]->Add<MeshRenderer>(&mesh);
+        toys[i]->SetPosition({i % 3 - 1, 1 + i % 2, i * 0.7f - 4});
+    }
+    Screen::Resize({90, 160});
+    Offscreen offscreen;
+    offscreen.Draw();
+    toys[1]->SetActive(false);
+    offscreen.Draw();
+    toys[6]->SetPosition({1.5f, 2, 1});
+    offscreen.Draw();
+    toys[11]->Get<MeshRenderer>()->outline = kWhite;
+    offscreen.Draw();
+    const auto patched = offscreen.Read();
+
+    camera.farPlane += 1;  // Another view: nothing is kept.
+    offscreen.Draw();
+    const auto fresh = offscreen.Read();
+    for (int i = 0; i < 90 * 160; ++i)
+        ASSERT_TRUE(Near(patched.At(i % 90, i / 90), fresh.At(i % 90, i / 90))) << i;
+}
+
 TEST(Camera, RaysPointsAndItsProjectionAgree) {
     Screen::Resize({1600, 900});
     Camera& camera = AddCamera();

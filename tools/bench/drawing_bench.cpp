@@ -55,7 +55,13 @@ void DrawHeap(benchmark::State& state) {
 
     Offscreen offscreen;
     DrawStatistics drawn = offscreen.Draw();  // The first picture compiles the shaders.
-    for (auto _ : state) drawn = offscreen.Draw();
+    for (auto _ : state) {
+        // Everything moves, so that nothing of the last picture can be kept.
+        for (Object* toy : scene.Children()) {
+            if (toy->Get<MeshRenderer>()) toy->SetLocalRotation(toy->LocalRotation() * Euler({0, 1, 0}));
+        }
+        drawn = offscreen.Draw();
+    }
     state.counters["drawCalls"] = drawn.drawCalls;
     state.counters["triangles"] = drawn.triangles;
 

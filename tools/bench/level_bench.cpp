@@ -16,6 +16,7 @@ constexpr int kKinds = 15;
 constexpr int kGoals = 8;
 constexpr int kOfEachKind = 10;
 constexpr int kFallingFrames = 60;
+constexpr int kFramesPerTap = 48;
 
 // Enters a fresh level and stops at the frame in which its heap begins to fall.
 Drive::Driver& EnterLevel() {
@@ -64,20 +65,33 @@ void UpdateStillHeap(benchmark::State& state) {
 }
 BENCHMARK(UpdateStillHeap)->Iterations(6000)->Unit(benchmark::kMillisecond);
 
-void DrawnLevelFrame(benchmark::State& state) {
-    Drive::Driver& driver = EnterStillLevel();
+void DrawFrames(benchmark::State& state, Drive::Driver& driver, void (*play)(int frame) = nullptr) {
     DrawStatistics drawn = driver.Drawing().Draw();  // The first picture compiles the shaders.
-    for (auto _ : state) {
+    for (int frame = 0; state.KeepRunning(); ++frame) {
+        if (play) play(frame);
         driver.Step();
         drawn = driver.Drawing().Draw();
     }
     state.counters["drawCalls"] = drawn.drawCalls;
 }
-BENCHMARK(DrawnLevelFrame)
-    ->Iterations(100)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+
+void DrawFallingHeap(benchmark::State& state) {
+    DrawFrames(state, EnterLevel());
+}
+BENCHMARK(DrawFallingHeap)->Iterations(kFallingFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void DrawStillHeap(benchmark::State& state) {
+    DrawFrames(state, EnterStillLevel());
+}
+BENCHMARK(DrawStillHeap)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void DrawHeapInPlay(benchmark::State& state) {
+    DrawFrames(state, EnterStillLevel(), [](int frame) {
+        Object* wanted = frame % kFramesPerTap == 0 ? LevelManager::GetRandomValidActiveObject() : nullptr;
+        if (wanted) wanted->Get<CollectableObject>()->SendToHex();
+    });
+}
+BENCHMARK(DrawHeapInPlay)->Iterations(10 * kFramesPerTap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The automatic player's own thinking is counted too.
 void PlayWholeLevel(benchmark::State& state) {

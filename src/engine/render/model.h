@@ -13,6 +13,8 @@ struct ModelLook {
     Color paint = kClear;    // Replaces the model's colours, as far as its alpha says. Still lit.
     Color flash = kClear;    // Laid over the lit model, as far as its alpha says.
     Color outline = kClear;  // A bright line around the model, for one that is held or hinted at.
+
+    bool operator==(const ModelLook&) const = default;
 };
 
 struct Model {
@@ -22,6 +24,7 @@ struct Model {
     bool castsShadow = true;
 
     float Radius() const;  // Of a sphere around the pose's origin that holds the model.
+    bool operator==(const Model&) const = default;
 };
 
 }  // namespace Engine

@@ -15,6 +15,8 @@ struct ModelView {
     struct Floor {
         float height = 0;
         Color shadow;
+
+        bool operator==(const Floor&) const = default;
     };
 
     Mat4 view{1};

@@ -28,7 +28,7 @@ Program LayProgram(std::string_view defines) {
 }
 
 // The part of the stage, from 0 to 1, that the models and their shadows can reach.
-Rect Reach(const ModelView& view) {
+Rect Reach(const ModelView& view, std::span<const Model> models) {
     Rect reach{Vec2(1), Vec2(0)};
     const auto include = [&](Vec4 centre, float radius) {
         const Vec4 seen = view.view * centre;
@@ -40,11 +40,21 @@ Rect Reach(const ModelView& view) {
         }
     };
     const Mat4 ontoFloor = view.floor ? OntoFloor(view) : Mat4(1);
-    for (const Model& model : view.models) {
+    for (const Model& model : models) {
         include(model.pose[3], model.Radius() * kBoundsMargin);
         if (view.floor) include(ontoFloor * model.pose[3], model.Radius() * kBoundsMargin);
     }
     return reach.Intersection({Vec2(0), Vec2(1)});
+}
+
+// Those that are in one list and not in the other.
+std::vector<Model> Differences(const std::vector<Model>& before, const std::vector<Model>& now) {
+    std::vector<Model> changed = before;
+    for (const Model& model : now) {
+        const auto same = std::ranges::find(changed, model);
+        same == changed.end() ? changed.push_back(model) : void(changed.erase(same));
+    }
+    return changed;
 }
 
 // Solid models from near to far, so that hidden pixels are not shaded; then faded ones from far to near.
@@ -70,20 +80,16 @@ ModelPass::ModelPass(bool software)
       _layWithFloor(LayProgram("#define FLOOR")) {}
 
 void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::Clip& clip, GLuint output) {
-    const Rect reach = Reach(view);
+    const Rect reach = Reach(view, view.models);
     if (reach.IsEmpty()) return;
 
-    std::optional<ShadowPass::Map> shadows;
-    if (view.floor) shadows = _shadows.Draw(view, float(stage.size.x) / stage.size.y);
-
-    const Target::Format format = LayerFormat(stage.size);
-    const glm::ivec2 min = glm::max(glm::ivec2(reach.min * Vec2(format.size)) - kFilterMargin, 0);
-    const glm::ivec2 max = glm::min(glm::ivec2(reach.max * Vec2(format.size)) + kFilterMargin, format.size);
-    _layer.Begin(format);
-    Scissor(min, max);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawLayer(view, shadows);
-    _layer.Resolve(min, max);
+    const bool shadows = view.floor.has_value();
+    if (shadows) {
+        UpdateWorld(view, LayerFormat(stage.size));
+        _shadows.BindTexture(kShadowUnit);
+    } else {
+        Repaint(_layer, LayerFormat(stage.size), view, reach);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, output);
     glViewport(stage.origin.x, stage.origin.y, stage.size.x, stage.size.y);
@@ -98,8 +104,38 @@ void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::
     shown.rect = clip.rect.Intersection({stage.canvas.min + reach.min * stage.canvas.Size(),
                                          stage.canvas.min + reach.max * stage.canvas.Size()});
     ApplyClip(shown, stage, lay);
-    _layer.BindTexture(0);
+    (shadows ? _worldLayer : _layer).BindTexture(0);
     DrawCover();
+}
+
+void ModelPass::UpdateWorld(const ModelView& view, const Target::Format& format) {
+    const bool isSameView = format == _worldFormat && view.view == _world.view &&
+                            view.projection == _world.projection && view.floor == _world.floor;
+    const Rect changed =
+        isSameView ? Reach(view, Differences(_world.models, view.models)) : Rect{Vec2(0), Vec2(1)};
+    if (!changed.IsEmpty()) Repaint(_worldLayer, format, view, changed);
+    _world = view;
+    _worldFormat = format;
+}
+
+void ModelPass::Repaint(Target& layer, const Target::Format& format, const ModelView& view,
+                        const Rect& part) {
+    std::optional<ShadowPass::Map> shadows;
+    if (view.floor) shadows = _shadows.Draw(view, float(format.size.x) / format.size.y);
+
+    const glm::ivec2 min = glm::max(glm::ivec2(part.min * Vec2(format.size)) - kFilterMargin, 0);
+    const glm::ivec2 max = glm::min(glm::ivec2(part.max * Vec2(format.size)) + kFilterMargin, format.size);
+    const Rect cleared{Vec2(min) / Vec2(format.size), Vec2(max) / Vec2(format.size)};
+    ModelView within = view;
+    std::erase_if(within.models, [&](const Model& model) {
+        return Reach(view, {&model, 1}).Intersection(cleared).IsEmpty();
+    });
+
+    layer.Begin(format);
+    Scissor(min, max);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawLayer(within, shadows);
+    layer.Resolve(min, max);
 }
 
 // A software driver draws a larger picture faster than a multisampled one.

@@ -1,5 +1,7 @@
 // Draws lit models and their shadows. They go into a layer of their own, which is then laid over the
-// picture, so that only the part of the screen that holds models pays for depth and anti-aliasing.
+// picture, so that only the part of the screen that holds models pays for depth and anti-aliasing. The layer
+// of a world with a floor is kept between pictures, and only the part of it in which something changed is
+// drawn again.
 #pragma once
 
 #include "engine/render/gl/model_stream.h"
@@ -16,6 +18,8 @@ public:
 
 private:
     Target::Format LayerFormat(glm::ivec2 stageSize) const;
+    void Repaint(Target& layer, const Target::Format& format, const ModelView& view, const Rect& part);
+    void UpdateWorld(const ModelView& view, const Target::Format& format);
     void DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows);
 
     bool _software;
@@ -28,6 +32,9 @@ private:
     ModelBatch _batch;
     ModelStream _stream;
     Target _layer;
+    Target _worldLayer;
+    ModelView _world;  // What that layer and the shadow map show.
+    Target::Format _worldFormat;
 };
 
 }  // namespace Engine::Gl
