@@ -9,12 +9,18 @@ void AddAddressableTemplates();
 // "InitialSystems": the record and the content, which everything else reads as it wakes.
 namespace InitialBootstrapper {
 void Execute();
+inline void ReStart() {
+    Execute();
 }
+}  // namespace InitialBootstrapper
 
 // "Systems": every other manager that outlasts scene changes.
 namespace Bootstrapper {
 void Execute();
+inline void ReStart() {
+    Execute();
 }
+}  // namespace Bootstrapper
 
 // "BeforeSplash": work that is done once, and goes with the splash scene.
 namespace BeforeSplashScripts {

@@ -9,8 +9,16 @@
 #include "core/common/singleton.h"
 #include "engine/base/json_fields.h"
 #include "engine/content/sprite.h"
+#include "platform/content/addressables.h"
 
 namespace Systems {
+
+// Names a text asset without loading it.
+struct AssetReferenceTextAsset {
+    std::string address;
+
+    Task<AssetHandle<TextAsset>> Load() const { return Addressables::Load<TextAsset>(address); }
+};
 
 class LoadManager : public MonoSingleton<LoadManager> {
 public:

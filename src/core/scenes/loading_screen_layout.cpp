@@ -28,7 +28,7 @@ void AddScreen(SceneLoadingManager& manager) {
     manager.nuboImage = Kit::Icon(pack, Place::Centre({-130, -230}, {700, 700}));
     manager.boosterImage = Kit::Icon(pack, Place::Centre({220, 130}, {520, 520}));
     Kit::Bob(*manager.boosterImage, 16, 1.4f);
-    manager.txtLoading = Kit::Label(front, Place::Bottom({20, 190}, {340, 100}), "", Kit::kHeadingSize);
+    manager.txtLoading = Kit::Label(front, Place::Bottom({25, 120}, {340, 100}), "", Kit::kHeadingSize);
     manager.txtLoading->Align(TextAlign::Left).SingleLine();
 }
 

@@ -71,7 +71,7 @@ void AddSplashScreen(Object& scene) {
     Object& canvas = scene.AddChild("Canvas");
     canvas.Add<Canvas>();
     AddArt(canvas);
-    splash.progressFill = Kit::ProgressBar(canvas, Place::Bottom({0, 190}, {700, 70})).fill;
+    splash.progressFill = Kit::ProgressBar(canvas, Place::Bottom({0, 130}, {700, 70})).fill;
     splash.failureNotice = AddFailureNotice(canvas);
 
     panels.splashPanelDict[SplashScreenPanelType::Consent] = AddConsentPanel(canvas);
