@@ -27,6 +27,7 @@ void AddHoleRules(const ArenaParts& arena) {
     hole.objectPool = arena.holeEffects;
     hole.setupCeiling = arena.ceiling;
     hole.hexagonTargetPositionOffset = Arena::kHoleTargetOffset;
+    hole.landingRotation = Arena::kLandingRotation;
     hole.rejectForce = Arena::kRejectForce;
     hole.validActiveClips = {"goal_1", "goal_2", "goal_3"};
     hole.validActiveVolume = Arena::kGoalVolume;
@@ -34,12 +35,20 @@ void AddHoleRules(const ArenaParts& arena) {
 
 void AddSpawner(Object& managers, Object& objects) {
     auto& spawner = managers.Add<LevelManager>();
-    const float size = Arena::ToySize(LevelManager::GetTotalObjectCount());
+    const int count = LevelManager::GetTotalObjectCount();
+    const float size = Arena::ToySize(count);
     spawner.objects = objects;
     spawner.objectSizeCoefficient = size;
     spawner.delayedObjectYPosition = 7;
     spawner.padding_left = spawner.padding_right = spawner.padding_up = spawner.padding_down = size * 0.8f;
-    spawner.padding_heightDown = spawner.padding_heightUp = size;
+
+    // No deeper than the toys need: a few of them start side by side, and shoulder each other all over the
+    // tray.
+    constexpr float kRoomPerToy = 5.5f;  // In cubed sizes.
+    const Vec2 tray = TrayInside().Size();
+    const float depth = count * kRoomPerToy * size * size * size / (tray.x * tray.y);
+    spawner.padding_heightDown = size;
+    spawner.padding_heightUp = Arena::kSpawnDepth - std::max(depth - size, size);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The rules of a level: the spawner, the hole, the cards and the game state.
 #include "core/common/game_constants.h"
+#include "core/record/save_manager.h"
 #include "level/cards/level_goal_card_organizer.h"
 #include "level/cards/level_goal_cards_data_manager.h"
 #include "level/hole/hexagon_manager.h"
@@ -125,6 +126,22 @@ TEST_F(LevelRules, TheHoleTakesCollectablesAndForgetsWhatIsDestroyedOnTheWay) {
     EXPECT_EQ(HexagonManager::detectedObjCount, 0);
     EXPECT_EQ(Drive::OpenCards().at(0)->objectCount, 2);
     EXPECT_EQ(CollectableObject::CollectableObjects.size(), 3u);
+}
+
+TEST_F(LevelRules, ALossFreezesTheHeapAndAWinAfterContinuingMovesOnAndIsSaved) {
+    Enter(Heap(1, 1, 1), {.record = R"({"level": 7})"});
+    const Ref<CollectableObject> falling = Item(Toy(1));
+    LevelManager::Instance()->GenerateUpwardsObject(falling->object);
+    GameManager::UpdateGameState(GameState::Lose);
+    Wait(1);
+    EXPECT_GT(falling->object.Position().y, 5);
+    EXPECT_THAT(Command("events").Dump(), testing::HasSubstr(GameConstants::level_event_lose));
+
+    GameManager::UpdateGameState(GameState::Run);
+    Send(0);
+    Wait(0.4f);
+    EXPECT_LT(falling->object.Position().y, 6);
+    EXPECT_EQ(Json::Parse(SaveManager::SecureFile().Read())["level"].AsInt(), 8);
 }
 
 TEST_F(LevelRules, OnlyAnUnfinishedLevelIsRememberedAsClosed) {

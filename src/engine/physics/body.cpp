@@ -35,10 +35,12 @@ struct ShapeMaker {
     btConvexShape* operator()(const HullShape& hull) const {
         if (!hull.mesh || hull.mesh->hull.empty()) return (*this)(SphereShape{});
         const std::vector<Vec3>& points = hull.mesh->hull;
-        centre = std::accumulate(points.begin(), points.end(), Vec3(0)) / static_cast<float>(points.size());
+        const Vec3 middle = std::accumulate(points.begin(), points.end(), Vec3(0)) / float(points.size());
+        centre = middle + hull.ballast;
         auto* shape = new btConvexHullShape;
         shape->setMargin(kHullMargin);
-        for (Vec3 point : points) shape->addPoint(ToBullet((point - centre) * kHullShrink), false);
+        for (Vec3 point : points)
+            shape->addPoint(ToBullet((point - middle) * kHullShrink - hull.ballast), false);
         shape->recalcLocalAabb();
         return shape;
     }

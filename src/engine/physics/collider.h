@@ -29,6 +29,7 @@ struct SphereShape {
 
 struct HullShape {
     const Mesh* mesh = nullptr;
+    Vec3 ballast{0};  // Moves the centre of mass, so that this side tends to end up below.
 };
 
 using Shape = std::variant<BoxShape, SphereShape, HullShape>;

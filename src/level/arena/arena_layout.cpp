@@ -18,7 +18,7 @@ using namespace Arena;
 constexpr float kTrayLip = 24;  // Canvas units of its picture that hang below it.
 constexpr float kCameraHeight = 30;
 constexpr float kLowerPlatformHeight = 2.5f;
-constexpr float kUpperPlatformHeight = 11;
+constexpr float kUpperPlatformHeight = kLowerPlatformHeight + 1 + kSpawnDepth;
 constexpr float kCeilingHeight = 13;
 constexpr float kThinWall = 0.1f;
 constexpr float kFloorDepth = 1;

@@ -12,9 +12,11 @@ namespace Systems {
 namespace Arena {
 inline constexpr float kPickHeight = 3.2f;  // Just grazing a tall heap.
 inline constexpr float kFlickThreshold = 9;
-inline constexpr Vec3 kHoleTargetOffset{0, 3, 0};  // So that a flight ends above the heap, not through it.
-inline constexpr float kRejectForce = 8;           // Lands in the middle of the tray.
+inline constexpr Vec3 kHoleTargetOffset{0, 3, 0};     // So that a flight ends above the heap, not through it.
+inline constexpr float kRejectForce = 8;              // Lands in the middle of the tray.
+inline constexpr Vec3 kLandingRotation{-70, 180, 0};  // Facing the player, as on its card.
 inline constexpr float kGoalVolume = 0.5f;
+inline constexpr float kSpawnDepth = 7.5f;  // Between the two platforms.
 
 LayerMask PickableLayers();
 // How large toys should be for that many to fill the tray.

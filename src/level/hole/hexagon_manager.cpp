@@ -67,7 +67,7 @@ void HexagonManager::DetectObject(Object& obj) {
 Task<> HexagonManager::Pull(Ref<Object> obj) {
     const Vec3 mouth = Vec3(object.Position().x, 1, object.Position().z) + hexagonTargetPositionOffset;
     Tweens::Move(obj, mouth, desiredDuration).Easing(Ease::OutSine);
-    co_await Tweens::Rotate(obj, Vec3(0), desiredDuration).Easing(Ease::Linear);
+    co_await Tweens::Rotate(obj, landingRotation, desiredDuration).Easing(Ease::Linear);
     if (obj && obj->IsActive()) Land(*obj);
 }
 

@@ -30,6 +30,7 @@ public:
     Ref<ObjectPool> objectPool;
     Ref<Object> setupCeiling;
     Vec3 hexagonTargetPositionOffset{0};
+    Vec3 landingRotation{0};  // Euler angles.
     float rejectForce = 10;
     float desiredDuration = 0.3f;
     std::vector<AudioClip> validActiveClips;

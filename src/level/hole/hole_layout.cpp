@@ -20,7 +20,23 @@ void BuildPuff(Object& effect) {
 }
 
 void BuildThrowBack(Object& effect) {
-    Kit::Puff(effect, Place::Sized(260, 260));
+    // Around the toy rather than over it: the player should see which one was refused.
+    const ParticleSettings ring{.sprites = {"ui/ring"},
+                                .colors = {Kit::kRed.top},
+                                .burst = 1,
+                                .life = 0.4f,
+                                .size = 400,
+                                .sizeOverLife = {0.55f, 0.85f, 1},
+                                .alphaOverLife = {1, 0.8f, 0}};
+    const ParticleSettings dust{.sprites = {"ui/puff"},
+                                .burst = 12,
+                                .radius = 110,
+                                .life = {0.3f, 0.5f},
+                                .speed = {200, 420},
+                                .drag = 5,
+                                .size = {45, 70},
+                                .sizeOverLife = {0.5f, 1, 0.2f}};
+    effect.Add<ParticleSystem>(std::vector{ring, dust});
     effect.Add<PlaySoundOnEnable>("throw_back", 0.4f);
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kToyDrag = 0.4f;
 constexpr float kToyAngularDrag = 1.5f;
+// Weighted at the back and below, in shares of its size, a toy tends to show the side that its card shows.
+constexpr Vec3 kBallast{0, -0.12f, -0.26f};
 
 std::string LastPart(std::string_view address) {
     return std::string(address.substr(address.rfind('/') + 1));
@@ -53,7 +55,7 @@ std::string MeshFaults(const Object& sample) {
 void AddToyBody(Object& object, std::string_view model, float size) {
     const Mesh* mesh = object.Add<MeshRenderer>(model).mesh;
     if (mesh) object.SetLocalScale(size / mesh->radius);
-    object.Add<Collider>(HullShape{mesh});
+    object.Add<Collider>(HullShape{mesh, mesh ? kBallast * mesh->bounds.Size() : Vec3(0)});
     auto& body = object.Add<Rigidbody>();
     body.drag = kToyDrag;
     body.angularDrag = kToyAngularDrag;

@@ -73,7 +73,9 @@ void main() {
     vec3 light = mix(color.rgb, vec3(1), highlight);
 #ifdef SHADOWS
     float radiiAbove = (texture(shadowMap, shadowPlace.xy).r - shadowPlace.z) * perRadius;
-    light = mix(light, color.rgb * kShadeTint, clamp((radiiAbove - 0.08) * 1.5, 0.0, 1.0) * normal.w);
+    // What lies deep in a heap is shaded twice over, so that the toys on top stand out.
+    vec3 shade = kShadeTint * mix(vec3(1), kShadeTint, clamp(radiiAbove - 0.7, 0.0, 1.0));
+    light = mix(light, color.rgb * shade, clamp((radiiAbove - 0.08) * 1.5, 0.0, 1.0) * normal.w);
 #endif
     result = vec4(light, 1) * color.a;
 })";
