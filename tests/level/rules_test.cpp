@@ -141,7 +141,7 @@ TEST_F(LevelRules, ALossFreezesTheHeapAndAWinAfterContinuingMovesOnAndIsSaved) {
     Send(0);
     Wait(0.4f);
     EXPECT_LT(falling->object.Position().y, 6);
-    EXPECT_EQ(Json::Parse(SaveManager::SecureFile().Read())["level"].AsInt(), 8);
+    EXPECT_EQ(Json::Parse(SaveManager::SecureFile().Read().data)["level"].AsInt(), 8);
 }
 
 TEST_F(LevelRules, OnlyAnUnfinishedLevelIsRememberedAsClosed) {
