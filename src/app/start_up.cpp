@@ -11,6 +11,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_manager.h"
 #include "core/splash/splash_checks.h"
+#include "economy/economy_layout.h"
 #include "level/records/level_data.h"
 #include "level/records/play_mode_manager.h"
 #include "platform/device/settings.h"
@@ -45,6 +46,7 @@ void BuildSystems(Object& root) {
     // Boosters
 
     // Economy
+    AddEconomySystems(root);
 
     // Meta
 

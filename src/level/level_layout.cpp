@@ -1,5 +1,6 @@
 #include "level/level_layout.h"
 
+#include "economy/currencies/currencies_layout.h"
 #include "level/arena/arena_layout.h"
 #include "level/cards/goal_cards_layout.h"
 #include "level/hole/hexagon_manager.h"
@@ -54,6 +55,7 @@ void AddSpawner(Object& managers, Object& objects) {
 }  // namespace
 
 CollectableObjectBank& AddLevelPlay(Object& scene, Object& screen) {
+    AddLevelCurrencies(scene);
     scene.AddChild("GameManager").Add<GameManager>();
     const ArenaParts arena = AddArena(scene, LevelData::CurrentDifficulty());
     AddHoleRules(arena);

@@ -6,6 +6,9 @@
 #include "core/record/save_manager.h"
 #include "core/scenes/scene_loader.h"
 #include "core/scenes/scene_loading_manager.h"
+#include "economy/adverts/ad_manager.h"
+#include "economy/adverts/remove_ads_manager.h"
+#include "economy/currencies/exchanger.h"
 #include "engine/base/log.h"
 #include "kit/buttons.h"
 #include "level/records/level_data.h"
@@ -150,12 +153,13 @@ void UIManager::OnClickPlayButton(Object& noLifePop) {
     Log::Warning("Player has no lives. Life Count: {}", Player().life);
 }
 
-void UIManager::ShowInterstitial([[maybe_unused]] int type) {
-    // PENDING(AdManager): for type 1, unless RemoveAdsManager::isRemoveAdsPurchased, ShowInterAdsWithType(1)
+void UIManager::ShowInterstitial(int type) {
+    if (type != static_cast<int>(AdPlacementType::END) || RemoveAdsManager::IsRemoveAdsPurchased()) return;
+    AdManager::Instance()->ShowInterAdsWithType(AdPlacementType::END);
 }
 
 void UIManager::ShopVisitButton() {
-    // PENDING(Exchanger): ShopVisitButton(std::exchange(Exchanger::rewardKey, "none"))
+    ShopVisitButton(std::exchange(Exchanger::rewardKey, "none"));
 }
 
 void UIManager::ShopVisitButton(const std::string& placement) {

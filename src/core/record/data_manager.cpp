@@ -1,7 +1,9 @@
 #include "core/record/data_manager.h"
 
+#include "boosters/unlimited/time_mechanic.h"
 #include "core/common/logger.h"
 #include "core/record/player_data_state.h"
+#include "economy/lives/life_manager.h"
 #include "engine/object/frame.h"
 
 namespace Systems {
@@ -9,8 +11,6 @@ namespace {
 
 using enum PlayerDataType;
 
-constexpr int kMostLives = 5;
-constexpr int kMostLivesWithPass = 8;
 constexpr int kFrameRate = 60;
 
 int* FieldOf(PlayerDataType key) {
@@ -54,8 +54,11 @@ bool IsUnlimitedKind(PlayerDataType key) {
     return key >= infiniteLife && key <= infiniteFreezeTimeBooster;
 }
 
-void ExtendUnlimited(PlayerDataType /*key*/, int /*minutes*/) {
-    // PENDING(TimeMechanic): IncreaseInfiniteLife, IncreaseInfiniteLightningBooster... by key
+void ExtendUnlimited(PlayerDataType key, int minutes) {
+    if (key == infiniteLife) TimeMechanic::IncreaseInfiniteLife(minutes);
+    if (key == infiniteLightningBooster) TimeMechanic::IncreaseInfiniteLightningBooster(minutes);
+    if (key == infiniteMushroomBooster) TimeMechanic::IncreaseInfiniteMushroomBooster(minutes);
+    if (key == infiniteFreezeTimeBooster) TimeMechanic::IncreaseInfiniteFreezeTimeBooster(minutes);
 }
 
 void LogUnknownKey(PlayerDataType key) {
@@ -72,8 +75,7 @@ void DataManager::Awake() {
 
 void DataManager::SaveToPlayerState(PlayerDataType key, int value) {
     if (key == life) {
-        Player().life =
-            std::clamp(value, 0, Player().seasonalPassIAPActivation ? kMostLivesWithPass : kMostLives);
+        Player().life = std::clamp(value, 0, LifeManager::MAX_LIFE_COUNT());
     } else if (int* field = FieldOf(key)) {
         *field = value;
     } else if (IsUnlimitedKind(key)) {

@@ -5,6 +5,7 @@
 #include "core/record/save_data_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_manager.h"
+#include "economy/lives/life_manager.h"
 #include "engine/base/log.h"
 #include "level/records/level_data.h"
 #include "platform/storage/data_folder.h"
@@ -39,7 +40,7 @@ void RefreshDependants() {
     }
     VibrationManager::DecideVibration();
     LevelData::SetCurrentLevelInfo();
-    // PENDING(LifeManager): SetLifeProperties
+    LifeManager::SetLifeProperties();
     // PENDING(CollectionData): GetCurrentCollection
     // PENDING(IslandQuestManager): UpdateValues
     // PENDING(BalloonRaceManager): UpdateValues

@@ -2,6 +2,9 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_manager.h"
+#include "economy/adverts/ad_manager.h"
+#include "economy/adverts/remove_ads_manager.h"
+#include "economy/currencies/level_currencies.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
@@ -39,10 +42,9 @@ void HexagonManager::Awake() {
 void HexagonManager::Start() {
     setupCeiling->SetActive(true);
     detectedObjCount = 0;
-    // PENDING(AdManager): _interstitialAdConfig = CheckInterstitialAdEventMidGame()
+    _interstitialMoveCount = AdManager::CheckInterstitialAdEventMidGame();
     hexagonCollider->isTrigger = false;
-    Log::Info("Is there any inter in this level: {}",
-              _interstitialAdConfig.contains(true) ? "True" : "False");
+    Log::Info("Is there any inter in this level: {}", _interstitialMoveCount ? "True" : "False");
 }
 
 void HexagonManager::OnTriggerEnter(Ref<Collider> other) {
@@ -101,7 +103,7 @@ void HexagonManager::Land(Object& obj) {
 void HexagonManager::GetObjectAction(const Landed& landed) {
     if (!IsRunning()) return _landedWhileStopped.push_back(landed);
     // PENDING(InGameBoosterManager): for Role::kBooster, SelectBooster(landed.name)
-    // PENDING(GemManager): for Role::kGem, OnGemDetected()
+    if (landed.tag == Role::kGem) GemManager::OnGemDetected();
     // PENDING(SeasonalObjectManager): for Role::kSeasonalObject, OnSeasonalObjectDetected()
 }
 
@@ -112,7 +114,7 @@ void HexagonManager::OnValidActiveObjDetected(const std::string& objName) {
 }
 
 void HexagonManager::GetCoins() {
-    // PENDING(CoinManager): EarnCollectCoin(ComboPointsBooster::Multiplier)
+    CoinManager::EarnCollectCoin(1);
     // PENDING(ComboPointsBooster): Multiplier is the amount above
 }
 
@@ -139,11 +141,10 @@ Routine HexagonManager::ObjectPuff(float delay) {
 }
 
 void HexagonManager::ShowInterstitialAdMidGame(int counter) {
-    // PENDING(RemoveAdsManager): nothing when IsRemoveAdsPurchased
-    const auto due = _interstitialAdConfig.find(true);
-    if (_isInterstitialShown || due == _interstitialAdConfig.end() || due->second != counter) return;
+    if (_isInterstitialShown || _interstitialMoveCount != counter || RemoveAdsManager::IsRemoveAdsPurchased())
+        return;
     _isInterstitialShown = true;
-    // PENDING(AdManager): ShowInterAdsWithType with the mid-level placement
+    AdManager::Instance()->ShowInterAdsWithType(AdPlacementType::MID);
 }
 
 }  // namespace Systems

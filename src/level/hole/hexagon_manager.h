@@ -62,7 +62,7 @@ private:
 
     std::vector<Landed> _landedWhileStopped;
     int _interstitialCounter = 0;
-    std::map<bool, int> _interstitialAdConfig{{false, 0}};  // Under true, the goal count at which one shows.
+    std::optional<int> _interstitialMoveCount;  // The goal count at which an advert shows.
     bool _isInterstitialShown = false;
 };
 

@@ -3,6 +3,8 @@
 #include "core/common/game_constants.h"
 #include "core/record/save_manager.h"
 #include "core/scenes/scene_ids.h"
+#include "economy/adverts/reward_manager.h"
+#include "economy/lives/life_manager.h"
 #include "engine/physics/physics.h"
 #include "level/records/level_data.h"
 #include "level/records/play_mode_manager.h"
@@ -46,8 +48,10 @@ void GameManager::UpdateGameState(GameState newState) {
 
 void GameManager::Awake() {
     _isWon = false;
-    // PENDING(RewardManager): ContinueGameCount = 0
-    // PENDING(LifeManager): in kGameScene, DecrementLife(), and _hasTakenLife when that took one
+    RewardManager::ContinueGameCount = 0;
+    const int lives = Player().life;
+    if (kGameScene.IsCurrent()) LifeManager::DecrementLife();
+    _hasTakenLife = Player().life < lives;
     UpdateGameState(GameState::Run);
 }
 
@@ -71,7 +75,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::RefundEntry() {
     if (!std::exchange(_hasTakenLife, false)) return;
-    // PENDING(LifeManager): IncrementLife with one life
+    LifeManager::IncrementLife(1, false);
 }
 
 void GameManager::OnApplicationFocus(bool focused) {

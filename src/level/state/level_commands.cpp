@@ -4,6 +4,9 @@
 #include "core/record/save_manager.h"
 #include "core/scenes/scene_ids.h"
 #include "core/sound/sound_manager.h"
+#include "economy/adverts/reward_manager.h"
+#include "economy/currencies/level_currencies.h"
+#include "economy/lives/life_manager.h"
 #include "engine/physics/physics.h"
 #include "level/hole/hexagon_manager.h"
 #include "level/objects/collectable_object.h"
@@ -29,8 +32,7 @@ void ReportFinish(const char* result) {
 void SendWinLevelEvent() {
     try {
         ReportFinish(GameConstants::level_event_win);
-        // PENDING(RewardManager): ContinueGameCount in place of 0
-        AnalyticsManager::Level_Finish(GameResult::win, GameType::Default, 0);
+        AnalyticsManager::Level_Finish(GameResult::win, GameType::Default, RewardManager::ContinueGameCount);
     } catch (const std::exception& error) {
         AnalyticsManager::LogError(std::string("Exception when SendWinLevelEvent method. Trace: ") +
                                    error.what());
@@ -52,12 +54,12 @@ void RecordFlyIn(AnimationType type, int amount) {
 
 // What every kind of win begins with.
 void BeginRewards() {
-    // PENDING(LifeManager): IncrementLife with one life and no extra life
+    LifeManager::IncrementLife(1, false);
     MenuStarterAnimationData::isAnimationDataActive = true;
 }
 
 void CreditCoins() {
-    // PENDING(CoinManager): SaveCollectCoins(), as the fly-in Coin
+    RecordFlyIn(AnimationType::Coin, CoinManager::SaveCollectCoins());
 }
 
 void CreditSeasonalObjects() {
@@ -65,7 +67,7 @@ void CreditSeasonalObjects() {
 }
 
 void CreditGems() {
-    // PENDING(GemManager): SaveGems(), as the fly-in Gem
+    RecordFlyIn(AnimationType::Gem, GemManager::SaveGems());
 }
 
 void CreditBalloon() {
@@ -91,7 +93,7 @@ void WinCommand::Execute() {
         // PENDING(SeasonalPassManager): GainKey() once per reward multiplier, which is the fly-in Magnifier
     }
     CreditBalloon();
-    // PENDING(StarManager): SaveCollectStar(), as the fly-in Star
+    RecordFlyIn(AnimationType::Star, StarManager::SaveCollectStar());
     SoundManager::Instance()->StopMusic();
     LevelData::GetNextLevelData();
     PlayerLevelUpdateHandler::Handle(Player().level - 1);

@@ -1,9 +1,14 @@
 #include "meta/menu/menu_interface_updater.h"
 
+#include "core/navigation/navigation_controller.h"
 #include "core/record/data_manager.h"
 #include "core/record/player_data_state.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_manager.h"
+#include "economy/adverts/remove_ads_manager.h"
+#include "economy/adverts/reward_manager.h"
+#include "economy/currencies/exchanger.h"
+#include "economy/flights/ui_coin_spawner.h"
 #include "engine/physics/physics.h"
 #include "meta/start/fly_ins.h"
 
@@ -24,8 +29,7 @@ void ShowSwitch(Ref<Object> toggle, bool isOn) {
 
 void MenuInterfaceUpdater::Awake() {
     DataManager::OnDataChanged.Subscribe(*this, [this](PlayerDataType key, int) {
-        // PENDING(UICoinSpawner): not while isCoinAnimation
-        if (key == PlayerDataType::coin) CoinSetup();
+        if (key == PlayerDataType::coin && !UICoinSpawner::isCoinAnimation) CoinSetup();
     });
     ConnectionStateManager::OnConnectionStateChanged.Subscribe(*this,
                                                                &MenuInterfaceUpdater::HandleConnectionUIMode);
@@ -77,11 +81,12 @@ void MenuInterfaceUpdater::ChangeCollectionRibbon(bool isClaim) const {
 }
 
 void MenuInterfaceUpdater::TryNavigateToShop() {
-    // PENDING(Exchanger): if isNavigateShop, clear it and SelectPanel(MenuPage::kShop)
+    if (std::exchange(Exchanger::isNavigateShop, false))
+        NavigationController::Instance()->SelectPanel(MenuPage::kShop);
 }
 
 void MenuInterfaceUpdater::CheckRemoveAdPopups() const {
-    // PENDING(RemoveAdsManager): RemoveAdsElements() if it is owned
+    if (RemoveAdsManager::IsRemoveAdsPurchased()) RemoveAdsElements();
 }
 
 void MenuInterfaceUpdater::RemoveAdsElements() const {
@@ -92,8 +97,8 @@ void MenuInterfaceUpdater::DecrementStarDisplay(int value) const {
     starBarText->SetNumber(Player().star - value);
 }
 
-void MenuInterfaceUpdater::AddCoinCurrency([[maybe_unused]] int value) const {
-    // PENDING(RewardManager): SocialMediaReward(value)
+void MenuInterfaceUpdater::AddCoinCurrency(int value) const {
+    RewardManager::SocialMediaReward(value);
     coinText->SetNumber(Player().coin);
 }
 

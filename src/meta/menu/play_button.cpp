@@ -1,5 +1,6 @@
 #include "meta/menu/play_button.h"
 
+#include "boosters/unlimited/time_mechanic.h"
 #include "core/panels/generic_flying_text.h"
 #include "core/panels/ui_manager.h"
 #include "core/record/player_data_state.h"
@@ -60,8 +61,7 @@ void PlayButton::OnLevelButtonClicked() {
     if (_isTutorial) return SceneLoadingManager::Instance()->FadeToLevel(kGameTutorialScene.index);
     if (!LevelData::currentLevelInfo) return OnLevelNull();
     if (CheckPlayDataConsumed()) return UIManager::Instance()->GetPopup(*noLevelPopup);
-    // PENDING(TimeMechanic): or IsInfiniteLife()
-    if (Player().life > 0) return OnValidPlay();
+    if (Player().life > 0 || TimeMechanic::IsInfiniteLife()) return OnValidPlay();
     OnLivesConsumed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/record/player_data_state.h"
 #include "core/sound/sound_manager.h"
+#include "economy/flights/coin_animator.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tweens.h"
 #include "meta/menu/menu_interface_updater.h"
@@ -93,9 +94,10 @@ void MenuStarterLeagueAnimation::Awake() {
 }
 
 Routine MenuStarterCoinAnimation::Play() {
-    // PENDING(CoinAnimator): SetSpawnPositionCenter(object.Position()), AnimateCoins(oldValue, Player().coin)
-    // and put the pool back, in place of the next line
-    MenuInterfaceUpdater::Instance()->coinText->SetNumber(Player().coin);
+    const auto coins = CoinAnimator::Instance();
+    coins->SetSpawnPositionCenter(object.Position());
+    coins->AnimateCoins(oldValue, Player().coin,
+                        [coins] { coins->SetSpawnPositionCenter(coins->DefaultSpawnPositionCenter); });
 
     flyingText->SetText("+{0}", earnValue);
     flyingText->color.a = 0;

@@ -4,6 +4,7 @@
 #include "core/common/game_constants.h"
 #include "core/common/logger.h"
 #include "core/record/data_manager.h"
+#include "economy/lives/life_manager.h"
 #include "services/analytics/reporting.h"
 #include "services/setup/firebase_manager.h"
 
@@ -22,7 +23,7 @@ void ReportError(const std::string& message) {
 
 void AnalyticsManager::Awake() {
     DataManager::OnLevelNumberChanged.Subscribe(*this, TrackLevelUp);
-    // PENDING(LifeManager): OnLifeCountUpdated.Subscribe(*this, LifeChangedEvent)
+    LifeManager::OnLifeCountUpdated.Subscribe(*this, LifeChangedEvent);
 }
 
 void AnalyticsManager::SetUserProperty(Word name, Word value) {

@@ -1,5 +1,6 @@
 // What AnalyticsManager reports of levels and tutorials.
 #include "core/common/game_constants.h"
+#include "economy/adverts/reward_manager.h"
 #include "engine/base/log.h"
 #include "level/records/level_data.h"
 #include "services/analytics/reporting.h"
@@ -44,7 +45,7 @@ void AnalyticsManager::Level_Finish(Named result, Named gameType, int continue_c
         LogEvent("level_finish", after({SavedLevel(), {"lvl_count", Player().level_count}}));
         GenerateStringForEventLogs(
             "level_finish", after({{"level_number", Player().level}, {"level_count", Player().level_count}}));
-        // PENDING(RewardManager): ContinueGameCount = 0
+        RewardManager::ContinueGameCount = 0;
     } catch (const std::exception& error) {
         Log::Error("Exception during Level_Finish : {}", error.what());
     }

@@ -1,5 +1,9 @@
 // Which feature holds the value of each key.
 #include "core/splash/splash_checks.h"
+#include "economy/adverts/inter_ads_config_data.h"
+#include "economy/adverts/reward_manager.h"
+#include "economy/shop/extra_credit_config.h"
+#include "economy/shop/shop_package_items.h"
 #include "engine/base/json_fields.h"
 #include "meta/offer/event_timer.h"
 #include "platform/remote_config/remote_config.h"
@@ -24,34 +28,25 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::adjust_testMode:
             AdjustHandler::IsAdjustTestMode = ConfigValue{text}.AsBool();
             return;
-        case ConfigKeys::InterstitialAdConfig:
-            return;  // PENDING(InterAdsConfigData): return Read(text,
-                     // InterAdsConfigData::InterstitialAdConfig);
+        case ConfigKeys::InterstitialAdConfig: return Read(text, InterAdsConfigData::InterstitialAdConfig);
         case ConfigKeys::LevelChestData:
             return;  // PENDING(LevelChest): return Read(text, LevelChest::LevelChestData);
-        case ConfigKeys::ShopPageCoinPackConfigs:
-            return;  // PENDING(ShopPackageItems): return Read(text, ShopPackageItems::coinItems);
-        case ConfigKeys::ShopPagePackageConfigData:
-            return;  // PENDING(ShopPackageItems): return Read(text, ShopPackageItems::packageItems);
+        case ConfigKeys::ShopPageCoinPackConfigs: return Read(text, ShopPackageItems::coinItems);
+        case ConfigKeys::ShopPagePackageConfigData: return Read(text, ShopPackageItems::packageItems);
         case ConfigKeys::boosterBar:
             return;  // PENDING(BoosterData): return Read(text, BoosterData::GameBoosters);
         case ConfigKeys::collections:
             return;  // PENDING(CollectionData): return Read(text, CollectionData::gameCollections);
         case ConfigKeys::TaskChestData:
             return;  // PENDING(TaskChest): return Read(text, TaskChest::TaskChestData);
-        case ConfigKeys::DoublePack:
-            return;  // PENDING(ShopPackageItems): return Read(text, ShopPackageItems::doublePack);
+        case ConfigKeys::DoublePack: return Read(text, ShopPackageItems::doublePack);
         case ConfigKeys::FeedbackPopupConfig:
             return;  // PENDING(FeedbackSystemManager): return Read(text, FeedbackSystemManager::config);
         case ConfigKeys::LiveEventsConfig: return Read(text, EventTimer::liveEventsConfig);
         case ConfigKeys::preGameBoosters:
             return;  // PENDING(BoosterData): return Read(text, BoosterData::PreGameBoosters);
-        case ConfigKeys::ExtraCreditConfig:
-            return;  // PENDING(ExtraCreditConfigDataManager): return Read(text,
-                     // ExtraCreditConfigDataManager::configs);
-        case ConfigKeys::RewardInfoFromConfig:
-            return;  // PENDING(RewardInfoFromConfig): return Read(text,
-                     // RewardInfoFromConfig::rewardConfigData);
+        case ConfigKeys::ExtraCreditConfig: return Read(text, ExtraCreditConfigDataManager::configs);
+        case ConfigKeys::RewardInfoFromConfig: return Read(text, RewardInfoFromConfig::rewardConfigData);
         case ConfigKeys::StarChestData:
             return;  // PENDING(StarChest): return Read(text, StarChest::StarChestData);
         case ConfigKeys::ExtraTimeConfig:
@@ -62,8 +57,7 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::SeasonalTreasure:
             return;  // PENDING(SeasonalTreasureManager): return Read(text,
                      // SeasonalTreasureManager::seasonalTreasureData);
-        case ConfigKeys::DiscountConfig:
-            return;  // PENDING(DiscountDataConfig): return Read(text, DiscountDataConfig::DiscountDatas);
+        case ConfigKeys::DiscountConfig: return Read(text, DiscountDataConfig::DiscountDatas);
         case ConfigKeys::BalloonRace:
             return;  // PENDING(BalloonRaceManager): return Read(text, BalloonRaceManager::balloonRaceData);
         case ConfigKeys::MetaItemsNew:

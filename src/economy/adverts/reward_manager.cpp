@@ -1,0 +1,122 @@
+#include "economy/adverts/reward_manager.h"
+
+#include "core/common/game_constants.h"
+#include "core/record/data_manager.h"
+#include "core/record/player_data_state.h"
+#include "core/sound/sound_manager.h"
+#include "economy/adverts/ad_manager.h"
+#include "economy/rewards/reward_animation_manager.h"
+#include "economy/shop/shop_package_items.h"
+#include "engine/base/log.h"
+#include "level/state/game_manager.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Systems {
+namespace {
+
+using namespace GameConstants;
+
+void PayCoins(int amount, const char* source) {
+    DataManager::AddToPlayerState(PlayerDataType::coin, amount);
+    Player().cumulativeCoin += amount;
+    AnalyticsManager::GainResource(resourceType_coin, amount, source, itemType_reward);
+}
+
+void PayShopCoins(int amount) {
+    RewardAnimationManager::HoldCoinCounter();
+    PayCoins(amount, itemID_shop);
+    RewardAnimationManager::ShowShopGrant({{PlayerDataType::coin, amount}}, ShopClaim::AtOnce);
+}
+
+void PayBooster(PlayerDataType booster, int amount) {
+    DataManager::AddToPlayerState(booster, amount);
+    AnalyticsManager::GainResource(std::string(EnumName(booster)), amount, itemType_booster, itemType_reward);
+}
+
+}  // namespace
+
+void RewardManager::Request(RewardState state, int amount) {
+    rewardState = state;
+    _rewardAmount = amount;
+    AdManager::Instance()->OnRewardedAd(state);
+}
+
+void RewardManager::RewardBannerCoinButton() {
+    // PENDING(LevelEndManager): its rewarded coin amount, in place of the configured one
+    CoinButton(RewardInfoFromConfig::rewardConfigData[RewardType::RewardBannerCoin].amount);
+}
+
+void RewardManager::MetaBuildingButtonSingle(Object& building) {
+    _rewardMetaBuilding = building;
+    Request(RewardState::MetaBuildingSingle);
+}
+
+void RewardManager::MetaBuildingButtonMultiple(Object& building) {
+    _rewardMetaBuilding = building;
+    Request(RewardState::MetaBuildingMultiple);
+}
+
+void RewardManager::BroomButton(std::string broom) {
+    _rewardBroom = std::move(broom);
+    Request(RewardState::Broom);
+}
+
+void RewardManager::ShopCoinRewardButton() {
+    Request(RewardState::ShopCoinReward, ShopPackageItems::CoinsOf(ItemType::COIN_WATCH_AD));
+}
+
+void RewardManager::ManageRewardFinish() {
+    using enum RewardState;
+    switch (rewardState) {
+        case ExtraTimeAd: RewardExtraTimeWithAd(); break;
+        case Continue: ContinueGame(static_cast<float>(_rewardAmount)); break;
+        case Coin: PayCoins(_rewardAmount, itemID_levelEnd); break;
+        case ShopCoinReward: PayShopCoins(_rewardAmount); break;
+        case Bomb: PayBooster(PlayerDataType::bomb, _rewardAmount); break;
+        case Hint: PayBooster(PlayerDataType::hint, _rewardAmount); break;
+        case Magnet: PayBooster(PlayerDataType::magnet, _rewardAmount); break;
+        case TimeBooster: PayBooster(PlayerDataType::timeBooster, _rewardAmount); break;
+        case SeasonalTreasure:
+            // PENDING(SeasonalTreasureManager): pay its current advert rewards
+            break;
+        case DailyChallengePlayAgainAd:
+            // PENDING(DailyChallengeManager): pay its play-again rewards
+            break;
+        case LuckyBar:
+        case MetaBuildingSingle:
+        case MetaBuildingMultiple:
+        case Broom: break;
+    }
+    RewardReceived(rewardState);
+}
+
+void RewardManager::ManageRewardFail() {
+    if (rewardState == RewardState::Continue) ContinueFailed();
+}
+
+void RewardManager::RewardExtraTimeWithAd() {
+    // PENDING(ExtraTimeManager): one advert offer less; raise bar-timer-reset, then
+    // processed-extra-time(false)
+}
+
+void RewardManager::ContinueGame([[maybe_unused]] float timeToAdd) {
+    ++ContinueGameCount;
+    // PENDING(ExtraTimeManager): raise its panel-deactivated event
+    if (const auto sound = SoundManager::Instance()) sound->PlayMusic();
+    // PENDING(LevelEndManager): hide the lose panel
+    // PENDING(LevelTimerUI): set the timer to timeToAdd, and add that to ExtraTimeAmount
+    GameManager::UpdateGameState(GameState::Run);
+}
+
+void RewardManager::ContinueFailed() {
+    // PENDING(LevelEndManager): show the fail popup
+    // PENDING(ExtraTimeManager): raise its panel-deactivated event
+    GameManager::UpdateGameState(GameState::Lose);
+    Log::Info("continue failed");
+}
+
+void RewardManager::SocialMediaReward(int value) {
+    DataManager::AddToPlayerState(PlayerDataType::coin, value);
+}
+
+}  // namespace Systems

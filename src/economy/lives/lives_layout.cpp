@@ -1,0 +1,76 @@
+#include "economy/lives/lives_layout.h"
+
+#include "boosters/unlimited/time_mechanic_views.h"
+#include "economy/currencies/currencies_layout.h"
+#include "kit/kit.h"
+
+namespace Systems {
+namespace {
+
+Object& AddGetMoreLivesPopup(Object& popups) {
+    Object& root = popups.AddChild("GetMoreLivesPopup");
+    const auto popup = Kit::Popup(root, {.title = "More Lives", .height = 1200, .footer = 390});
+    AddWallet(root, Place::Top({0, -90}, {300, 84}));
+
+    auto& panel = root.Add<GetMoreLivesPopupUI>();
+    Image& heart = popup.Hero("icons/heart", 400);
+    panel.livesText =
+        Kit::Label(heart, Place::Centre({0, 14}, {240, 200}), "", 170, Kit::Outlined(Kit::kRed));
+    Kit::Body(popup.paper, Place::BottomBand(70, 170, 40), "Time to next life", 52);
+    panel.timeLeftText = Kit::TimerChip(popup.paper, Place::Bottom({10, 100}, {330, 96})).label;
+
+    Object& buttons = Kit::ColumnOf(popup.footer, Place::Fill(), 8);
+    auto& refill = Kit::PriceButton(buttons, Place::Sized(640, 170), "Refill", "");
+    refill.object.name = "Refill";
+    refill.Wire(panel, &GetMoreLivesPopupUI::OnRefillButtonClicked);
+    panel.refillCostText = refill.label;
+
+    auto& extra = Kit::IconButton(buttons, Place::Sized(640, 160), "icons/heart", "Extra Life", Kit::kGold);
+    extra.Wire(panel, &GetMoreLivesPopupUI::OnSpendExtraLifeButtonClicked);
+    panel.spendExtraLifeButton = extra;
+    panel.extraLivesText = Kit::CornerBadge(*extra.face).label;
+
+    popup.close.Wire(panel, &GetMoreLivesPopupUI::Close);
+    root.SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+LifeUIManager& AddLives(const Kit::IconAndLabel& counter, Object& popups) {
+    auto& lives = counter.object.Add<LifeUIManager>();
+    lives.getMoreLivesPopup = AddGetMoreLivesPopup(popups);
+    lives.timeLeftText = counter.label;
+    auto& plus = Kit::PlusButton(counter.object);
+    plus.object.name = "AddLife";
+    plus.Wire(lives, &LifeUIManager::AddLifeButton);
+    lives.addLifeButton = plus.object;
+
+    // The two displays have a heart each. Both lie in the counter's icon, so they swell with it.
+    const float height = Kit::HeightOf(counter.object, 80);
+    counter.icon.SetEnabled(false);
+    Image& heart = Kit::Icon(counter.icon, Place::Fill(), "icons/heart");
+    lives.countText = Kit::Label(heart, Place::Fill({0, 0, 0, height * 0.08f}), "", height * 0.62f,
+                                 Kit::Outlined(Kit::kRed));
+    const auto extra = Kit::Badge(heart, Place::BottomRight({-8, 10}, {54, 52}), "", Kit::kGreen);
+    lives.extraCountFrame = extra.object;
+    lives.extraCountText = extra.label;
+
+    Object& normal = Kit::Group(counter.object, Place::Fill(), "Normal");
+    counter.label.object.SetParent(normal, Keep::LocalPlace);
+    plus.object.SetParent(normal, Keep::LocalPlace);
+    Text& timeLeft = Kit::Label(counter.object, Place::Fill({height * 0.9f, 0, height * 0.3f, 0}), "",
+                                height * 0.54f, Kit::kGolden)
+                         .SingleLine();
+    auto& words = counter.object.Add<InfiniteLifeView>();
+    words.objRawField = normal;
+    words.objInfiniteField = timeLeft.object;
+    words.txtRemainingTime = timeLeft;
+
+    auto& hearts = counter.icon.object.Add<InfiniteLifeView>();
+    hearts.objRawField = heart.object;
+    hearts.objInfiniteField = Kit::Icon(counter.icon, Place::Fill(), "icons/heart_unlimited").object;
+    return lives;
+}
+
+}  // namespace Systems
