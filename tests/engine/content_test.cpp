@@ -59,6 +59,29 @@ TEST(Content, ToysAreCentredOfOneSizeAndLightEnoughForAHeap) {
     EXPECT_LE(triangles / toys.size(), 1200);
 }
 
+TEST(Content, ToysHaveNamesOfTheirOwnAndLookAlikesDifferPlainlyInColour) {
+    const auto meanColor = [](const std::string& toy) {
+        const Mesh& mesh = *Mesh::Find(toy);
+        Vec3 sum(0);
+        float total = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]]; };
+            const float area = glm::length(
+                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position));
+            sum += Vec3(corner(0).color[0], corner(0).color[1], corner(0).color[2]) * area;
+            total += area;
+        }
+        return sum / total;
+    };
+    std::set<std::string> names;
+    for (const std::string& toy : Catalogue::Addresses("toys", AssetKind::Mesh)) {
+        EXPECT_TRUE(names.insert(toy.substr(toy.rfind('/'))).second) << toy;
+        for (const std::string& lookAlike : Catalogue::Addresses("like:" + toy, AssetKind::Mesh)) {
+            EXPECT_GT(glm::distance(meanColor(toy), meanColor(lookAlike)), 60) << lookAlike;
+        }
+    }
+}
+
 TEST(Content, WhatIsMissingOrDamagedIsReported) {
     EXPECT_FALSE(Sprite(""));
     EXPECT_FALSE(Sprite("icons/unheard_of"));
