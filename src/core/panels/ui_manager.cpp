@@ -31,6 +31,7 @@ void EndToast() {
 
 void UIManager::Awake() {
     Kit::OnAnyClick.Subscribe(*this, ClickFeedback);
+    // PENDING(GameUIManager): in kGameScene, notEnoughCoinPop is its noCoinPopup, if it has one
 }
 
 void UIManager::GetPopup(Object& popup) {
