@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "level/panels/in_game_panel_manager.h"
 #include "platform/content/addressables.h"
 
 namespace Systems {
@@ -6,6 +7,7 @@ namespace Systems {
 // Each feature has a function that calls Addressables::AddTemplate for its own.
 void AddAddressableTemplates() {
     // Level
+    AddLevelPanelTemplates();
 
     // Boosters
 

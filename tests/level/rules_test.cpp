@@ -152,6 +152,7 @@ TEST_F(LevelRules, OnlyAnUnfinishedLevelIsRememberedAsClosed) {
     GameManager::CheckGameClosedEvent(Player().level);
     EXPECT_THAT(Command("events").Dump(), testing::HasSubstr("game_closed"));
 
+    Tap("Continue");
     Send(0);
     Wait(0.5f);
     Pause();

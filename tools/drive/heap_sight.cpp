@@ -6,6 +6,7 @@
 #include "engine/ui/screen_items.h"
 #include "level/arena/arena_layout.h"
 #include "level/cards/level_goal_card_organizer.h"
+#include "level/hud/level_timer_ui.h"
 #include "level/input/movement_manager.h"
 
 namespace Drive {
@@ -37,8 +38,8 @@ std::vector<Ref<LevelGoalCard>> OpenCards() {
 }
 
 float SecondsLeft() {
-    // PENDING(LevelTimerUI): the timer's remaining time
-    return 0;
+    const auto countdown = LevelTimerUI::Instance();
+    return countdown ? float(countdown->timer->TimeValue()) : 0;
 }
 
 Vec2 PixelOf(Vec3 point) {

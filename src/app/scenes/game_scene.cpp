@@ -1,12 +1,18 @@
 #include "app/scenes/scenes.h"
 #include "core/panels/scene_ui.h"
+#include "level/ending/ending_layout.h"
 #include "level/level_layout.h"
+#include "level/spawner/level_manager.h"
 
 namespace Systems {
 
 void BuildGameScene(Object& scene) {
     const SceneUi ui = AddSceneUi(scene);
     AddLevelPlay(scene, ui.screen);
+    const HudParts hud = AddHud(ui.screen);
+
+    // Last, since a level's end covers all the rest.
+    AddLevelEnd(ui, hud, *LevelManager::Instance()->objects);
 }
 
 }  // namespace Systems

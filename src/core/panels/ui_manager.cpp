@@ -11,6 +11,7 @@
 #include "economy/currencies/exchanger.h"
 #include "engine/base/log.h"
 #include "kit/buttons.h"
+#include "level/ending/level_end_handler.h"
 #include "level/records/level_data.h"
 #include "level/state/game_manager.h"
 #include "services/account/auth_manager.h"
@@ -133,8 +134,8 @@ void UIManager::StopTime() {
 }
 
 void UIManager::StartTime() {
-    // PENDING(LevelEndHandler): not while LoseActive
-    if (kGameScene.IsCurrent()) GameManager::UpdateGameState(GameState::Run);
+    if (kGameScene.IsCurrent() && !LevelEndHandler::LoseActive())
+        GameManager::UpdateGameState(GameState::Run);
     // PENDING(GameplayTutorialManager): in kGameTutorialScene, UpdateTutorialState(Run)
 }
 

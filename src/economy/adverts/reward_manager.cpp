@@ -8,6 +8,9 @@
 #include "economy/rewards/reward_animation_manager.h"
 #include "economy/shop/shop_package_items.h"
 #include "engine/base/log.h"
+#include "level/ending/level_end_handler.h"
+#include "level/hud/level_timer_ui.h"
+#include "level/panels/extra_time_manager.h"
 #include "level/state/game_manager.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -42,8 +45,7 @@ void RewardManager::Request(RewardState state, int amount) {
 }
 
 void RewardManager::RewardBannerCoinButton() {
-    // PENDING(LevelEndManager): its rewarded coin amount, in place of the configured one
-    CoinButton(RewardInfoFromConfig::rewardConfigData[RewardType::RewardBannerCoin].amount);
+    CoinButton(LevelEndHandler::rewardedCoinAmount);
 }
 
 void RewardManager::MetaBuildingButtonSingle(Object& building) {
@@ -95,22 +97,26 @@ void RewardManager::ManageRewardFail() {
 }
 
 void RewardManager::RewardExtraTimeWithAd() {
-    // PENDING(ExtraTimeManager): one advert offer less; raise bar-timer-reset, then
-    // processed-extra-time(false)
+    const auto offers = ExtraTimeManager::Instance();
+    if (!offers) return;
+    offers->DecrementRemainingAds();
+    offers->BarTimerReset();
+    offers->ProcessedExtraTime(false);
 }
 
-void RewardManager::ContinueGame([[maybe_unused]] float timeToAdd) {
+void RewardManager::ContinueGame(float timeToAdd) {
     ++ContinueGameCount;
-    // PENDING(ExtraTimeManager): raise its panel-deactivated event
+    ExtraTimeManager::Instance()->ExtraTimePanelDeActivated();
     if (const auto sound = SoundManager::Instance()) sound->PlayMusic();
-    // PENDING(LevelEndManager): hide the lose panel
-    // PENDING(LevelTimerUI): set the timer to timeToAdd, and add that to ExtraTimeAmount
+    LevelEndHandler::Instance()->losePanel->SetActive(false);
+    LevelTimerUI::Instance()->timer->SetTime(timeToAdd);
+    LevelTimerUI::Instance()->ExtraTimeAmount += timeToAdd;
     GameManager::UpdateGameState(GameState::Run);
 }
 
 void RewardManager::ContinueFailed() {
-    // PENDING(LevelEndManager): show the fail popup
-    // PENDING(ExtraTimeManager): raise its panel-deactivated event
+    LevelEndHandler::Instance()->failPop->SetActive(true);
+    ExtraTimeManager::Instance()->ExtraTimePanelDeActivated();
     GameManager::UpdateGameState(GameState::Lose);
     Log::Info("continue failed");
 }

@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "level/cards/level_goal_card_organizer.h"
+#include "level/hud/level_timer_ui.h"
 #include "level/objects/collectable_object.h"
 #include "level/state/game_manager.h"
 
@@ -24,8 +25,7 @@ bool IsRunning() {
 }
 
 bool IsTimeOver() {
-    // PENDING(LevelTimerUI): whether the timer's remaining time is 0 or less
-    return false;
+    return LevelTimerUI::Instance()->timer->TimeValue() <= 0;
 }
 
 float AnyShare() {

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "level/arena/bound_manager.h"
+#include "level/ending/level_end_handler.h"
 #include "level/hole/hexagon_manager.h"
 #include "level/hole/hole_animator.h"
 #include "level/input/movement_manager.h"
@@ -27,7 +28,7 @@ void CollectableObject::Awake() {
     objectCollider->OnCollisionEnter.Subscribe(*this, &CollectableObject::OnHit);
     LevelManager::OnObjectsGenerateCompleted.Subscribe(*this, &CollectableObject::ResetVelocity);
     HoleAnimator::OnObjectDisappeared.Subscribe(*this, &CollectableObject::OnObjectDisappeared);
-    // PENDING(LevelWinHandler): hide the object on OnObjectsDisappeared
+    LevelWinHandler::OnObjectsDisappeared.Subscribe(*this, [this] { object.SetActive(false); });
     // PENDING(NewTutorialCompleteHandler): hide the object on OnObjectsDisappeared
 }
 

@@ -9,6 +9,7 @@
 #include "economy/lives/life_manager.h"
 #include "engine/physics/physics.h"
 #include "level/hole/hexagon_manager.h"
+#include "level/hud/level_timer_ui.h"
 #include "level/objects/collectable_object.h"
 #include "level/records/level_data.h"
 #include "meta/start/menu_starter_animation_data.h"
@@ -17,16 +18,6 @@
 
 namespace Systems {
 namespace {
-
-constexpr int kFirstLevelWithKeys = 37;
-
-void ReportFinish(const char* result) {
-    // PENDING(LevelTimerUI): GetTimePassed()
-    const float secondsPlayed = 0;
-    AnalyticsManager::FinishLevel(result, Player().level, secondsPlayed, CollectableObjectManager::tapCount,
-                                  CollectableObjectManager::flickCount + CollectableObjectManager::dragCount,
-                                  Player().levelAttemptData.attemptCount);
-}
 
 // A report that fails must never cost the player the level's rewards.
 void SendWinLevelEvent() {
@@ -80,6 +71,13 @@ void StopLostLevel() {
 }
 
 }  // namespace
+
+void ReportFinish(const char* result) {
+    AnalyticsManager::FinishLevel(result, Player().level, LevelTimerUI::GetTimePassed(),
+                                  CollectableObjectManager::tapCount,
+                                  CollectableObjectManager::flickCount + CollectableObjectManager::dragCount,
+                                  Player().levelAttemptData.attemptCount);
+}
 
 void WinCommand::Execute() {
     if (kGameScene.IsCurrent()) SendWinLevelEvent();

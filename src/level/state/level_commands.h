@@ -5,6 +5,11 @@
 
 namespace Systems {
 
+inline constexpr int kFirstLevelWithKeys = 37;  // Of the seasonal pass.
+
+// Reports how the level ended, with its seconds, gestures and attempt.
+void ReportFinish(const char* result);
+
 // Credits the level's rewards, notes them for the menu to fly in, moves on to the next level and saves.
 struct WinCommand : ICommand {
     void Execute() override;

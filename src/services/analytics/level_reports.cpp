@@ -2,6 +2,7 @@
 #include "core/common/game_constants.h"
 #include "economy/adverts/reward_manager.h"
 #include "engine/base/log.h"
+#include "level/hud/level_timer_ui.h"
 #include "level/records/level_data.h"
 #include "services/analytics/reporting.h"
 
@@ -31,8 +32,7 @@ void AnalyticsManager::FinishLevel(Word result, int currentLevel, float gamePlay
 void AnalyticsManager::Level_Finish(Named result, Named gameType, int continue_count) {
     try {
         const std::string difficulty(EnumName(LevelData::CurrentDifficulty()));
-        const int seconds =
-            0;  // PENDING(LevelTimerUI): int(ExtraTimeAmount + (_currentLevelTime - float(timer->TimeValue)))
+        const int seconds = int(LevelTimerUI::GetTimePassed());
         const Json::Members outcome = {{"level_diff", difficulty},
                                        {"game_type", gameType.text},
                                        {"result", result.text},

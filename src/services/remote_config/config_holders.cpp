@@ -5,6 +5,8 @@
 #include "economy/shop/extra_credit_config.h"
 #include "economy/shop/shop_package_items.h"
 #include "engine/base/json_fields.h"
+#include "level/ending/new_pack.h"
+#include "level/panels/extra_time_manager.h"
 #include "meta/offer/event_timer.h"
 #include "platform/remote_config/remote_config.h"
 #include "services/analytics/adjust_handler.h"
@@ -49,8 +51,7 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::RewardInfoFromConfig: return Read(text, RewardInfoFromConfig::rewardConfigData);
         case ConfigKeys::StarChestData:
             return;  // PENDING(StarChest): return Read(text, StarChest::StarChestData);
-        case ConfigKeys::ExtraTimeConfig:
-            return;  // PENDING(ExtraTimeManager): return Read(text, ExtraTimeManager::extraTimeItems);
+        case ConfigKeys::ExtraTimeConfig: return Read(text, ExtraTimeManager::extraTimeItems);
         case ConfigKeys::SeasonalPassConfig:
             return;  // PENDING(SeasonalPassManager): return Read(text,
                      // SeasonalPassManager::seasonalPassData);
@@ -73,9 +74,9 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::PrizeBarSeasons01:
             return;  // PENDING(PrizeBar): return Read(text, PrizeBar::PrizeBarSeasons);
         case ConfigKeys::DailyChallenge02:
-            return;                          // PENDING(DailyChallengeManager): return Read(text,
-                                             // DailyChallengeManager::dailyChallengeData);
-        case ConfigKeys::NewPack02: return;  // PENDING(NewPack): return Read(text, NewPack::NewPackDict);
+            return;  // PENDING(DailyChallengeManager): return Read(text,
+                     // DailyChallengeManager::dailyChallengeData);
+        case ConfigKeys::NewPack02: return Read(text, NewPack::NewPackDict);
         case ConfigKeys::BalloonRaceNPC:
             return;  // PENDING(BalloonRaceManager): return Read(text,
                      // BalloonRaceManager::balloonRaceNPCNames);

@@ -1,0 +1,16 @@
+// The look of a level's end.
+#pragma once
+
+#include "core/panels/scene_ui.h"
+#include "level/hud/hud_layout.h"
+#include "level/records/level_info.h"
+
+namespace Systems {
+
+// The end handler, with the lose backdrop, the confetti and the new pack. Add it last: it covers the screen.
+void AddLevelEnd(const SceneUi& ui, const HudParts& hud, Object& heap);
+
+void OpenCelebration(std::function<void()> next);
+void OpenLevelCompletePanel(LevelDifficulty difficulty);
+
+}  // namespace Systems

@@ -1,0 +1,67 @@
+#include "level/hud/nubo_in_game_animation_manager.h"
+
+#include "engine/async/time.h"
+#include "level/hole/hexagon_manager.h"
+
+namespace Systems {
+namespace {
+
+constexpr double kScaredBelowSeconds = 30;
+constexpr double kSadBelowSeconds = 5;
+
+}  // namespace
+
+void NuboInGameAnimationManager::Awake() {
+    HexagonManager::OnObjectAccepted.Subscribe(*this, &NuboInGameAnimationManager::OnObjectDetectedByHexagon);
+    // PENDING(NewTutorialHexagonManager): subscribe OnObjectDetectedByHexagon to its OnObjectAccepted too
+    // PENDING(BoosterBarItem): subscribe OnBoosterActivated to its OnBoosterActivated
+    if (levelTimer) levelTimer->TimeChanged.Subscribe(*this, &NuboInGameAnimationManager::OnTimeChanged);
+}
+
+void NuboInGameAnimationManager::Start() {
+    SetupAnimationLoop(happyLoop);
+    PlayFallingBackOn(idleLoop);
+}
+
+void NuboInGameAnimationManager::Update() {
+    _currentNoActionTime += Time::DeltaTime();
+    if (_currentNoActionTime >= MaxNoActionTime) Become(boredLoop);
+}
+
+void NuboInGameAnimationManager::Become(const AnimationLoop& loop) {
+    if (_currentAnimationLoop != &loop) SetupAnimationLoop(loop);
+}
+
+void NuboInGameAnimationManager::OnObjectDetectedByHexagon() {
+    _currentNoActionTime = 0;
+    if (_currentAnimationLoop == &happyLoop) return;
+    if (levelTimer) happyLoop.priority = int(levelTimer->TimeValue());
+    SetupAnimationLoop(happyLoop);
+}
+
+void NuboInGameAnimationManager::OnBoosterActivated() {
+    _currentNoActionTime = 0;
+    _currentAnimationLoop = nullptr;
+    SetupAnimationLoop(happyLoop);
+    _playList.insert(_playList.begin(), boosterLoop.animationGroups.at(0).animations.at(0));
+}
+
+void NuboInGameAnimationManager::OnTimeChanged(double seconds) {
+    if (seconds < kScaredBelowSeconds) Become(seconds < kSadBelowSeconds ? sadLoop : scaredLoop);
+}
+
+NuboInGameAnimationManager& AddMascot(Object& screen, Ref<Timer> levelTimer) {
+    Object& nubo = screen.AddChild("Mascot", Place::Bottom({-385, 310}, {324, 270}));
+    auto& mascot = nubo.Add<NuboInGameAnimationManager>();
+    mascot.nuboAnimation = nubo.Add<Rig>("rigs/nubo");
+    mascot.levelTimer = levelTimer;
+    mascot.idleLoop = {0, {{"rest", {"idle"}}, {"fidget", {"idle", "idle_look", "idle_sway"}}}};
+    mascot.boredLoop = {1, {{"wait", {"bored_tap"}}, {"tire", {"bored_yawn"}}, {"doze", {"bored_sleep"}}}};
+    mascot.happyLoop = {2, {{"cheer", {"happy_jump", "happy_clap", "happy_spin"}}}};
+    mascot.scaredLoop = {15, {{"tremble", {"scared_tremble"}}, {"fret", {"scared_look", "scared_tremble"}}}};
+    mascot.sadLoop = {20, {{"despair", {"sad_sigh", "sad_cry"}}}};
+    mascot.boosterLoop = {0, {{"conjure", {"booster"}}}};
+    return mascot;
+}
+
+}  // namespace Systems

@@ -1,0 +1,138 @@
+#include "level/panels/leave_chains.h"
+
+#include "boosters/unlimited/time_mechanic.h"
+#include "core/content/addressables_manager.h"
+#include "core/panels/base_canvas.h"
+#include "core/panels/ui_manager.h"
+#include "core/record/player_data_state.h"
+#include "core/scenes/scene_ids.h"
+#include "economy/adverts/reward_manager.h"
+#include "economy/currencies/level_currencies.h"
+#include "level/hud/game_ui_manager.h"
+#include "level/panels/in_game_panel_manager.h"
+#include "level/panels/lose_panels.h"
+#include "level/panels/panel_layouts.h"
+#include "level/records/play_mode_manager.h"
+#include "level/state/game_manager.h"
+#include "level/state/level_commands.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Systems {
+namespace {
+
+using Stakes = std::vector<YouWillLosePanel::BoosterContent>;
+using Action = std::function<void()>;
+
+constexpr float kFailVolume = 0.15f;
+
+bool IsGameTypeIsDailyChallenge() {
+    return GameManager::GameType == GameType::DailyChallenge;
+}
+
+bool HasStreak() {
+    return false;  // PENDING(StreakFeatureManager): GetCurrentStreak() > 0
+}
+
+Stakes StreakObjects() {
+    return {};  // PENDING(StreakFeatureManager): the name and count of each of GetStreakObjects()
+}
+
+Stakes LevelRewards(Leaving leaving) {
+    Stakes stakes{{"star", 1}};
+    if (PlayModeManager::IsRound()) stakes = {{"league-score", LevelData::GetLeagueScoreFromCurrentDiff()}};
+    if (Player().level >= kFirstLevelWithKeys) {
+        stakes.insert(leaving == Leaving::Restart ? stakes.begin() : stakes.end(),
+                      {"magnifier", LevelData::GetRewardMultiplierFromCurrentDiff()});
+    }
+    if (GemManager::CollectedGems() > 0) stakes.push_back({"gem", GemManager::CollectedGems()});
+    // PENDING(SeasonalObjectManager): {SeasonalObjectType, SeasonalObjectValue} when that is above 0
+    // PENDING(BalloonRaceManager): {"balloon", 1} while IsStartsEvent()
+    // PENDING(IslandQuestManager): {"island-quest", GetCurrentStreak() + 1} while IsIslandQuestStarts()
+    return stakes;
+}
+
+// Each question comes when the one before it has been accepted.
+void Ask(Leaving leaving, std::vector<Stakes> questions, const Action& stay, const Action& leave) {
+    if (questions.empty()) return leave();
+    YouWillLosePanel& panel = OpenYouWillLosePanel(leaving);
+    panel.SetReward(questions.front());
+    questions.erase(questions.begin());
+    panel.PrevAction = stay;
+    panel.NextAction = [=] { Ask(leaving, questions, stay, leave); };
+}
+
+std::vector<Stakes> Questions(Leaving leaving) {
+    std::vector<Stakes> questions{Stakes{{"life", 1}}};
+    if (IsGameTypeIsDailyChallenge()) return questions;
+    questions.push_back(LevelRewards(leaving));
+    if (HasStreak()) questions.push_back(StreakObjects());
+    return questions;
+}
+
+void ChooseDailyBoosters(const char* key, LevelPanel& startingPanel) {
+    AddressablesManager::Instance()->InstantiateGameObject(key, BaseCanvas::Instance()->object);
+    startingPanel.DeActivate();
+}
+
+}  // namespace
+
+bool IsEnoughLifeOfUser() {
+    return Player().life > 0 || TimeMechanic::IsInfiniteLife();
+}
+
+void WantToQuitState::Execute() const {
+    Ask(
+        Leaving::Quit, Questions(Leaving::Quit), [panel = _panel] { panel->Prev(); }, [*this] { Fail(); });
+    _panel->object.SetActive(false);
+}
+
+void WantToQuitState::Fail() const {
+    if (!_isExtraTimeGiveUp) {
+        SoundManager::Instance()->TurnOffMusic();
+        SoundManager::PlaySound("fail", kFailVolume);
+    }
+    if (IsGameTypeIsDailyChallenge()) return ChooseDailyBoosters(InGamePanelManager::kDailyFailKey, *_panel);
+    OpenFailPanel();
+    if (_isExtraTimeGiveUp) {
+        AnalyticsManager::Level_Finish(GameResult::lose, GameType::Default, RewardManager::ContinueGameCount);
+    }
+}
+
+void WantToRestartState::Execute() const {
+    if (!IsEnoughLifeOfUser()) {
+        BasePanel& lives = OpenGetMoreLivesPanel();
+        _panel->WaitBehind(lives);
+        lives.NextAction = [*this] { Execute(); };
+        return;
+    }
+    const auto restart = [panel = _panel] {
+        if (IsGameTypeIsDailyChallenge())
+            return ChooseDailyBoosters(InGamePanelManager::kDailyRestartKey, *panel);
+        OpenFailPanel();
+    };
+    Ask(
+        Leaving::Restart, Questions(Leaving::Restart), [panel = _panel] { panel->Cancel(); }, restart);
+    _panel->object.SetActive(false);
+}
+
+void BtnRestart::Awake() {
+    object.Get<Button>()->onClick.Subscribe(*this, &BtnRestart::OnBtnClicked);
+}
+
+void BtnRestart::OnBtnClicked() const {
+    const auto showInstead = [this](Object& popup) {
+        UIManager::ExitObject(*objAskRestart);
+        UIManager::GetObject(popup);
+    };
+    UIManager::ClickFeedback();
+    if (IsGameTypeIsDailyChallenge()) {
+        return showInstead(Player().life > 0 ? *dailyChallengeRestartSelectBooster : *objGetMoreLivesPopup);
+    }
+    if (!IsEnoughLifeOfUser()) return showInstead(*objGetMoreLivesPopup);
+    if (HasStreak()) return showInstead(*streakFailPanel);
+    AnalyticsManager::Level_Finish(GameResult::restart, GameType::Default, RewardManager::ContinueGameCount);
+    GameUIManager::LeaveGameButton();
+    UIManager::LoadSelectedScene(kGameScene.index);
+}
+
+}  // namespace Systems
