@@ -12,6 +12,8 @@
 namespace Systems {
 namespace {
 
+// Toys are baked to look equally large, so all are scaled alike: a guitar reaches farther than a ball.
+constexpr float kUsualToyRadius = 0.6f;
 constexpr float kToyDrag = 0.4f;
 constexpr float kToyAngularDrag = 1.5f;
 // Weighted at the back and below, in shares of its size, a toy tends to show the side that its card shows.
@@ -54,7 +56,7 @@ std::string MeshFaults(const Object& sample) {
 
 void AddToyBody(Object& object, std::string_view model, float size) {
     const Mesh* mesh = object.Add<MeshRenderer>(model).mesh;
-    if (mesh) object.SetLocalScale(size / mesh->radius);
+    object.SetLocalScale(size / kUsualToyRadius);
     object.Add<Collider>(HullShape{mesh, mesh ? kBallast * mesh->bounds.Size() : Vec3(0)});
     auto& body = object.Add<Rigidbody>();
     body.drag = kToyDrag;

@@ -24,8 +24,8 @@ struct CollectableObjectList {
     std::vector<CollectableTemplate> list;
 };
 
-// Gives an object a model, its hull and a rigid body. At size 1 it reaches one unit from its centre, as a toy
-// does before the level scales it.
+// Gives an object a model baked as a `toy`, its hull and a rigid body. At size 1 it reaches about one unit
+// from its centre, before the level scales it.
 void AddToyBody(Object& object, std::string_view model, float size = 1);
 
 // An item with such a body. `extras` runs last, for the components of a special one.
