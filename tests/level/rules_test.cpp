@@ -144,6 +144,28 @@ TEST_F(LevelRules, ALossFreezesTheHeapAndAWinAfterContinuingMovesOnAndIsSaved) {
     EXPECT_EQ(Json::Parse(SaveManager::SecureFile().Read().data)["level"].AsInt(), 8);
 }
 
+// With that many goal objects left, of which one is in flight as the time runs out.
+struct TimeOver : LevelRules, testing::WithParamInterface<int> {};
+
+TEST_P(TimeOver, WaitsForTheLandingEvenAcrossAPause) {
+    LevelInfo level = Heap(1, 0, GetParam());
+    level.time = 6;
+    Enter(level);
+    std::vector<GameState> heard;
+    GameManager::OnGameStateChanged.Subscribe(App(), [&](GameState state) { heard.push_back(state); });
+    Until([] { return Drive::SecondsLeft() < 0.1f; }, "the last moment");
+    Send(0);
+    Wait(0.2f);
+    GameManager::UpdateGameState(GameState::Pause);
+    Wait(1);
+    GameManager::UpdateGameState(GameState::Run);
+    Wait(1);
+    using enum GameState;
+    EXPECT_EQ(heard, GetParam() == 1 ? std::vector({Pause, Win}) : std::vector({Pause, Run, Lose}));
+}
+
+INSTANTIATE_TEST_SUITE_P(GoalsLeft, TimeOver, testing::Values(1, 2));
+
 TEST_F(LevelRules, OnlyAnUnfinishedLevelIsRememberedAsClosed) {
     Enter(Heap(1, 0, 1));
     Pause();

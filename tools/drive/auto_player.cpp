@@ -1,9 +1,12 @@
 #include "drive/auto_player.h"
 
+#include <fmt/ranges.h>
+
 #include "core/scenes/scene_ids.h"
 #include "drive/heap_sight.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/ui/screen_items.h"
 #include "level/arena/arena_layout.h"
 #include "level/state/game_manager.h"
 
@@ -17,6 +20,7 @@ constexpr float kThrowSeconds = 0.12f;
 constexpr float kLookAgainSeconds = 0.1f;
 constexpr float kLongestLevel = 1800;
 constexpr int kPlacesConsidered = 12;
+constexpr std::string_view kWaysBackToPlay[] = {"CloseAdvert", "Resume", "Continue"};
 
 using Items = std::vector<Ref<CollectableObject>>;
 
@@ -140,6 +144,21 @@ bool IsOver() {
     return GameManager::state == GameState::Win || GameManager::state == GameState::Lose;
 }
 
+// An advert, or a panel that has paused the level.
+void SitOutInterruptions(Driver& driver) {
+    const auto isInterrupted = [] {
+        return !IsOver() &&
+               (GameManager::state == GameState::Pause || ControlAt(PixelOver(TrayInside().Centre())));
+    };
+    for (float waited = 0; isInterrupted(); waited += kSecondsPerGesture) {
+        if (waited > Driver::kPatience) Fail("The level does not go on; it shows {}", driver.Texts());
+        driver.Wait(kSecondsPerGesture);
+        const auto wayOut = std::ranges::find_if(
+            kWaysBackToPlay, [&](auto name) { return driver.FindTappable(name).has_value(); });
+        if (isInterrupted() && wayOut != std::end(kWaysBackToPlay)) driver.Tap(*wayOut);
+    }
+}
+
 }  // namespace
 
 PlayResult PlayLevel(Driver& driver) {
@@ -150,7 +169,7 @@ PlayResult PlayLevel(Driver& driver) {
     while (!IsOver()) {
         if (!kGameScene.IsCurrent() || Time::UnscaledNow() - start > kLongestLevel)
             Fail("The level did not end");
-        driver.Until([] { return GameManager::state != GameState::Pause; }, "the level to go on");
+        SitOutInterruptions(driver);
 
         const double began = Time::UnscaledNow();
         const bool hasActed = !IsOver() && player.MakeGesture();
