@@ -16,6 +16,7 @@
 #include "level/records/play_mode_manager.h"
 #include "platform/device/settings.h"
 #include "services/setup/services_layout.h"
+#include "social/social_layout.h"
 
 namespace Systems {
 namespace {
@@ -53,6 +54,7 @@ void BuildSystems(Object& root) {
     // Events
 
     // Social
+    AddSocialSystems(root);
 }
 
 void BuildBeforeSplash(Object& root) {

@@ -10,6 +10,8 @@
 #include "level/records/level_data.h"
 #include "platform/storage/data_folder.h"
 #include "services/analytics/analytics_manager.h"
+#include "social/boards/leaderboard_manager.h"
+#include "social/records/leaderboard_entry.h"
 
 namespace Systems {
 namespace {
@@ -47,8 +49,9 @@ void RefreshDependants() {
     // PENDING(SeasonalPassManager): UpdateValues
     Player().gameVersion = GameConstants::appVersion();
     // PENDING(MetaDataManager): rebuild the adopted progression's map lists (CompleteMapUntil)
-    // PENDING(LeaderboardManager): RefreshRegionalScores(country), WriteLeaderBoardEntryForLevel(max(1, level
-    // - 1))
+    if (const auto boards = LeaderboardManager::Instance())
+        boards->RefreshRegionalScores(UserInfo::GetCountryCode());
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(LeaderboardEntry::OwnLevel());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "services/account/auth_utils.h"
 #include "services/account/player_data_sync_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "social/boards/leaderboard_manager.h"
 
 namespace Systems {
 namespace {
@@ -160,10 +161,10 @@ Task<bool> AuthManager::ReauthenticateAndDelete() {
     co_return (co_await auth->DeleteUser().Settled()).Succeeded();
 }
 
-void AuthManager::AfterSuccessfullDeleteOperations([[maybe_unused]] const std::string& userID) {
+void AuthManager::AfterSuccessfullDeleteOperations(const std::string& userID) {
     BecomeSignedOut();
     Log::Info("User deleted successfully.");
-    // PENDING(LeaderboardManager): DeleteUserDataFromLeaderboard(userID), and drop the maybe_unused
+    LeaderboardManager::DeleteUserDataFromLeaderboard(userID);
     PlayerDataSyncManager::DeletePlayerDatafromServer(AuthUtils::GenerateProviderIDString(FACEBOOK_PROVIDER));
     if (const auto ui = UIManager::Instance()) ui->RestartApplicationAfterDataDeletion();
 }

@@ -8,6 +8,7 @@
 #include "services/account/player_data_sync_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/remote_config/remote_config_data_manager.h"
+#include "social/boards/leaderboard_manager.h"
 
 namespace Systems {
 namespace {
@@ -54,7 +55,7 @@ void LoginStateManager::OnMetaMapDownloaded(const PlayerDataState& newState) {
     SaveManager::SetPlayerDataState(newState);
     PlayerDataSyncManager::UpdateUserIDWithLocalUserID(PlayerDataSyncManager::_providerUserID,
                                                        UserInfo::GetUserID());
-    // PENDING(LeaderboardManager): DeleteUserDataFromLeaderboard(PlayerDataSyncManager::_loadedUserID)
+    LeaderboardManager::DeleteUserDataFromLeaderboard(PlayerDataSyncManager::_loadedUserID);
     Log::Info("Reloaded successfully with user : {}", UserInfo::GetUserID());
     isNewAppLogin = true;
     // PENDING(MetaAreaLoader): LoadAllAreaSprites(true)

@@ -2,21 +2,27 @@
 
 #include "core/record/player_data_state.h"
 #include "services/account/auth_manager.h"
+#include "services/setup/firebase_manager.h"
+#include "social/boards/leaderboard_manager.h"
+#include "social/teams/team_updates.h"
 
 namespace Systems {
 
-Task<> PlayerLevelUpdateHandler::Handle(int /*level*/) {
+Task<> PlayerLevelUpdateHandler::Handle(int level) {
     co_await NextFrame();
     CommandInvoker invoker;
-    // PENDING(UpdateLevelPlayerLeaderboardCommand): add it, with the level
-    // PENDING(TeamScoreUpdateCommand): add it (team id, 1) if UserInfo::GetTeamMembership()
+    invoker.AddCommand(std::make_shared<UpdateLevelPlayerLeaderboardCommand>(level));
+    if (UserInfo::GetTeamMembership()) {
+        invoker.AddCommand(std::make_shared<TeamScoreUpdateCommand>(UserInfo::GetTeamId(), 1));
+    }
     co_await invoker.ExecuteCommands();
 }
 
 Task<bool> PlayerNameUpdateCommand::Execute() {
     CommandInvoker invoker;
-    // PENDING(UpdatePlayerNameLeaderboardCommand): add it (name, user id, country code, PersistDBreference)
-    // PENDING(UpdateTeamUsersCommand): add it, with the name
+    invoker.AddCommand(std::make_shared<UpdatePlayerNameLeaderboardCommand>(
+        playerName, UserInfo::GetUserID(), UserInfo::GetCountryCode(), FirebaseManager::PersistDBreference));
+    invoker.AddCommand(std::make_shared<UpdateTeamUsersCommand>(playerName));
     invoker.AddCommand(std::make_shared<SetPlayerNameForAuthCommand>(playerName));
     if (!co_await invoker.ExecuteCommands()) co_return false;
     UserInfo::SetPlayerName(playerName);

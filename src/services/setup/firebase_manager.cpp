@@ -7,6 +7,8 @@
 #include "services/account/player_data_sync_manager.h"
 #include "services/push/message_handler.h"
 #include "services/remote_config/remote_config_data_manager.h"
+#include "social/boards/team_leaderboard_manager.h"
+#include "social/teams/teams_manager.h"
 
 namespace Systems {
 namespace {
@@ -53,8 +55,8 @@ void FirebaseManager::InitDatabaseInstances() {
         levelsDBReference = DatabaseNamed("levels").Root();
         playerDataDBreference = DatabaseNamed("players").Root();
         teamsDBReference = DatabaseNamed("teams").Root();
-        // PENDING(TeamsManager): SetTeamsDatabaseReference(teamsDBReference)
-        // PENDING(TeamLeaderboardManager): SetTeamsDatabaseReference(teamsDBReference)
+        TeamsManager::SetTeamsDatabaseReference(teamsDBReference);
+        TeamLeaderboardManager::SetTeamsDatabaseReference(teamsDBReference);
         PlayerDataSyncManager::SetPlayerDataDBReference(playerDataDBreference);
 
         PersistDBreference.Child(".info/connected").Listen(*this, [this](const Snapshot& connected) {

@@ -1,0 +1,172 @@
+#include "social/boards/leaderboard_manager.h"
+
+#include "core/commands/db_utils.h"
+#include "core/common/game_constants.h"
+#include "engine/base/log.h"
+#include "services/account/auth_manager.h"
+#include "services/account/auth_utils.h"
+#include "services/account/location_data_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/setup/firebase_manager.h"
+#include "social/records/leaderboard_entry.h"
+
+namespace Systems {
+namespace {
+
+using namespace GameConstants;
+
+std::string GlobalPath(const std::string& userID) {
+    return fmt::format("{}/{}", leaderBoardPath, userID);
+}
+
+std::string RegionalPath(const std::string& countryCode, const std::string& userID) {
+    return fmt::format("{}/{}/{}", local_leaderBoardPath, countryCode, userID);
+}
+
+DatabaseReference At(const std::string& path) {
+    return FirebaseManager::PersistDBreference.Child(path);
+}
+
+Task<> WriteLevel(std::string path, int level, std::string operation) {
+    const Json record = LeaderboardEntry::Own(level).ToDictionary();
+    if (DBUtils::LogTaskCompletion(co_await At(path).Set(record).Settled(), operation)) co_return;
+    AnalyticsManager::LogError(operation + " failed.Country Code: " + UserInfo::GetCountryCode());
+}
+
+Task<> WriteLeagueScore(std::string path, int score) {
+    try {
+        if ((co_await At(path).Get()).Exists()) co_return co_await At(path).Child(LeagueScorePath).Set(score);
+        const LeaderboardEntry entry(UserInfo::Live(), LeaderboardEntry::OwnLevel(), UserInfo::GetUserID(),
+                                     {}, score);
+        co_await At(path).Set(entry.ToDictionary());
+    } catch (const Failure& error) {
+        Log::Info("Exception occured during WriteLeaderboardEntryforScore. Message: {}", error.what());
+    }
+}
+
+}  // namespace
+
+void LeaderboardManager::Awake() {
+    AuthManager::OnAuthStateChanged.Subscribe(*this, &LeaderboardManager::RefreshAllScores);
+    LocationDataManager::OnCountryInfoFetched.Subscribe(*this, &LeaderboardManager::RefreshRegionalScores);
+}
+
+const BoardList& LeaderboardManager::GetLeaderboardList(LeaderboardType type) const {
+    return type == LeaderboardType::global ? GlobalPlayerTopRanks : RegionalPlayerTopRanks;
+}
+
+void LeaderboardManager::RefreshAllScores() {
+    Log::Info("Refresh scores");
+    RefreshGlobalScores();
+    if (!UserInfo::GetCountryCode().empty()) RefreshRegionalScores(UserInfo::GetCountryCode());
+}
+
+void LeaderboardManager::RefreshGlobalScores() {
+    globalPlayerLBQuery.Subscribe(At(leaderBoardPath), LevelPath, _parameters.ScoresToRetrieve(),
+                                  [this](const Snapshot& top) {
+                                      Log::Info("Received values for Global Top Ranks.");
+                                      Publish(LeaderboardType::global, ParseTopUserRanks(top));
+                                  });
+}
+
+void LeaderboardManager::RefreshRegionalScores(const std::string& countryCode) {
+    if (countryCode.empty() || !FirebaseManager::PersistDBreference) {
+        localPlayerLBQuery.Unsubscribe();
+        return Publish(LeaderboardType::local, {});
+    }
+    localPlayerLBQuery.Subscribe(At(local_leaderBoardPath).Child(countryCode), LevelPath,
+                                 _parameters.ScoresToRetrieve(), [this](const Snapshot& top) {
+                                     Log::Info("Received values for Regional Top Ranks.");
+                                     Publish(LeaderboardType::local, ParseTopUserRanks(top));
+                                 });
+}
+
+void LeaderboardManager::Publish(LeaderboardType type, BoardList list) {
+    (type == LeaderboardType::global ? GlobalPlayerTopRanks : RegionalPlayerTopRanks) = std::move(list);
+    _hasArrived[static_cast<int>(type)] = true;
+    OnLeaderboardUpdated(type);
+}
+
+BoardList LeaderboardManager::ParseTopUserRanks(const Snapshot& snapshot) {
+    return ToBoardList(ParseDescending<LeaderboardEntry>(snapshot));
+}
+
+BoardList LeaderboardManager::ParseRegionalUserRanks(const Snapshot& snapshot, int64_t startTS) {
+    auto entries = ParseDescending<LeaderboardEntry>(snapshot);
+    std::erase_if(entries, [startTS](const LeaderboardEntry& entry) { return entry.TimeStamp <= startTS; });
+    std::ranges::stable_sort(entries, std::greater(), &LeaderboardEntry::OrderValue);
+    entries.resize(std::min<size_t>(entries.size(), QueryParameters::kMostScores));
+    return ToBoardList(entries);
+}
+
+void LeaderboardManager::WriteLeaderBoardEntryForLevel(int level) {
+    if (!CanWriteToBoards()) return;
+    const std::string user = UserInfo::GetUserID();
+    const std::string country = UserInfo::GetCountryCode();
+    WriteLevel(GlobalPath(user), level, "global_player_leaderboard_update");
+    if (!country.empty()) WriteLevel(RegionalPath(country, user), level, "local_player_leaderboard_update");
+}
+
+void LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(int score) {
+    if (!CanWriteToBoards()) return;
+    const std::string user = UserInfo::GetUserID();
+    const std::string country = UserInfo::GetCountryCode();
+    WriteLeagueScore(GlobalPath(user), score);
+    if (!country.empty()) WriteLeagueScore(RegionalPath(country, user), score);
+}
+
+Task<> LeaderboardManager::DeleteUserDataFromLeaderboard(std::string userId) {
+    if (userId.empty()) co_return Log::Info("Player's user ID is null or empty.");
+    Json removals = Json::Object({{GlobalPath(userId), nullptr}});
+    if (!UserInfo::GetCountryCode().empty())
+        removals.Set(RegionalPath(UserInfo::GetCountryCode(), userId), nullptr);
+    const Task<> removal = co_await FirebaseManager::PersistDBreference.Update(removals).Settled();
+    if (removal.Succeeded()) co_return Log::Info("Player Data is deleted from leaderboard.");
+    Log::Info("Failed to register task with {0}", removal.ErrorText());
+    AnalyticsManager::LogError("Cannot delete the prev User: " + userId +
+                               " from leaderboard after login at another device");
+}
+
+Task<> LeaderboardManager::LoadUserDataFromDB() {
+    if (!AuthUtils::CheckValidAuth()) co_return;
+    const Task<Snapshot> read = co_await At(GlobalPath(UserInfo::GetUserID())).Get().Settled();
+    if (!read.Succeeded())
+        co_return Log::Info("{}", read.IsFaulted() ? "task is faulted" : "Task statyus:Canceled");
+    Log::Info("task is successfull.");
+    if (LeaderboardEntry entry; entry.SetValidatedData(read.Result()))
+        Log::Info("Player's last level is : {}", entry.OrderValue);
+}
+
+UpdatePlayerNameLeaderboardCommand::UpdatePlayerNameLeaderboardCommand(std::string playerName,
+                                                                       std::string userID,
+                                                                       std::string countryCode,
+                                                                       DatabaseReference root)
+    : _playerName(std::move(playerName)),
+      _userID(std::move(userID)),
+      _countryCode(std::move(countryCode)),
+      _root(std::move(root)) {}
+
+Task<bool> UpdatePlayerNameLeaderboardCommand::Execute() {
+    if (_userID.empty() || _countryCode.empty()) {
+        Log::Info("Player's user ID is null or empty.");
+        co_return false;
+    }
+    try {
+        const Json names =
+            Json::Object({{GlobalPath(_userID) + "/" + UsernamePath, _playerName},
+                          {RegionalPath(_countryCode, _userID) + "/" + UsernamePath, _playerName}});
+        const Task<> update = co_await _root.Update(names).Settled();
+        if (update.Succeeded()) {
+            Log::Info("Player name at leaderboard db path is now updated");
+        } else {
+            Log::Warning("Failed to update leaderboard with {0}", update.ErrorText());
+        }
+        co_return update.Succeeded();
+    } catch (const std::exception& error) {
+        AnalyticsManager::LogError(fmt::format(
+            "An exception occurred during UpdatePlayerNameLeaderboardCommand : {0}", error.what()));
+        co_return false;
+    }
+}
+
+}  // namespace Systems

@@ -1,0 +1,146 @@
+// The boards and the team records behind them, against the embedded backend.
+#include "core/record/data_manager.h"
+#include "platform/online/online.h"
+#include "services/account/auth_manager.h"
+#include "services/account/player_updates.h"
+#include "social/boards/leaderboard_manager.h"
+#include "social/boards/team_leaderboard_manager.h"
+#include "social/records/leaderboard_entry.h"
+#include "social/teams/team_queries.h"
+#include "social/teams/team_updates.h"
+#include "support/game_test.h"
+
+namespace Systems {
+namespace {
+
+using testing::ElementsAre;
+
+class Boards : public GameTest {
+protected:
+    void SetUp() override {
+        StartInMenu({.record = R"({"level":20})"});
+        Wait(2);
+        user = UserInfo::GetUserID();
+        country = UserInfo::GetCountryCode();
+    }
+
+    static void PutTeam(const std::string& id, const std::string& name, const std::string& teamCountry = "") {
+        Online::WriteDatabase("teams", "teams/" + id,
+                              TeamInfo(id, name, "", 0, 140, "1", "owner", teamCountry).ToDictionary());
+    }
+    static Json Teams(const std::string& path) { return Online::ReadDatabase("teams", path); }
+    static std::vector<std::string> Ids(const BoardList& list) {
+        std::vector<std::string> ids;
+        for (const auto& entry : list) ids.push_back(entry->ID);
+        return ids;
+    }
+    template <class T>
+    T Finish(Task<T> task) {
+        Wait(1);
+        return task.Result();
+    }
+
+    std::string user;
+    std::string country;
+};
+
+TEST_F(Boards, RankBestFirstDropBrokenRecordsAndEmptyAgain) {
+    const auto put = [](const char* id, Json level, bool whole = true) {
+        Json record = LeaderboardEntry({}, 0, id, {}, 0).ToDictionary();
+        record.Set("Level", level);
+        if (!whole) record.Erase("Location");
+        Online::WriteDatabase("default", std::string("leaderboard/") + id, record);
+    };
+    put("a", 7);
+    put("b", 7);
+    put("broken", 99, false);
+    Finish(PlayerLevelUpdateHandler::Handle(19));
+    EXPECT_THAT(Ids(LeaderboardManager::GlobalPlayerTopRanks), ElementsAre(user, "b", "a"));
+    EXPECT_THAT(Ids(LeaderboardManager::RegionalPlayerTopRanks), ElementsAre(user));
+
+    Finish(AuthManager::Instance()->DeleteUserAsync());
+    Wait(3);
+    EXPECT_THAT(Ids(LeaderboardManager::GlobalPlayerTopRanks), ElementsAre("b", "a"));
+    EXPECT_TRUE(Online::ReadDatabase("default", "local_leaderboard").IsNull());
+    EXPECT_TRUE(LeaderboardManager::RegionalPlayerTopRanks.empty());
+}
+
+TEST_F(Boards, AWinReachesTheTeamsOwnRegionAndTheBoardsOpenWithTeams) {
+    PutTeam("t", "Owls", country);
+    const std::string regional = "team_leaderboard_local/" + country;
+    Online::WriteDatabase("teams", regional + "/t",
+                          TeamLocalLeaderboardEntry("t", "Owls", "1", 140, 1).ToDictionary());
+    Online::WriteDatabase("teams", regional + "/stub/Team_Score", 999);
+    UserInfo::SetTeamId("t");
+    Wait(1);
+    const auto boards = TeamLeaderboardManager::Instance();
+    EXPECT_TRUE(boards->GlobalTeamTopRanks.empty());
+
+    DataManager::SaveToPlayerState(PlayerDataType::level, 21);
+    Finish(PlayerLevelUpdateHandler::Handle(20));
+    EXPECT_EQ(Teams("teams/t/Users/" + user + "/Level"), Json(21));
+    ASSERT_THAT(Ids(boards->RegionalTeamTopRanks), ElementsAre("t"));
+    EXPECT_EQ(boards->RegionalTeamTopRanks[0]->OrderValue, 141);
+    EXPECT_EQ(boards->GlobalTeamTopRanks.at(0)->OrderValue, 141);
+
+    UserInfo::SetCountryCode("XX");
+    TeamInfoUpdateCommand("t", -1, std::nullopt, "7").Execute();
+    Wait(1);
+    EXPECT_EQ(Teams(regional + "/t/Team_Badge"), Json("7"));
+    EXPECT_TRUE(Teams("team_leaderboard_local/XX").IsNull());
+}
+
+TEST_F(Boards, WritesToATeamThatIsGoneLeaveNoStub) {
+    UserInfo::SetTeamId("gone");
+    Finish(PlayerLevelUpdateHandler::Handle(19));
+    EXPECT_TRUE(Finish(Systems::Run(PlayerNameUpdateCommand("Mira"))));
+    EXPECT_TRUE(Teams("").IsNull());
+    EXPECT_EQ(LeaderboardManager::GlobalPlayerTopRanks.at(0)->DisplayName, "Mira");
+
+    Online::Client().network.SetOnline(false);
+    EXPECT_FALSE(Finish(Systems::Run(PlayerNameUpdateCommand("Otto"))));
+    EXPECT_EQ(UserInfo::GetPlayerName(), "Mira");
+    EXPECT_EQ(Player().userInfo.playerNameChangeCount, 1);
+}
+
+TEST_F(Boards, SearchIgnoresCaseInAnyScript) {
+    int id = 0;
+    for (const char* name : {"Owls", "owl post", "OWLETS", "Owen", "Éclair", "Совы"})
+        PutTeam(fmt::format("t{}", ++id), name);
+    const auto names = [this](const char* keyword) {
+        std::vector<std::string> found;
+        const auto teams = Finish(Systems::Run(SearchTeamCommand(keyword)));
+        for (const TeamInfo& team : teams.value()) found.push_back(team.DisplayName);
+        return found;
+    };
+    EXPECT_THAT(names("oWl"), ElementsAre("owl post", "Owls", "OWLETS"));
+    EXPECT_THAT(names("owle"), ElementsAre("OWLETS"));
+    EXPECT_THAT(names("éc"), ElementsAre("Éclair"));
+    EXPECT_THAT(names("сОВ"), ElementsAre("Совы"));
+}
+
+TEST_F(Boards, ATeamIsFollowedDespiteBadMembersAndOnlyWhileWanted) {
+    PutTeam("t", "Owls");
+    Online::WriteDatabase("teams", "teams/t/Users/a",
+                          Json::Parse(R"({"User_ID":"a","Player_Name":"A","Level":45})"));
+    Online::WriteDatabase("teams", "teams/t/Users/b",
+                          Json::Parse(R"({"User_ID":"b","Player_Name":"B","Level":"x"})"));
+    std::vector<std::optional<TeamInfo>> seen;
+    TeamInfoCommand command("t");
+    command.teamInfoCallback = [&](const auto& team) { seen.push_back(team); };
+    command.Execute();
+    command.DeactivateValueListener();
+    Wait(1);
+    EXPECT_TRUE(seen.empty());
+
+    command.Execute();
+    Wait(1);
+    ASSERT_EQ(seen.at(0)->TeamCapacity(), 2);
+    EXPECT_EQ(seen[0]->Users[0].ID, "a");
+    Online::WriteDatabase("teams", "teams/t", {});
+    Wait(1);
+    EXPECT_FALSE(seen.back());
+}
+
+}  // namespace
+}  // namespace Systems
