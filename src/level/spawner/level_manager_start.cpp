@@ -1,4 +1,5 @@
 // The start of a level: the heap is built between two platforms, let fall, and joined by the late objects.
+#include "boosters/unlimited/time_mechanic.h"
 #include "core/record/save_manager.h"
 #include "core/scenes/scene_ids.h"
 #include "engine/base/enum_names.h"
@@ -141,7 +142,10 @@ Task<> LevelManager::OnObjectsGenerated() {
 Task<> LevelManager::GenerateObjectWithDelay() {
     // PENDING(BoosterTutorialManager): stop while IsTutorialEnabled
     // PENDING(SelectBoosterPanel): while a pre-level booster is selected, set _isGeneratedLevel and stop
-    // PENDING(TimeMechanic): while one is unlimited and !_isGeneratedLevel, set _isGeneratedLevel and stop
+    const bool isBoosterComing = TimeMechanic::IsInfiniteLightningBooster() ||
+                                 TimeMechanic::IsInfiniteMushroomBooster() ||
+                                 TimeMechanic::IsInfiniteFreezeTimeBooster();
+    if (isBoosterComing && !std::exchange(_isGeneratedLevel, true)) co_return;
     co_await Delay(kLateSpawnDelayMs);
     for (const ObjectInfo& entry : std::exchange(_spawnDelayObjects, {})) {
         Object& instance = GenerateUpwardsObject(entry);
