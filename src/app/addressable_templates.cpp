@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 #include "level/panels/in_game_panel_manager.h"
+#include "meta/maps/maps_layout.h"
 #include "platform/content/addressables.h"
 
 namespace Systems {
@@ -14,6 +15,7 @@ void AddAddressableTemplates() {
     // Economy
 
     // Meta
+    AddMapTemplates();
 
     // Events
 }

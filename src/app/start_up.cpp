@@ -14,6 +14,7 @@
 #include "economy/economy_layout.h"
 #include "level/records/level_data.h"
 #include "level/records/play_mode_manager.h"
+#include "meta/maps/loading/meta_asset_downloader.h"
 #include "platform/device/settings.h"
 #include "services/setup/services_layout.h"
 #include "social/social_layout.h"
@@ -50,6 +51,7 @@ void BuildSystems(Object& root) {
     AddEconomySystems(root);
 
     // Meta
+    AddMapLoading(root);
 
     // Events
 

@@ -1,5 +1,6 @@
 #include "app/scenes/scenes.h"
 #include "economy/economy_layout.h"
+#include "meta/maps/maps_layout.h"
 #include "meta/menu/menu_ui.h"
 
 namespace Systems {
@@ -9,6 +10,7 @@ void BuildMenuScene(Object& scene) {
     const MenuUi menu = AddMenuUi(scene);
 
     // Meta
+    AddMaps(menu);
 
     // Economy
     AddMenuEconomy(menu);

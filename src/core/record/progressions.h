@@ -22,6 +22,17 @@ struct MetaProgression {
     int currentBatchIndex = 0;
     std::vector<int> activatedBuildings;  // Item indexes within the current batch, in the order built.
     JSON_FIELDS(currentMapID, completedMaps, noncompletedMaps, currentBatchIndex, activatedBuildings)
+
+    // Moving from map to map, by the table in meta/maps/meta_data_manager.h. These three are not saved.
+    static inline bool isMapStateSynced = false;
+    static inline int nextMapID = -1;
+    static inline int prevMapID = 0;
+
+    int GetNextMapID();  // The current one on the last map; -1 if the table has none left.
+    int SetToNextMap();
+    void CompleteMap(int mapID);
+    void CompleteMapUntil(int until);  // Rebuilds both lists: the maps before that one are completed.
+    void SyncMapProgression();         // Once a run, lists the table's maps that are not completed.
 };
 
 struct LeagueProgression {

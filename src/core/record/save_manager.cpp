@@ -12,6 +12,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "social/boards/leaderboard_manager.h"
 #include "social/records/leaderboard_entry.h"
+#include "meta/maps/meta_data_manager.h"
 
 namespace Systems {
 namespace {
@@ -48,7 +49,7 @@ void RefreshDependants() {
     // PENDING(BalloonRaceManager): UpdateValues
     // PENDING(SeasonalPassManager): UpdateValues
     Player().gameVersion = GameConstants::appVersion();
-    // PENDING(MetaDataManager): rebuild the adopted progression's map lists (CompleteMapUntil)
+    MetaDataManager::UpdateMetaProgression(Player().metaProgression);
     if (const auto boards = LeaderboardManager::Instance())
         boards->RefreshRegionalScores(UserInfo::GetCountryCode());
     LeaderboardManager::WriteLeaderBoardEntryForLevel(LeaderboardEntry::OwnLevel());

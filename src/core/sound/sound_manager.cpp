@@ -3,6 +3,8 @@
 #include "core/record/data_manager.h"
 #include "core/scenes/scene_ids.h"
 #include "engine/tween/tweens.h"
+#include "meta/maps/meta_data_manager.h"
+#include "meta/maps/meta_map_spawner.h"
 
 namespace Systems {
 namespace {
@@ -80,8 +82,10 @@ bool SoundManager::SoundCheck(SoundType type) {
 void SoundManager::Awake() {
     _defaultMusicVolume = musicSource->Volume();
     Scenes::OnActiveSceneChanged.Subscribe(*this, &SoundManager::OnActiveSceneChanged);
-    // PENDING(MetaMapSpawner): on OnMetaMapSpawned, ChangeToMapMusic(MetaMusicLoader's map address +
-    // "_music")
+    MetaMapSpawner::OnMetaMapSpawned.Subscribe(*this, [this] {
+        const std::string key = MetaDataManager::GetCurrentMapAddress() + MetaMusicLoader::kExtension;
+        if (const auto music = MetaMusicLoader::TryGetMetaMusic(key)) ChangeToMapMusic(*music);
+    });
 }
 
 void SoundManager::Update() {

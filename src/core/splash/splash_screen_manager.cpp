@@ -6,6 +6,9 @@
 #include "engine/base/log.h"
 #include "level/files/level_addressables.h"
 #include "level/records/level_data.h"
+#include "level/records/play_mode_manager.h"
+#include "meta/maps/loading/meta_asset_downloader.h"
+#include "meta/maps/meta_map_spawner.h"
 #include "services/remote_config/remote_config_data_manager.h"
 
 namespace Systems {
@@ -17,7 +20,9 @@ constexpr float kBarCatchUpRate = 12;
 }  // namespace
 
 void SplashScreenManager::Awake() {
-    // PENDING(MetaMapLoader): subscribe OnMetaMapLoaded to OnCurrentMetaMapLoaded and ...LoadFailed
+    // A map that cannot be loaded does not keep the player from the levels.
+    MetaMapLoader::OnCurrentMetaMapLoaded.Subscribe(*this, &SplashScreenManager::OnMetaMapLoaded);
+    MetaMapLoader::OnCurrentMetaMapLoadFailed.Subscribe(*this, [this] { _isMetaMapLoaded = true; });
     SplashScreenPanelManager::OnPanelsConsumed.Subscribe(*this, [this] {
         Log::Info("Splash scene panels are consumed");
         _isPanelsConsumed = true;
@@ -62,9 +67,12 @@ Routine SplashScreenManager::SwitchScene() {
 }
 
 void SplashScreenManager::LoadMetaAssets() {
-    // PENDING(MetaMapUIObserver): in play mode Level, UpdateMetaMapUIState(Create) in place of the next line
-    _isMetaMapLoaded = true;
-    // PENDING(MetaAssetDownloader): when InitialScene is the menu, DownloadMetaAssetsAutomatically()
+    if (PlayModeManager::PlayModeState == PlayModeManager::PlayMode::Level) {
+        MetaMapUIObserver::UpdateMetaMapUIState(MetaMapUIState::Create);
+    } else {
+        _isMetaMapLoaded = true;
+    }
+    if (InitialScene == kMenuScene.name) MetaAssetDownloader::Instance()->DownloadMetaAssetsAutomatically();
 }
 
 void SplashScreenManager::OnFetchComplete() {

@@ -3,6 +3,8 @@
 #include "core/connection/connection_state_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/record/player_data_state.h"
+#include "meta/maps/meta_data_manager.h"
+#include "meta/maps/tasks/meta_menu_manager.h"
 
 namespace Systems {
 
@@ -44,9 +46,10 @@ Ref<Object> MenuStarterPopupManager::TakeSeasonPanel() const {
 }
 
 bool MenuStarterPopupManager::OpenTaskMenu() {
-    // PENDING(MetaMenuManager): if GetCurrentMapIndex() == 0, CheckMetaItemPurchasable() and not
-    // showMetaTasksTutorial: EnterMenu(), return true
-    return false;
+    if (MetaDataManager::GetCurrentMapIndex() != 0 || Player().showMetaTasksTutorial) return false;
+    if (!MetaDataManager::CheckMetaItemPurchasable()) return false;
+    MetaMenuManager::Instance()->EnterMenu();
+    return true;
 }
 
 }  // namespace Systems

@@ -5,6 +5,8 @@
 #include "core/scenes/scene_ids.h"
 #include "core/scenes/scene_loader.h"
 #include "engine/base/log.h"
+#include "meta/maps/loading/meta_asset_downloader.h"
+#include "meta/maps/meta_data_manager.h"
 #include "services/account/player_data_sync_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/remote_config/remote_config_data_manager.h"
@@ -30,8 +32,8 @@ Task<> LoginStateManager::AdoptServerCopy() {
     co_await Until(RemoteConfigDataManager::IsFetchComplete);
     try {
         const int mapID = newState.metaProgression.currentMapID;
-        const std::string address;  // PENDING(MetaDataManager): MetaMapDict.at(mapID).Address
-        if (mapID != Player().metaProgression.currentMapID && !co_await LoadMetaMap(address)) {
+        const std::string address = MetaDataManager::Map(mapID).Address;
+        if (mapID != Player().metaProgression.currentMapID && !co_await MetaMapLoader::LoadAside(address)) {
             Log::Info("Meta map {} download failed after fb login success. Try to unlink from the provider..",
                       address);
             if (IsLinked()) RollBack();
@@ -46,11 +48,6 @@ Task<> LoginStateManager::AdoptServerCopy() {
     if (IsLinked()) OnMetaMapDownloaded(newState);
 }
 
-Task<bool> LoginStateManager::LoadMetaMap(std::string /*address*/) {
-    co_return true;  // PENDING(MetaMapLoader): load the map at that address with a loader of our own; false
-                     // on failure
-}
-
 void LoginStateManager::OnMetaMapDownloaded(const PlayerDataState& newState) {
     SaveManager::SetPlayerDataState(newState);
     PlayerDataSyncManager::UpdateUserIDWithLocalUserID(PlayerDataSyncManager::_providerUserID,
@@ -58,8 +55,8 @@ void LoginStateManager::OnMetaMapDownloaded(const PlayerDataState& newState) {
     LeaderboardManager::DeleteUserDataFromLeaderboard(PlayerDataSyncManager::_loadedUserID);
     Log::Info("Reloaded successfully with user : {}", UserInfo::GetUserID());
     isNewAppLogin = true;
-    // PENDING(MetaAreaLoader): LoadAllAreaSprites(true)
-    // PENDING(MetaAssetDownloader): RecoverFacebookMetaCacheData(2)
+    MetaAreaLoader::LoadAllAreaSprites(true);
+    MetaAssetDownloader::RecoverFacebookMetaCacheData(MetaAssetDownloader::DefaultLocalMapCount);
     AuthManager::OnAccountStatePopup(PopupAccountType::FacebookSignInSuccess);
     OnFBloginInfoChanged(true);
 }

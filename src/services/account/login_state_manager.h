@@ -20,7 +20,6 @@ private:
     void Awake() override;
 
     Task<> AdoptServerCopy();
-    Task<bool> LoadMetaMap(std::string address);
     void OnMetaMapDownloaded(const PlayerDataState& newState);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/base/json_fields.h"
 #include "level/ending/new_pack.h"
 #include "level/panels/extra_time_manager.h"
+#include "meta/maps/meta_data_manager.h"
 #include "meta/offer/event_timer.h"
 #include "platform/remote_config/remote_config.h"
 #include "services/analytics/adjust_handler.h"
@@ -61,10 +62,8 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::DiscountConfig: return Read(text, DiscountDataConfig::DiscountDatas);
         case ConfigKeys::BalloonRace:
             return;  // PENDING(BalloonRaceManager): return Read(text, BalloonRaceManager::balloonRaceData);
-        case ConfigKeys::MetaItemsNew:
-            return;  // PENDING(MetaDataManager): return Read(text, MetaDataManager::MetaItemDict);
-        case ConfigKeys::MetaMapDictionaryNew:
-            return;  // PENDING(MetaDataManager): return Read(text, MetaDataManager::MetaMapDict);
+        case ConfigKeys::MetaItemsNew: return Read(text, MetaDataManager::MetaItemDict);
+        case ConfigKeys::MetaMapDictionaryNew: return Read(text, MetaDataManager::MetaMapDict);
         case ConfigKeys::PrizeBarRewards:
             return;  // PENDING(PrizeBar): return Read(text, PrizeBar::PrizeBarRewards);
         case ConfigKeys::IslandQuest:

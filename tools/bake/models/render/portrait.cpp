@@ -20,7 +20,7 @@ class Shadows {
 public:
     Shadows(const Parts& parts, float pixel)
         : _view(glm::lookAt(Vec3(0), -kTowardsLight, kUp)), _depths({1, 1}) {
-        constexpr float kMostPixels = 400;
+        constexpr float kMostPixels = 1000;
         const Parts lit = Transformed(parts, _view);
         const Bounds bounds = Union(lit)->bounds;
         const Rect area{bounds.min, bounds.max};
