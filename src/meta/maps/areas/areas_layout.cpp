@@ -73,7 +73,7 @@ void AddPage(Object& root) {
 }  // namespace
 
 void AddAreas(const MenuUi& menu) {
-    AddPage(menu.pages.areas);
+    AddPage(Kit::Group(menu.pages.areas, Place::Fill(), "AreaBase"));
 
     Object& view = Kit::Group(menu.overlays, Place::Fill(), "AreaView");
     view.Add<AreaMapSpawner>().mapParent = Kit::Group(view, Place::Fill(), "Map");

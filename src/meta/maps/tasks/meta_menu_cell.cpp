@@ -9,9 +9,10 @@
 namespace Systems {
 namespace {
 
-void ReportOutcome(const MetaItem& item, int cost, bool completed, std::string_view error) {
+void ReportOutcome(const MetaItem& item, int cost, bool completed, const std::string& error) {
     AnalyticsManager::TaskItemAfterBuildEvent(item.itemID, MetaDataManager::GetCurrentMapID(),
-                                              MetaDataManager::GetCurrentMapAddress(), cost, completed, error);
+                                              MetaDataManager::GetCurrentMapAddress(), cost, completed,
+                                              error);
 }
 
 }  // namespace
@@ -59,8 +60,9 @@ void MetaMenuCell::SuccessfulBuildButton(MetaItem& item, int idx, int cost) {
     } catch (const std::exception& error) {
         payIfRecorded();
         ReportOutcome(item, cost, false, error.what());
-        AnalyticsManager::LogError(fmt::format("Exception during item build. Map:{} MetaItem-ID:{}.Error: {}  ",
-                                               MetaDataManager::GetCurrentMapAddress(), item.itemID, error.what()));
+        AnalyticsManager::LogError(
+            fmt::format("Exception during item build. Map:{} MetaItem-ID:{}.Error: {}  ",
+                        MetaDataManager::GetCurrentMapAddress(), item.itemID, error.what()));
         MetaMenuManager::Instance()->AbandonBuild();
     }
 }
