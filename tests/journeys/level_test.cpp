@@ -1,4 +1,5 @@
 // Winning, losing, continuing, pausing, quitting and restarting a level, by pointer alone.
+#include "core/panels/ui_manager.h"
 #include "drive/auto_player.h"
 #include "level/ending/new_pack.h"
 #include "level/hud/level_timer_ui.h"
@@ -111,6 +112,30 @@ TEST_F(LevelJourney, WithoutCoinsOrLivesNothingIsGivenAway) {
     UntilScene("Game");
     EXPECT_EQ(GameManager::state, GameState::Run);
     EXPECT_EQ(Player().life + Player().extraLife, 0);
+}
+
+TEST_F(LevelJourney, APurchaseRetriesWhatTheCoinsWereWantedFor) {
+    const auto buy = [&](int coins) {
+        Press({"Shop"});
+        Player().coin += coins;
+        UIManager::Instance()->ShowUIPopupState(PopupPage::Successful);
+        Press({"close"});
+    };
+    Enter(Level(5), {.record = R"({"level": 2, "coin": 0, "life": 1})"});
+    Press({"Play On"});
+    buy(100);
+    EXPECT_EQ(GameManager::state, GameState::Lose);
+    buy(200);
+    EXPECT_EQ(GameManager::state, GameState::Run);
+    EXPECT_EQ(Player().coin, 0);
+
+    Press({"pause", "Home", "Quit", "Quit", "Try Again", "Refill"});
+    buy(1);
+    EXPECT_TRUE(Shows("More Lives")) << "Still too few for a refill";
+    Press({"Refill"});
+    buy(5000);
+    UntilScene("Game");
+    EXPECT_EQ(Player().life, 4);
 }
 
 TEST_F(LevelJourney, TheBackgroundPausesOnceAndAWinClosesThePanel) {

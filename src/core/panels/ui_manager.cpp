@@ -32,7 +32,6 @@ void EndToast() {
 
 void UIManager::Awake() {
     Kit::OnAnyClick.Subscribe(*this, ClickFeedback);
-    // PENDING(GameUIManager): in kGameScene, notEnoughCoinPop is its noCoinPopup, if it has one
 }
 
 void UIManager::GetPopup(Object& popup) {

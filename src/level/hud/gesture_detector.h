@@ -18,7 +18,7 @@ public:
     SwipeDirection GetSwipeDirection() const { return _swipeDirection; }
 
     bool WantsDrag(const Touch&) const override { return true; }
-    void OnBeginDrag(const Touch& touch) override { _lastPosition = touch.pressPosition; }
+    void OnBeginDrag(const Touch& touch) override { _lastPosition = touch.position; }
     void OnDrag(const Touch& touch) override;
     void OnEndDrag(const Touch&) override;
 

@@ -37,7 +37,8 @@ float LevelTimerUI::GetTimePassed() {
 
 void LevelTimerUI::GameManagerOnGameStateChanged(GameState state) {
     switch (state) {
-        case GameState::Win:
+        // Setting the time brings its text up to date, so that it agrees with the level complete panel.
+        case GameState::Win: timer->StopTimer().SetTime(timer->TimeValue()); break;
         case GameState::Lose: timer->StopTimer(); break;
         case GameState::Pause: timer->PauseTimer(); break;
         case GameState::Run: timer->StartTimer(); break;

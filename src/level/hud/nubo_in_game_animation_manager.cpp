@@ -58,8 +58,10 @@ NuboInGameAnimationManager& AddMascot(Object& screen, Ref<Timer> levelTimer) {
     mascot.idleLoop = {0, {{"rest", {"idle"}}, {"fidget", {"idle", "idle_look", "idle_sway"}}}};
     mascot.boredLoop = {1, {{"wait", {"bored_tap"}}, {"tire", {"bored_yawn"}}, {"doze", {"bored_sleep"}}}};
     mascot.happyLoop = {2, {{"cheer", {"happy_jump", "happy_clap", "happy_spin"}}}};
-    mascot.scaredLoop = {15, {{"tremble", {"scared_tremble"}}, {"fret", {"scared_look", "scared_tremble"}}}};
-    mascot.sadLoop = {20, {{"despair", {"sad_sigh", "sad_cry"}}}};
+    // These two last until the time is over, so that no idle smile comes in between.
+    mascot.scaredLoop = {
+        15, std::vector(16, Animations::AnimationGroup{"fret", {"scared_look", "scared_tremble"}})};
+    mascot.sadLoop = {20, {{"sigh", {"sad_sigh"}}, {"cry", {"sad_cry"}}}};
     mascot.boosterLoop = {0, {{"conjure", {"booster"}}}};
     return mascot;
 }

@@ -87,7 +87,7 @@ void GetMoreLivesPanel::OnBtnRefillClicked() {
 
 // What was bought may have been lives, enough coins for the refill, or neither.
 void GetMoreLivesPanel::RetryAfterPurchase() {
-    if (IsEnoughLifeOfUser() || TryRefill()) return Accept();
+    if (TryRefill() || IsEnoughLifeOfUser()) return Accept();
     Activate();
 }
 

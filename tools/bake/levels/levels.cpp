@@ -51,9 +51,18 @@ Json NewPacks(const Plan& plan, const std::vector<Toy>& toys) {
     return ToJson(shown);
 }
 
+void CheckPacks(const Source& source, const Plan& plan, const std::vector<Toy>& toys) {
+    for (const Pack& pack : plan.packs) {
+        if (std::ranges::count(toys, pack.name, &Toy::pack) > 0) continue;
+        source.Fail(source.LineAt(source.text.find("pack " + pack.name)),
+                    "there are no toys in " + pack.name);
+    }
+}
+
 void AddJobs(Bakery& bakery, const Source& source) {
     const Plan plan = Plan::Read(source);
     const std::vector<Toy> toys = ToysOf(bakery.Finish());
+    CheckPacks(source, plan, toys);
     std::string toyList;
     for (const Toy& toy : toys) toyList += fmt::format("{}/{} {}\n", toy.pack, toy.name, toy.lookalikes);
 
