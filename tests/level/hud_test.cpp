@@ -37,6 +37,7 @@ TEST_F(Hud, NubosMoodFollowsThePlayAndThenTheClock) {
     EXPECT_THAT(nextClip(), StartsWith("idle"));
     EXPECT_THAT(collectAt(14), StartsWith("scared"));
     EXPECT_THAT(collectAt(4), StartsWith("sad"));
+    LevelTimerUI::Instance()->timer->SetTime(100);
     mascot.OnBoosterActivated();
     EXPECT_EQ(nextClip(), "booster");
 }
