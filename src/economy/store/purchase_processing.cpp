@@ -1,0 +1,105 @@
+// What becomes of a purchase that the store delivers.
+#include "core/common/collections.h"
+#include "core/record/save_manager.h"
+#include "economy/adverts/remove_ads_manager.h"
+#include "economy/store/iap_items.h"
+#include "economy/store/iap_manager.h"
+#include "economy/store/unlock_content_command.h"
+#include "platform/analytics/analytics.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Systems {
+namespace {
+
+using enum PurchaseProcessingResult;
+
+constexpr size_t kGrantsRemembered = 8;
+constexpr double kCentsInUnit = 100;
+
+PurchaseProcessingResult FailAndKeep(const std::string& report) {
+    AnalyticsManager::LogError(report);
+    IAP_PopupStateManager::UpdateIAPPopupState(IAP_PurchaseState::FAILED);
+    return Pending;
+}
+
+// For a step that must not stand between a player and what was paid for.
+void Attempt(const Product& product, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Log::Error("A step after the purchase of {} failed: {}", product.id, error.what());
+    }
+}
+
+void SendBusinessEvent(const Product& product, ItemType item) {
+    const auto receipt = FromJson<Receipt>(Json::Parse(product.receipt));
+    const auto payload = FromJson<PayloadAndroid>(Json::Parse(receipt.Payload));
+    GameAnalytics::BusinessEvent({product.isoCurrencyCode, product.priceInCents, std::string(EnumName(item)),
+                                  product.id, IAPManager::GetPurchasePlace(), payload.json,
+                                  payload.signature});
+}
+
+// The transaction is noted in the same save as its grant. Should the game die before the store hears of it,
+// the note keeps the next delivery from paying again.
+bool GrantAndSave(UnlockContentCommand& command, const std::string& transactionId) {
+    std::vector<std::string>& granted = Player().grantedTransactions;
+    granted.push_back(transactionId);
+    try {
+        if (!command.Execute()) {
+            granted.pop_back();
+            return false;
+        }
+    } catch (...) {
+        granted.pop_back();
+        throw;
+    }
+    if (granted.size() > kGrantsRemembered) granted.erase(granted.begin());
+    SaveManager::SaveGameState();
+    return true;
+}
+
+PurchaseProcessingResult Postpone() {
+    IAP_PopupStateManager::PurchaseDropped();
+    return Pending;
+}
+
+}  // namespace
+
+PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
+    if (product.isRestored || Contains(Player().grantedTransactions, product.transactionId)) {
+        if (product.isRestored)
+            AnalyticsManager::LogInfoMessage(fmt::format("restored product: {0}", product.id));
+        // The one grant that is not in the record.
+        if (product.type == ProductType::NonConsumable) RemoveAdsManager::SetRemoveAdsPurchased(true);
+        return Complete;
+    }
+    Log::Info("Processing Purchase: {}", product.id);
+    if (product.isDeferred) {
+        Log::Warning("We received your purchase intent");
+        return Postpone();
+    }
+    const std::optional<ItemType> item = IAPItems::ItemOf(product.id);
+    if (!item) return FailAndKeep("ProcessPurchase: FAIL. Unrecognized product: " + product.id);
+    Log::Info("ProcessPurchase: PASS. Product: '{0}'", product.id);
+
+    UnlockContentCommand command(product.id);
+    try {
+        if (!GrantAndSave(command, product.transactionId)) return Postpone();
+    } catch (const std::exception& error) {
+        return FailAndKeep(
+            fmt::format("ProcessPurchase exception with product : {}. Exception: {}. "
+                        "PurchaseProcessingResult is Pending.",
+                        product.id, error.what()));
+    }
+    Attempt(product, [&] { SendBusinessEvent(product, *item); });
+    Attempt(product, [&] {
+        AnalyticsManager::IAPProcessFinished(
+            {product.isoCurrencyCode, product.priceInCents / kCentsInUnit, product.transactionId}, product.id,
+            GetPurchasePlace(), true, "");
+    });
+    Attempt(product, [&] { command.Present(); });
+    Attempt(product, [] { IAP_PopupStateManager::UpdateIAPPopupState(IAP_PurchaseState::SUCCESSFUL); });
+    return Complete;
+}
+
+}  // namespace Systems
