@@ -11,7 +11,8 @@ struct MenuUi;
 // Lives, adverts and the store, which last the whole run.
 void AddEconomySystems(Object& systems);
 
-// The life and coin counters, the shop page, and all that shows a reward.
+// The life and coin counters, the shop page, the side buttons of the offers and gifts, and all that shows a
+// reward.
 void AddMenuEconomy(const MenuUi& menu);
 
 }  // namespace Systems

@@ -39,10 +39,12 @@ namespace Systems {
 
 void PlayerDataState::WriteFields(Json& object) const {
     Engine::Detail::WriteFields(object, WITH_NAMES(SAVED_FIELDS));
+    if (!grantedTransactions.empty()) object.Set("grantedTransactions", ToJson(grantedTransactions));
 }
 
 void PlayerDataState::ReadFields(const Json& object) {
     Engine::Detail::ReadFields(object, WITH_NAMES(SAVED_FIELDS));
+    ReadJson(object["grantedTransactions"], grantedTransactions);
 }
 
 PlayerDataState& Player() {

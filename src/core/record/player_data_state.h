@@ -159,6 +159,9 @@ struct PlayerDataState {
     std::string lastLifeRequestMessageID;
     int lastLifeRequestCheckAmount = 0;  // Helps already counted for that request.
 
+    // The store's ids of the latest purchases, so that none is granted twice. Left out while there are none.
+    std::vector<std::string> grantedTransactions;
+
     void WriteFields(Json& object) const;
     void ReadFields(const Json& object);
 };

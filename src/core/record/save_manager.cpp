@@ -44,7 +44,6 @@ void RefreshDependants() {
     VibrationManager::DecideVibration();
     LevelData::SetCurrentLevelInfo();
     LifeManager::SetLifeProperties();
-    // PENDING(CollectionData): GetCurrentCollection
     // PENDING(IslandQuestManager): UpdateValues
     // PENDING(BalloonRaceManager): UpdateValues
     // PENDING(SeasonalPassManager): UpdateValues

@@ -38,6 +38,7 @@ void CoinAnimator::Animate(Object& item, int oldVal, int newVal, Callback onComp
                            bool isCustomTransform) {
     const CoinAnimationData& data = animationData;
     const Vec3 centre = isCustomTransform ? GetScreenPos(item) : data.spawnPositionCenter;
+    if (newVal > oldVal && !isTextUpdate) targetText->SetNumber(oldVal);
     Tweens::Scale(item, item.LocalScale() * (1 + data.largeCoinPunchPower), data.largeCoinPunchDuration);
     Tweens::Scale(item, 0, data.largeCoinDisappearDuration).Delay(data.largeCoinPunchDuration);
     Tweens::Sequence(*this)

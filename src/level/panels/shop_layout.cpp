@@ -1,3 +1,5 @@
+#include "economy/shop/shop_layout.h"
+
 #include "economy/currencies/currencies_layout.h"
 #include "kit/kit.h"
 #include "level/panels/panel_layouts.h"
@@ -21,7 +23,7 @@ void NotEnoughCoinLayout(Object& root) {
 
 void InGameShopLayout(Object& root) {
     const auto page = Kit::Page(root, {.title = "Shop"});
-    // PENDING(AddShopList): AddShopList(page.content, IAP_info::game_shop)
+    AddShopList(page.content, IAP_info::game_shop);
     AddWallet(page.header, Place::TopLeft({190, -86}, {260, 80}));
     page.close.Wire(root.Add<InGameShopPanel>(), &InGameShopPanel::Cancel);
 }

@@ -7,6 +7,7 @@
 #include "core/sound/vibration_manager.h"
 #include "economy/adverts/remove_ads_manager.h"
 #include "economy/adverts/reward_manager.h"
+#include "economy/collection/collection_data.h"
 #include "economy/currencies/exchanger.h"
 #include "economy/flights/ui_coin_spawner.h"
 #include "engine/physics/physics.h"
@@ -33,7 +34,7 @@ void MenuInterfaceUpdater::Awake() {
     });
     ConnectionStateManager::OnConnectionStateChanged.Subscribe(*this,
                                                                &MenuInterfaceUpdater::HandleConnectionUIMode);
-    // PENDING(CollectionUtils): OnCollectionChanged.Subscribe(*this, UpdateCollectionRibbon)
+    CollectionUtils::OnCollectionChanged.Subscribe(*this, &MenuInterfaceUpdater::UpdateCollectionRibbon);
     HandleConnectionUIMode(ConnectionStateManager::connectionState);
 }
 
@@ -72,7 +73,7 @@ void MenuInterfaceUpdater::CoinSetup() const {
 }
 
 void MenuInterfaceUpdater::UpdateCollectionRibbon() const {
-    // PENDING(CollectionData): ChangeCollectionRibbon(CheckClaimable())
+    ChangeCollectionRibbon(CollectionData::CheckClaimable());
 }
 
 void MenuInterfaceUpdater::ChangeCollectionRibbon(bool isClaim) const {

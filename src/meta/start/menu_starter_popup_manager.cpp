@@ -5,6 +5,7 @@
 #include "core/record/player_data_state.h"
 #include "meta/maps/meta_data_manager.h"
 #include "meta/maps/tasks/meta_menu_manager.h"
+#include "economy/daily_gift/daily_reward_manager.h"
 
 namespace Systems {
 
@@ -35,9 +36,11 @@ Ref<Object> MenuStarterPopupManager::TakeOnlinePopup() const {
 }
 
 Ref<Object> MenuStarterPopupManager::TakeDailyReward() const {
-    // PENDING(DailyRewardManager): if CheckAutoShow() and level >= unlockedLevel: SetDailyRewardButton(), set
-    // IsDailyRewardAutoActivated, return dailyRewardPopup
-    return nullptr;
+    if (!DailyRewardManager::CheckAutoShow() || Player().level < DailyRewardManager::unlockedLevel)
+        return nullptr;
+    DailyRewardManager::Instance()->SetDailyRewardButton();
+    DailyRewardManager::IsDailyRewardAutoActivated = true;
+    return dailyRewardPopup;
 }
 
 Ref<Object> MenuStarterPopupManager::TakeSeasonPanel() const {

@@ -30,6 +30,8 @@ struct Purchase {
     std::string itemType;
     std::string itemId;
     std::string cartType;
+    std::string receipt{};  // These two prove the purchase. They are never recorded.
+    std::string signature{};
 };
 
 void Initialize();

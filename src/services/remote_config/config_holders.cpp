@@ -2,6 +2,7 @@
 #include "core/splash/splash_checks.h"
 #include "economy/adverts/inter_ads_config_data.h"
 #include "economy/adverts/reward_manager.h"
+#include "economy/collection/collection_data.h"
 #include "economy/shop/extra_credit_config.h"
 #include "economy/shop/shop_package_items.h"
 #include "engine/base/json_fields.h"
@@ -38,8 +39,7 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::ShopPagePackageConfigData: return Read(text, ShopPackageItems::packageItems);
         case ConfigKeys::boosterBar:
             return;  // PENDING(BoosterData): return Read(text, BoosterData::GameBoosters);
-        case ConfigKeys::collections:
-            return;  // PENDING(CollectionData): return Read(text, CollectionData::gameCollections);
+        case ConfigKeys::collections: return Read(text, CollectionData::gameCollections);
         case ConfigKeys::TaskChestData:
             return;  // PENDING(TaskChest): return Read(text, TaskChest::TaskChestData);
         case ConfigKeys::DoublePack: return Read(text, ShopPackageItems::doublePack);
