@@ -1,0 +1,22 @@
+#include "events/events_layout.h"
+
+#include "events/balloon_race/balloon_race_manager.h"
+#include "events/daily_challenge/daily_challenge_manager.h"
+#include "events/streak/streak_feature_manager.h"
+#include "events/streak/streak_layout.h"
+
+namespace Systems {
+
+void AddEventSystems(Object& root) {
+    root.Add<StreakFeatureManager>();
+    root.Add<DailyChallengeManager>();
+    root.Add<BalloonRaceManager>().nPCsOfLeagues = RivalsOfEveryLeague();
+}
+
+void AddMenuEvents(const MenuUi& menu) {
+    AddStreakPopups(menu);
+}
+
+void AddEventTemplates() {}
+
+}  // namespace Systems

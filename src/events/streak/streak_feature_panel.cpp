@@ -1,0 +1,116 @@
+#include "events/streak/streak_feature_panel.h"
+
+#include "core/common/collections.h"
+#include "core/panels/base_canvas.h"
+#include "core/record/save_manager.h"
+#include "engine/base/build.h"
+#include "engine/base/strings.h"
+#include "engine/input/input.h"
+#include "engine/tween/graphic_tweens.h"
+#include "engine/tween/tweens.h"
+#include "events/streak/streak_feature_manager.h"
+#include "meta/animation/animations_ui.h"
+
+namespace Systems {
+namespace {
+
+using Streak = StreakFeatureManager;
+
+constexpr float kBadgeSwell = 1.15f;
+constexpr float kBarSeconds = 1;
+constexpr int kSparkleDelayMs = 400;
+
+float FillOf(int streak) {
+    return std::clamp(float(streak) / Streak::MAX_STREAK, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void StreakFeatureInfoPanel::OnEnable() {
+    LevelPanel::OnEnable();
+    const int reached = std::min(Streak::GetCurrentStreak(), Streak::MAX_STREAK);
+    for (int step = 1; const Ref<Object>& flag : flags) flag->SetActive(step++ == reached);
+}
+
+void StreakFeaturePanel::OnEnable() {
+    ShowStreak();
+    txtLevel->SetText(Streak::GetCurrentHeader());
+    ShowAreas();
+    ShowExtraReward();
+    if (Player().showStreakTutorial && Streak::IsPassRequireLevel()) {
+        OnBtnInfoClicked();
+        Player().showStreakTutorial = false;
+        _isTutorialDisplaying = true;
+    }
+    AnimationsUI::PopupAnimation(object);
+}
+
+void StreakFeaturePanel::ShowStreak() {
+    const int streak = Streak::GetCurrentStreak();
+    imgStreakIndicator->sprite = spriteStreakIndicators[HasIndex(spriteStreakIndicators, streak) ? streak : 0];
+    AnimateBar();
+    txtStreak->SetText("{0}/{1}", streak, Streak::GetMaxStreak());
+}
+
+Task<> StreakFeaturePanel::AnimateBar() {
+    const int streak = Streak::GetCurrentStreak();
+    const bool hasChanged = Streak::IsNewStreak || Streak::IsLoseStreak;
+    imgStreakFill->fillAmount = FillOf(hasChanged ? streak - 1 : streak);
+    if (hasChanged) {
+        imgStreakIndicator->object.SetLocalScale(kBadgeSwell);
+        Tweens::Scale(imgStreakIndicator->object, 1, kBarSeconds).Easing(Ease::InOutElastic);
+    }
+    Tweens::Kill(*imgStreakFill);
+    Tweens::Fill(imgStreakFill, Streak::IsLoseStreak ? 0 : FillOf(streak), kBarSeconds);
+
+    co_await Delay(kSparkleDelayMs);
+    if (!_isTutorialDisplaying) {
+        objStreakIndicatorParticle->SetActive(Streak::IsNewStreak && !Streak::IsLoseStreak);
+    }
+    Streak::IsNewStreak = Streak::IsLoseStreak = false;
+}
+
+void StreakFeaturePanel::ShowAreas() {
+    objStreakFeatureFillArea->SetActive(Streak::IsPassRequireLevel());
+    objNonStreakFeatureArea->SetActive(!Streak::IsPassRequireLevel());
+    txtNonStreakFeatureArea->SetText(ReplaceAll(txtNonStreakFeatureArea->GetText(), "{0}",
+                                                std::to_string(Streak::GetRequireStreakFeatureLevel())));
+}
+
+void StreakFeaturePanel::ShowExtraReward() {
+    RewardIndicatorOfLevelDifficulty& badge = *rewardIndicatorOfLevelDifficulty;
+    if (!LevelData::HasExtraAmountOfCurrentLevelDifficulty()) return badge.DeActivate();
+    badge.Activate();
+    badge.SetExtraCoinCount(LevelData::GetCoinsFromCurrentDiff());
+    badge.SetExtraRewardCount(LevelData::GetRewardMultiplierFromCurrentDiff());
+}
+
+void StreakFeaturePanel::OnBtnPlayClicked() {
+    Streak::Play();
+    Hide();
+}
+
+void StreakFeaturePanel::OnBtnInfoClicked() {
+    if (_streakFeatureInfoPanel) _streakFeatureInfoPanel->DeActivate();
+    _streakFeatureInfoPanel = Instantiate<StreakFeatureInfoPanel>(infoPanel, BaseCanvas::Instance()->object);
+    _streakFeatureInfoPanel->NextAction =
+        _streakFeatureInfoPanel->PrevAction = [popup = Ref(object)] { popup->SetActive(true); };
+    Hide();
+}
+
+// A developer's keys for trying the animations.
+void StreakFeaturePanel::Update() {
+    if (!kIsDebugBuild) return;
+    if (Input::WasKeyPressed(Key::Up)) {
+        Streak::GainStreak();
+    } else if (Input::WasKeyPressed(Key::Down)) {
+        Streak::LoseStreak();
+    } else if (Input::WasKeyPressed(Key::R)) {
+        Streak::RestartStreak();
+    } else {
+        return;
+    }
+    ShowStreak();
+}
+
+}  // namespace Systems
