@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "events/events_layout.h"
 #include "level/panels/in_game_panel_manager.h"
 #include "meta/maps/maps_layout.h"
 #include "platform/content/addressables.h"
@@ -18,6 +19,7 @@ void AddAddressableTemplates() {
     AddMapTemplates();
 
     // Events
+    AddEventTemplates();
 }
 
 }  // namespace Systems

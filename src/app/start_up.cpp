@@ -12,6 +12,7 @@
 #include "core/sound/vibration_manager.h"
 #include "core/splash/splash_checks.h"
 #include "economy/economy_layout.h"
+#include "events/events_layout.h"
 #include "level/records/level_data.h"
 #include "level/records/play_mode_manager.h"
 #include "meta/maps/loading/meta_asset_downloader.h"
@@ -54,6 +55,7 @@ void BuildSystems(Object& root) {
     AddMapLoading(root);
 
     // Events
+    AddEventSystems(root);
 
     // Social
     AddSocialSystems(root);

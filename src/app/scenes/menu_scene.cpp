@@ -1,5 +1,6 @@
 #include "app/scenes/scenes.h"
 #include "economy/economy_layout.h"
+#include "events/events_layout.h"
 #include "meta/maps/maps_layout.h"
 #include "meta/menu/menu_ui.h"
 
@@ -16,6 +17,7 @@ void BuildMenuScene(Object& scene) {
     AddMenuEconomy(menu);
 
     // Events
+    AddMenuEvents(menu);
 
     // Social
 }

@@ -7,12 +7,13 @@
 #include "core/sound/vibration_manager.h"
 #include "economy/lives/life_manager.h"
 #include "engine/base/log.h"
+#include "events/balloon_race/balloon_race_manager.h"
 #include "level/records/level_data.h"
+#include "meta/maps/meta_data_manager.h"
 #include "platform/storage/data_folder.h"
 #include "services/analytics/analytics_manager.h"
 #include "social/boards/leaderboard_manager.h"
 #include "social/records/leaderboard_entry.h"
-#include "meta/maps/meta_data_manager.h"
 
 namespace Systems {
 namespace {
@@ -45,7 +46,7 @@ void RefreshDependants() {
     LevelData::SetCurrentLevelInfo();
     LifeManager::SetLifeProperties();
     // PENDING(IslandQuestManager): UpdateValues
-    // PENDING(BalloonRaceManager): UpdateValues
+    if (BalloonRaceManager::Instance()) BalloonRaceManager::UpdateValues();
     // PENDING(SeasonalPassManager): UpdateValues
     Player().gameVersion = GameConstants::appVersion();
     MetaDataManager::UpdateMetaProgression(Player().metaProgression);

@@ -8,6 +8,7 @@
 #include "economy/rewards/reward_animation_manager.h"
 #include "economy/shop/shop_package_items.h"
 #include "engine/base/log.h"
+#include "events/daily_challenge/daily_challenge_manager.h"
 #include "level/ending/level_end_handler.h"
 #include "level/hud/level_timer_ui.h"
 #include "level/panels/extra_time_manager.h"
@@ -81,9 +82,7 @@ void RewardManager::ManageRewardFinish() {
         case SeasonalTreasure:
             // PENDING(SeasonalTreasureManager): pay its current advert rewards
             break;
-        case DailyChallengePlayAgainAd:
-            // PENDING(DailyChallengeManager): pay its play-again rewards
-            break;
+        case DailyChallengePlayAgainAd: DailyChallengeManager::ReceivePlayAgainAdRewards(); break;
         case LuckyBar:
         case MetaBuildingSingle:
         case MetaBuildingMultiple:

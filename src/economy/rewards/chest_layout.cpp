@@ -46,7 +46,7 @@ void AddChestOpening(Object& canvas) {
     Kit::Rays(root, Place::Centre({0, -240}, {1500, 1500}));
     Kit::Sparkles(root, Place::Centre({0, -160}, {900, 800}));
 
-    auto& chest = root.Add<ChestOpenAnimation>();
+    auto& chest = layer.Add<ChestOpenAnimation>();
     chest.chestPanel = root;
     chest.chestHolder = Kit::Group(root, Place::Centre({0, -170}, Vec2(0)), "ChestHolder");
     chest.spawnPos = Kit::Group(root, Place::Centre({0, -220}, Vec2(0)), "Mouth");

@@ -26,7 +26,7 @@ struct ChestObject {
 class ChestOpenAnimation : public MonoSingleton<ChestOpenAnimation>, public SelectionHandler {
 public:
     Event<> ClaimButtonClicked;
-    Event<> DeActivated;  // The chest has left the screen.
+    Event<> DeActivated;  // Its layer was hidden or destroyed; a claim only hides the panel.
 
     Ref<Object> chestPanel;
     Ref<Object> chestHolder;

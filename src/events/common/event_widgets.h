@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/systems.h"
 #include "kit/kit.h"
 
 namespace Systems {
@@ -29,7 +30,8 @@ struct EventStep {
     std::string caption;
 };
 
-// Explains an event on paper: pictures over their captions, with arrows from each to the next. About 270 high.
+// Explains an event on paper: pictures over their captions, with arrows from each to the next. About 270
+// high.
 void AddEventSteps(Kit::Parent parent, Place place, const std::vector<EventStep>& steps);
 
 // A window onto an event's own scenery at the top of a popup's paper. Put the hero art into it.

@@ -40,7 +40,6 @@ void DailyChallengeManager::Start() {
 
 void DailyChallengeManager::OnSceneLoaded(const std::string& scene) {
     if (scene != kMenuScene.name || GameManager::GameType != GameType::DailyChallenge) return;
-    // The type first: while it is a challenge, nothing replaces the current level.
     GameManager::GameType = GameType::Default;
     LevelData::SetCurrentLevelInfo();
 }

@@ -1,6 +1,7 @@
 // The look of the win streak.
 #pragma once
 
+#include "engine/object/object.h"
 #include "level/panels/panel_layouts.h"
 
 namespace Systems {

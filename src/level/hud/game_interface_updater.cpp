@@ -3,6 +3,7 @@
 #include "core/record/player_data_state.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_manager.h"
+#include "events/daily_challenge/daily_challenge_manager.h"
 #include "level/records/play_mode_manager.h"
 #include "level/state/game_manager.h"
 
@@ -10,7 +11,7 @@ namespace Systems {
 
 void GameInterfaceUpdater::Start() {
     if (GameManager::GameType == GameType::DailyChallenge) {
-        levelText->SetText("");  // PENDING(DailyChallengeManager): GetActiveChallengeName()
+        levelText->SetText(DailyChallengeManager::GetActiveChallengeName());
     } else if (PlayModeManager::IsRound()) {
         levelText->SetText("ROUND {}", Player().leagueProgression.roundCumulative);
     } else {

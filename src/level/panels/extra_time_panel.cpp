@@ -5,6 +5,7 @@
 #include "economy/adverts/reward_manager.h"
 #include "economy/currencies/exchanger.h"
 #include "economy/rewards/booster_view.h"
+#include "events/streak/streak_feature_manager.h"
 #include "level/panels/leave_chains.h"
 #include "level/panels/panel_layouts.h"
 #include "level/state/game_manager.h"
@@ -90,7 +91,7 @@ bool ExtraTimePanel::ProcessExtraTime(bool isCoin) {
     ++manager.extraTimeCounter;
     // A daily challenge's loss took nothing from these two.
     if (GameManager::GameType == GameType::Default) {
-        // PENDING(StreakFeatureManager): SetPrevStreak()
+        StreakFeatureManager::SetPrevStreak();
         // PENDING(IslandQuestManager): SaveToStreak()
     }
     return true;

@@ -8,6 +8,8 @@
 #include "core/scenes/scene_ids.h"
 #include "economy/adverts/reward_manager.h"
 #include "economy/currencies/level_currencies.h"
+#include "events/balloon_race/balloon_race_manager.h"
+#include "events/streak/streak_feature_manager.h"
 #include "level/hud/game_ui_manager.h"
 #include "level/panels/in_game_panel_manager.h"
 #include "level/panels/lose_panels.h"
@@ -30,11 +32,14 @@ bool IsGameTypeIsDailyChallenge() {
 }
 
 bool HasStreak() {
-    return false;  // PENDING(StreakFeatureManager): GetCurrentStreak() > 0
+    return StreakFeatureManager::GetCurrentStreak() > 0;
 }
 
 Stakes StreakObjects() {
-    return {};  // PENDING(StreakFeatureManager): the name and count of each of GetStreakObjects()
+    Stakes stakes;
+    for (const ObjectInfo& entry : StreakFeatureManager::GetStreakObjects())
+        stakes.push_back({entry.name, entry.count});
+    return stakes;
 }
 
 Stakes LevelRewards(Leaving leaving) {
@@ -46,7 +51,7 @@ Stakes LevelRewards(Leaving leaving) {
     }
     if (GemManager::CollectedGems() > 0) stakes.push_back({"gem", GemManager::CollectedGems()});
     // PENDING(SeasonalObjectManager): {SeasonalObjectType, SeasonalObjectValue} when that is above 0
-    // PENDING(BalloonRaceManager): {"balloon", 1} while IsStartsEvent()
+    if (BalloonRaceManager::IsStartsEvent()) stakes.push_back({"balloon", 1});
     // PENDING(IslandQuestManager): {"island-quest", GetCurrentStreak() + 1} while IsIslandQuestStarts()
     return stakes;
 }

@@ -151,8 +151,8 @@ Task<> LevelManager::GenerateObjectWithDelay() {
         Object& instance = GenerateUpwardsObject(entry);
         if (entry.type == Role::kBoosters) boosters.push_back(instance);
     }
-    // PENDING(StreakFeatureManager): GenerateUpwardsObject, with AddStreakObjectParticle, for
-    // GetStreakObjects()
+    // PENDING(InGameBoosterManager): `count` times GenerateUpwardsObject, with AddStreakObjectParticle, for
+    // each of StreakFeatureManager::GetStreakObjects()
 }
 
 }  // namespace Systems

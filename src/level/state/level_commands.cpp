@@ -8,6 +8,8 @@
 #include "economy/currencies/level_currencies.h"
 #include "economy/lives/life_manager.h"
 #include "engine/physics/physics.h"
+#include "events/balloon_race/balloon_race_manager.h"
+#include "events/daily_challenge/daily_challenge_manager.h"
 #include "level/hole/hexagon_manager.h"
 #include "level/hud/level_timer_ui.h"
 #include "level/objects/collectable_object.h"
@@ -62,7 +64,7 @@ void CreditGems() {
 }
 
 void CreditBalloon() {
-    // PENDING(BalloonRaceManager): when IsStartsEvent(), the fly-in Balloon = 1
+    if (BalloonRaceManager::IsStartsEvent()) RecordFlyIn(AnimationType::Balloon, 1);
 }
 
 void StopLostLevel() {
@@ -132,14 +134,14 @@ void DailyChallengeWinCommand::Execute() {
     BeginRewards();
     CreditCoins();
     SoundManager::Instance()->StopMusic();
-    // PENDING(DailyChallengeManager): WinActiveChallenge()
+    DailyChallengeManager::WinActiveChallenge();
     SaveManager::SaveGameState();
 }
 
 void DailyChallengeLoseCommand::Execute() {
     if (!kGameScene.IsCurrent()) return;
     StopLostLevel();
-    // PENDING(DailyChallengeManager): LoseActiveChallenge()
+    DailyChallengeManager::LoseActiveChallenge();
     SaveManager::SaveGameState();
 }
 

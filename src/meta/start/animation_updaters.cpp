@@ -3,6 +3,7 @@
 #include "core/record/player_data_state.h"
 #include "engine/async/time.h"
 #include "engine/base/log.h"
+#include "events/balloon_race/balloon_race_manager.h"
 
 namespace Systems {
 
@@ -42,7 +43,7 @@ void SeasonalPassAnimationTextUpdater::UpdateText() {
 }
 
 void SpeedRushAnimationTextUpdater::UpdateText() {
-    // PENDING(BalloonRaceManager): UserMove()
+    BalloonRaceManager::UserMove();
 }
 
 void AnimationFillUpdater::Start() {

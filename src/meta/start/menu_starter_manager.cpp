@@ -6,6 +6,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "events/balloon_race/balloon_race_manager.h"
 #include "meta/start/menu_starter_animation_controller.h"
 #include "meta/start/menu_starter_popup_manager.h"
 #include "meta/start/menu_starter_tutorials.h"
@@ -98,8 +99,7 @@ void MenuStarterManager::HandleBonusBank() {
 void MenuStarterManager::HandleSpeedRush() {
     isSpeedRushActivated = false;
     if (IsPromptShown() || isIslandQuestActivated || !isAnimationActivated) return;
-    // PENDING(BalloonRaceManager): if IsStageCompleted or IsStageFailed, set StateIsOkay,
-    // isSpeedRushActivated
+    if (BalloonRaceManager::IsStageDecided()) isSpeedRushActivated = BalloonRaceManager::StateIsOkay = true;
 }
 
 void MenuStarterManager::HandleIslandQuest() {

@@ -6,6 +6,8 @@
 #include "economy/shop/extra_credit_config.h"
 #include "economy/shop/shop_package_items.h"
 #include "engine/base/json_fields.h"
+#include "events/balloon_race/balloon_race_manager.h"
+#include "events/daily_challenge/daily_challenge_manager.h"
 #include "level/ending/new_pack.h"
 #include "level/panels/extra_time_manager.h"
 #include "meta/maps/meta_data_manager.h"
@@ -60,8 +62,7 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
             return;  // PENDING(SeasonalTreasureManager): return Read(text,
                      // SeasonalTreasureManager::seasonalTreasureData);
         case ConfigKeys::DiscountConfig: return Read(text, DiscountDataConfig::DiscountDatas);
-        case ConfigKeys::BalloonRace:
-            return;  // PENDING(BalloonRaceManager): return Read(text, BalloonRaceManager::balloonRaceData);
+        case ConfigKeys::BalloonRace: return Read(text, BalloonRaceManager::balloonRaceData);
         case ConfigKeys::MetaItemsNew: return Read(text, MetaDataManager::MetaItemDict);
         case ConfigKeys::MetaMapDictionaryNew: return Read(text, MetaDataManager::MetaMapDict);
         case ConfigKeys::PrizeBarRewards:
@@ -72,13 +73,9 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::VersionCheckiOS: return;
         case ConfigKeys::PrizeBarSeasons01:
             return;  // PENDING(PrizeBar): return Read(text, PrizeBar::PrizeBarSeasons);
-        case ConfigKeys::DailyChallenge02:
-            return;  // PENDING(DailyChallengeManager): return Read(text,
-                     // DailyChallengeManager::dailyChallengeData);
+        case ConfigKeys::DailyChallenge02: return Read(text, DailyChallengeManager::dailyChallengeData);
         case ConfigKeys::NewPack02: return Read(text, NewPack::NewPackDict);
-        case ConfigKeys::BalloonRaceNPC:
-            return;  // PENDING(BalloonRaceManager): return Read(text,
-                     // BalloonRaceManager::balloonRaceNPCNames);
+        case ConfigKeys::BalloonRaceNPC: return Read(text, BalloonRaceManager::balloonRaceNPCNames);
         case ConfigKeys::LeagueRewards:
             return;  // PENDING(LeagueRewardManager): return Read(text, LeagueRewardManager::LeagueRewards);
     }
