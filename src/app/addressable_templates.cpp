@@ -2,6 +2,7 @@
 #include "events/events_layout.h"
 #include "level/panels/in_game_panel_manager.h"
 #include "meta/maps/maps_layout.h"
+#include "meta/prize_bar/prize_bar_layout.h"
 #include "platform/content/addressables.h"
 
 namespace Systems {
@@ -17,6 +18,7 @@ void AddAddressableTemplates() {
 
     // Meta
     AddMapTemplates();
+    AddSeasonTemplates();
 
     // Events
     AddEventTemplates();

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "core/scenes/scene_loading_manager.h"
+#include "engine/base/build.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
@@ -25,6 +26,7 @@ std::string OneLine(const std::string& text) {
 }  // namespace
 
 void Driver::Start(const Options& options) {
+    areDeveloperAidsOn = true;
     Prepare(options);
     StartApp();
     if (options.level == 0) return;

@@ -2,7 +2,12 @@
 #include "economy/economy_layout.h"
 #include "events/events_layout.h"
 #include "meta/maps/maps_layout.h"
+#include "meta/chests/chests_layout.h"
+#include "meta/feedback/feedback.h"
 #include "meta/menu/menu_ui.h"
+#include "meta/offer/special_offer_popup.h"
+#include "meta/prize_bar/prize_bar_layout.h"
+#include "meta/settings/settings_layout.h"
 
 namespace Systems {
 
@@ -12,6 +17,11 @@ void BuildMenuScene(Object& scene) {
 
     // Meta
     AddMaps(menu);
+    AddChests(menu);
+    AddPrizeBar(menu);
+    AddSpecialOffer(menu);
+    AddSettings(menu);
+    AddFeedback(menu);
 
     // Economy
     AddMenuEconomy(menu);

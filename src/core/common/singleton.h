@@ -10,6 +10,8 @@ namespace Systems {
 template <class T, class Base = Component>
 class MonoSingleton : public Base {
 public:
+    using Base::Base;
+
     static Ref<T> Instance() {
         static Ref<T> cached;
         if (!cached) cached = FindComponent<T>(Hidden::Include);

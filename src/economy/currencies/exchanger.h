@@ -7,6 +7,7 @@
 #include "core/record/player_data_type.h"
 #include "core/record/shop_item.h"
 #include "engine/async/event.h"
+#include "engine/base/json_fields.h"
 
 namespace Systems {
 
@@ -18,16 +19,19 @@ struct Currency {
 struct RewardData {
     std::string reward_currency;
     int reward_amount = 0;
+    JSON_FIELDS(reward_currency, reward_amount)
 };
 
 struct ExpenseData {
     std::string expense_currency;
     int expense_amount = 0;
+    JSON_FIELDS(expense_currency, expense_amount)
 };
 
 struct PurchasableItem {
     RewardData rewardData;
     ExpenseData expenseData;
+    JSON_FIELDS(rewardData, expenseData)
 };
 
 class Exchanger {

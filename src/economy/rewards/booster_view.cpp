@@ -5,6 +5,7 @@
 #include "core/common/extensions.h"
 #include "engine/base/strings.h"
 #include "kit/gauges.h"
+#include "meta/prize_bar/prize_bar.h"
 
 namespace Systems {
 namespace {
@@ -38,7 +39,7 @@ Sprite RewardIcon(std::string_view key) {
         {"infinitefreezetimebooster", "icons/booster_freeze_unlimited"},
     };
     const auto found = icons.find(ToLower(key));
-    return found == icons.end() ? Sprite() : Sprite(found->second);
+    return found == icons.end() ? PrizeBar::SeasonSprite(std::string(key)) : Sprite(found->second);
 }
 
 std::string GetNumberFormat(int number) {

@@ -9,4 +9,7 @@ inline constexpr bool kIsDebugBuild = true;
 inline constexpr bool kIsDebugBuild = false;
 #endif
 
+// Keys and buttons that cheat or measure. The driver switches them on in any build.
+inline bool areDeveloperAidsOn = kIsDebugBuild;
+
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "level/ending/level_end_handler.h"
 #include "level/hud/level_timer_ui.h"
+#include "meta/prize_bar/seasonal_object_manager.h"
 
 namespace Systems {
 namespace {
@@ -26,7 +27,9 @@ Tween Punch(const Text& text) {
 
 void LevelCompletePanel::Awake() {
     LevelPanel::Awake();
-    // PENDING(SeasonalObjectManager): AddView(SeasonalObjectType, SeasonalObjectValue)
+    if (const auto season = SeasonalObjectManager::Instance()) {
+        AddView(SeasonalObjectManager::SeasonalObjectType(), season->SeasonalObjectValue());
+    }
     AddView("gem", GemManager::CollectedGems());
     SetTotalTime();
     viewsContentParent->Parent()->SetActive(!viewsContentParent->Children().empty());

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "level/records/level_data.h"
+#include "meta/prize_bar/prize_bar.h"
 
 namespace Systems {
 
@@ -25,7 +26,7 @@ Routine PropLoader::LoadLevelProps() {
 }
 
 Routine PropLoader::LoadSeasonalObjectProp() {
-    const std::string prop;  // PENDING(PrizeBar): the prop of GetCurrentPrizeBarInfo()'s seasonal object
+    const std::string prop = PrizeBar::GetCurrentPrizeBarInfo().seasonalObjectData.prop;
     const auto load = co_await Addressables::Load<Template>(prop).Settled();
     if (!load.Succeeded()) co_return Log::Error("Seasonal object load operation is UNSUCCESSFUL.");
     _loadedSeasonalObjectProp = load.Result();

@@ -12,6 +12,7 @@
 #include "level/hud/level_timer_ui.h"
 #include "level/objects/collectable_object.h"
 #include "level/state/game_manager.h"
+#include "meta/prize_bar/seasonal_object_manager.h"
 
 namespace Systems {
 namespace {
@@ -104,7 +105,7 @@ void HexagonManager::GetObjectAction(const Landed& landed) {
     if (!IsRunning()) return _landedWhileStopped.push_back(landed);
     // PENDING(InGameBoosterManager): for Role::kBooster, SelectBooster(landed.name)
     if (landed.tag == Role::kGem) GemManager::OnGemDetected();
-    // PENDING(SeasonalObjectManager): for Role::kSeasonalObject, OnSeasonalObjectDetected()
+    if (landed.tag == Role::kSeasonalObject) SeasonalObjectManager::Instance()->OnSeasonalObjectDetected();
 }
 
 void HexagonManager::OnValidActiveObjDetected(const std::string& objName) {

@@ -17,6 +17,7 @@
 #include "level/records/play_mode_manager.h"
 #include "level/state/game_manager.h"
 #include "level/state/level_commands.h"
+#include "meta/prize_bar/seasonal_object_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Systems {
@@ -50,7 +51,9 @@ Stakes LevelRewards(Leaving leaving) {
                       {"magnifier", LevelData::GetRewardMultiplierFromCurrentDiff()});
     }
     if (GemManager::CollectedGems() > 0) stakes.push_back({"gem", GemManager::CollectedGems()});
-    // PENDING(SeasonalObjectManager): {SeasonalObjectType, SeasonalObjectValue} when that is above 0
+    if (const auto season = SeasonalObjectManager::Instance(); season && season->SeasonalObjectValue() > 0) {
+        stakes.push_back({SeasonalObjectManager::SeasonalObjectType(), season->SeasonalObjectValue()});
+    }
     if (BalloonRaceManager::IsStartsEvent()) stakes.push_back({"balloon", 1});
     // PENDING(IslandQuestManager): {"island-quest", GetCurrentStreak() + 1} while IsIslandQuestStarts()
     return stakes;

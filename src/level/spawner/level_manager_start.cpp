@@ -7,9 +7,12 @@
 #include "level/cards/level_goal_card_organizer.h"
 #include "level/cards/level_goal_cards_data_manager.h"
 #include "level/hole/hexagon_manager.h"
+#include "level/objects/collectable_object_bank.h"
 #include "level/records/level_data.h"
 #include "level/spawner/level_manager.h"
 #include "level/state/game_manager.h"
+#include "meta/prize_bar/prize_bar.h"
+#include "meta/prize_bar/seasonal_object_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Systems {
@@ -34,9 +37,17 @@ constexpr std::pair<std::string_view, bool PlayerDataState::*> kEventTutorials[]
     {"colorbombrainbow", &PlayerDataState::showColorBombTutorial},
 };
 
+// A season whose prop this version of the game lacks must not cost the player the level.
 bool IsSeasonRunning() {
-    // PENDING(PrizeBar): true unless IsConsumed or IsExpired
-    return false;
+    return PrizeBar::AcceptsObjects() &&
+           CollectableObjectBank::Instance()->GetCollectableObjectDict().contains(
+               PrizeBar::GetCurrentPrizeBarInfo().seasonalObjectData.prop);
+}
+
+std::string RegisterTemplateName(const ObjectInfo& entry) {
+    if (entry.name != Role::kSeasonalObject) return entry.name;
+    SeasonalObjectManager::Instance()->Register();
+    return PrizeBar::GetCurrentPrizeBarInfo().seasonalObjectData.prop;
 }
 
 bool IsSpawnedAtOnce(std::string_view type) {
@@ -102,9 +113,7 @@ void LevelManager::GenerateEntry(const ObjectInfo& entry, size_t& nextPosition) 
             continue;
         }
         const Vec3 position = myPositions[nextPosition++];
-        // PENDING(PrizeBar): the name "seasonalObject" stands for the season's prop;
-        // SeasonalObjectManager::Register()
-        Object* instance = InstantiateNamed(entry.name);
+        Object* instance = InstantiateNamed(RegisterTemplateName(entry));
         if (!instance) {
             AnalyticsManager::LogError(
                 fmt::format("Instantiated game object is null: {}, {}", entry.name, Player().level));

@@ -9,6 +9,7 @@
 #include "level/records/level_data.h"
 #include "level/records/play_mode_manager.h"
 #include "level/state/level_commands.h"
+#include "meta/feedback/feedback.h"
 #include "platform/storage/preferences.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -65,7 +66,7 @@ void GameManager::Start() {
     const int currentLevel = Player().level;
     CheckGameClosedEvent(currentLevel);
     if (kGameScene.IsCurrent()) AnalyticsManager::StartLevel(currentLevel);
-    // PENDING(FeedbackSystemManager): CheckFeedbackPopup(currentLevel)
+    FeedbackSystemManager::CheckFeedbackPopup(currentLevel);
 }
 
 // A level may be left while paused or lost, and the next scene may have physics of its own.

@@ -14,6 +14,7 @@
 #include "level/hud/level_timer_ui.h"
 #include "level/objects/collectable_object.h"
 #include "level/records/level_data.h"
+#include "meta/prize_bar/seasonal_object_manager.h"
 #include "meta/start/menu_starter_animation_data.h"
 #include "services/account/player_updates.h"
 #include "services/analytics/analytics_manager.h"
@@ -56,7 +57,8 @@ void CreditCoins() {
 }
 
 void CreditSeasonalObjects() {
-    // PENDING(SeasonalObjectManager): SaveSeasonalObjects(), as the fly-in SeasonalObject
+    const auto season = SeasonalObjectManager::Instance();
+    if (season) RecordFlyIn(AnimationType::SeasonalObject, season->SaveSeasonalObjects());
 }
 
 void CreditGems() {

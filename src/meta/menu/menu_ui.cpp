@@ -131,6 +131,10 @@ SideButton MenuUi::AddSideButton(const SideButtonLook& look) const {
 }
 
 void SideButton::Opens(Object& popup) const {
+    OpensPopup(button, popup);
+}
+
+void OpensPopup(Button& button, Object& popup) {
     button.Wire(popup, [](Object& opened) { UIManager::Instance()->GetPopup(opened); });
 }
 

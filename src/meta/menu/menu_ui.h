@@ -68,7 +68,8 @@ struct MenuUi {
 
 MenuUi AddMenuUi(Object& scene);
 
-// Has the button close a popup that was opened with UIManager::GetPopup.
+// Have a button show or close a popup through the UIManager.
+void OpensPopup(Button& button, Object& popup);
 void ClosesPopup(Button& button, Object& popup);
 
 }  // namespace Systems

@@ -4,6 +4,8 @@
 #include "engine/async/time.h"
 #include "engine/base/log.h"
 #include "events/balloon_race/balloon_race_manager.h"
+#include "meta/chests/chests.h"
+#include "meta/prize_bar/prize_bar.h"
 
 namespace Systems {
 
@@ -27,8 +29,13 @@ int AnimationUpdaterUtils::GetValueByAnimationType(AnimationType type) {
     }
 }
 
-AnimationFillData AnimationUpdaterUtils::GetFillDataByAnimationType([[maybe_unused]] AnimationType type) {
-    return {};  // PENDING(LevelChest): GetFillData
+AnimationFillData AnimationUpdaterUtils::GetFillDataByAnimationType(AnimationType type) {
+    switch (type) {
+        case AnimationType::LevelChest: return LevelChest::Instance()->GetFillData();
+        case AnimationType::StarChest: return StarChest::Instance()->GetFillData();
+        case AnimationType::SeasonalObject: return PrizeBar::Instance()->GetFillData();
+        default: return {};
+    }
 }
 
 void AnimationTextUpdater::Start() {

@@ -4,14 +4,15 @@
 #include "engine/base/build.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "meta/prize_bar/prize_bar.h"
 #include "meta/start/menu_starter_manager.h"
 
 namespace Systems {
 namespace {
 
 bool HasNowhereToGo(AnimationType type) {
-    // PENDING(PrizeBar): IsExpired, IsConsumed
-    return type == AnimationType::SeasonalObject && Player().collectedSeasonalObject == 0;
+    return type == AnimationType::SeasonalObject &&
+           (!PrizeBar::AcceptsObjects() || Player().collectedSeasonalObject <= 0);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void MenuStarterAnimationController::ResumeAfterPrizeBar() {
 }
 
 void MenuStarterAnimationController::Update() {
-    if (!kIsDebugBuild || !leagueAnimation) return;
+    if (!areDeveloperAidsOn || !leagueAnimation) return;
     if (Input::WasKeyPressed(Key::A)) leagueAnimation->SetActive(true);
     if (Input::WasKeyPressed(Key::D)) leagueAnimation->SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "events/balloon_race/balloon_race_manager.h"
+#include "meta/chests/chests.h"
 #include "meta/start/menu_starter_animation_controller.h"
 #include "meta/start/menu_starter_popup_manager.h"
 #include "meta/start/menu_starter_tutorials.h"
@@ -89,7 +90,9 @@ void MenuStarterManager::HandlePopup() {
 void MenuStarterManager::HandleChest() {
     interactionBlocker->SetActive(false);
     if (isTutorialActivated || isPopupActivated || IsEventShown()) return;
-    // PENDING(MenuStarterChestManager): CheckChests, OpenCurrentChest
+    if (!MenuStarterChestManager::CheckChests()) return;
+    isChestActivated = true;
+    MenuStarterChestManager::OpenCurrentChest();
 }
 
 void MenuStarterManager::HandleBonusBank() {

@@ -6,6 +6,7 @@
 #include "meta/maps/meta_data_manager.h"
 #include "meta/maps/tasks/meta_menu_manager.h"
 #include "economy/daily_gift/daily_reward_manager.h"
+#include "meta/prize_bar/prize_bar.h"
 
 namespace Systems {
 
@@ -17,7 +18,8 @@ bool MenuStarterPopupManager::GetCurrentPopup(Ref<Object>& popup) const {
 }
 
 void MenuStarterPopupManager::GetPopup(Object& popup) {
-    UIManager::Instance()->GetPopup(popup);
+    // The rename panel may have closed itself already.
+    if (!popup.IsDoomed()) UIManager::Instance()->GetPopup(popup);
 }
 
 Ref<Object> MenuStarterPopupManager::TakeOnlinePopup() const {
@@ -25,11 +27,10 @@ Ref<Object> MenuStarterPopupManager::TakeOnlinePopup() const {
     if (!ConnectionStateManager::IsOnline()) return nullptr;
     PlayerDataState& player = Player();
     if (!player.isFeedbackGiven && std::exchange(player.showFeedbackPopup, false)) return feedbackPopup;
-    if (specialOfferUnlocker && specialOfferUnlocker->isUnlocked &&
-        std::exchange(player.showSpecialOfferPopup, false)) {
+    if (specialOfferUnlocker->isUnlocked && std::exchange(player.showSpecialOfferPopup, false)) {
         return specialOfferPopup;
     }
-    if (player.level >= kRenameLevel && player.showUpdateUsernameTutorial && changeNamePopup) {
+    if (player.level >= kRenameLevel && player.showUpdateUsernameTutorial) {
         return UIManager::Instance()->InstantiatePopup(changeNamePopup);
     }
     return nullptr;
@@ -44,8 +45,9 @@ Ref<Object> MenuStarterPopupManager::TakeDailyReward() const {
 }
 
 Ref<Object> MenuStarterPopupManager::TakeSeasonPanel() const {
-    // PENDING(PrizeBar): the season's introduction
-    return nullptr;
+    if (!prizeBarUnlocker->isUnlocked || !PrizeBar::AcceptsObjects() || !PrizeBar::CheckActive())
+        return nullptr;
+    return std::exchange(Player().isPrizeBarSeasonShowed, true) ? nullptr : prizeBarTutorialPopup;
 }
 
 bool MenuStarterPopupManager::OpenTaskMenu() {

@@ -3,6 +3,7 @@
 #include "core/common/extensions.h"
 #include "core/record/player_data_state.h"
 #include "kit/kit.h"
+#include "meta/prize_bar/prize_bar.h"
 
 namespace Systems {
 
@@ -14,7 +15,8 @@ void EventUnlocker::Awake() {
     isUnlocked = eventType == UnlockedEventType::Collection ? Player().gem >= 1 || Player().collection > 1
                                                             : CheckLevelProgression(unlockedLevel);
     if (eventType != UnlockedEventType::PrizeBar) return object.SetActive(isUnlocked);
-    // PENDING(PrizeBar): DoActivate, SetupVisuals
+    PrizeBar::Instance()->DoActivate(PrizeBar::CheckActive());
+    PrizeBar::Instance()->SetupVisuals(isUnlocked, unlockedLevel);
 }
 
 void PageUnlocker::Start() {

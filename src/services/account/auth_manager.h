@@ -17,7 +17,15 @@ enum class PopupAccountType {
     FacebookSignInSuccess,
     FacebookSignInFail,
     FacebookSignOutSuccess,
-    FacebookSignOutFail
+    FacebookSignOutFail,
+    AppleSignInSuccess,
+    AppleSignInFail,
+    AppleSignOutSuccess,
+    AppleSignOutFail,
+    GoogleSignInSuccess,
+    GoogleSignInFail,
+    GoogleSignOutSuccess,
+    GoogleSignOutFail,
 };
 
 // Who set a sign-in going. Only one that the player started has someone waiting for its outcome.
@@ -31,7 +39,6 @@ public:
     static inline Event<> OnAuthStateChanged;
     static inline Event<bool> OnFBloginInfoChanged;
     // An outcome to show to the player. The settings popups listen, where there are any.
-    // PENDING(SettingsPopupsManager): subscribe PlayerAccountStatePopup to this event, then drop this line
     static inline Event<PopupAccountType> OnAccountStatePopup;
 
     void InitFirebaseAuth();

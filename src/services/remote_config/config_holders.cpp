@@ -11,7 +11,10 @@
 #include "level/ending/new_pack.h"
 #include "level/panels/extra_time_manager.h"
 #include "meta/maps/meta_data_manager.h"
+#include "meta/chests/chests.h"
+#include "meta/feedback/feedback.h"
 #include "meta/offer/event_timer.h"
+#include "meta/prize_bar/prize_bar.h"
 #include "platform/remote_config/remote_config.h"
 #include "services/analytics/adjust_handler.h"
 #include "services/remote_config/firebase_config_data_provider.h"
@@ -35,25 +38,21 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
             AdjustHandler::IsAdjustTestMode = ConfigValue{text}.AsBool();
             return;
         case ConfigKeys::InterstitialAdConfig: return Read(text, InterAdsConfigData::InterstitialAdConfig);
-        case ConfigKeys::LevelChestData:
-            return;  // PENDING(LevelChest): return Read(text, LevelChest::LevelChestData);
+        case ConfigKeys::LevelChestData: return Read(text, LevelChest::LevelChestData);
         case ConfigKeys::ShopPageCoinPackConfigs: return Read(text, ShopPackageItems::coinItems);
         case ConfigKeys::ShopPagePackageConfigData: return Read(text, ShopPackageItems::packageItems);
         case ConfigKeys::boosterBar:
             return;  // PENDING(BoosterData): return Read(text, BoosterData::GameBoosters);
         case ConfigKeys::collections: return Read(text, CollectionData::gameCollections);
-        case ConfigKeys::TaskChestData:
-            return;  // PENDING(TaskChest): return Read(text, TaskChest::TaskChestData);
+        case ConfigKeys::TaskChestData: return Read(text, TaskChest::TaskChestData);
         case ConfigKeys::DoublePack: return Read(text, ShopPackageItems::doublePack);
-        case ConfigKeys::FeedbackPopupConfig:
-            return;  // PENDING(FeedbackSystemManager): return Read(text, FeedbackSystemManager::config);
+        case ConfigKeys::FeedbackPopupConfig: return Read(text, FeedbackSystemManager::config);
         case ConfigKeys::LiveEventsConfig: return Read(text, EventTimer::liveEventsConfig);
         case ConfigKeys::preGameBoosters:
             return;  // PENDING(BoosterData): return Read(text, BoosterData::PreGameBoosters);
         case ConfigKeys::ExtraCreditConfig: return Read(text, ExtraCreditConfigDataManager::configs);
         case ConfigKeys::RewardInfoFromConfig: return Read(text, RewardInfoFromConfig::rewardConfigData);
-        case ConfigKeys::StarChestData:
-            return;  // PENDING(StarChest): return Read(text, StarChest::StarChestData);
+        case ConfigKeys::StarChestData: return Read(text, StarChest::StarChestData);
         case ConfigKeys::ExtraTimeConfig: return Read(text, ExtraTimeManager::extraTimeItems);
         case ConfigKeys::SeasonalPassConfig:
             return;  // PENDING(SeasonalPassManager): return Read(text,
@@ -65,15 +64,13 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::BalloonRace: return Read(text, BalloonRaceManager::balloonRaceData);
         case ConfigKeys::MetaItemsNew: return Read(text, MetaDataManager::MetaItemDict);
         case ConfigKeys::MetaMapDictionaryNew: return Read(text, MetaDataManager::MetaMapDict);
-        case ConfigKeys::PrizeBarRewards:
-            return;  // PENDING(PrizeBar): return Read(text, PrizeBar::PrizeBarRewards);
+        case ConfigKeys::PrizeBarRewards: return Read(text, PrizeBar::PrizeBarRewards);
         case ConfigKeys::IslandQuest:
             return;  // PENDING(IslandQuestManager): return Read(text, IslandQuestManager::islandQuestData);
         case ConfigKeys::VersionCheckAndroid: return AppVersionChecker::CheckLatestAppVersion(text);
         case ConfigKeys::VersionCheckiOS: return;
-        case ConfigKeys::PrizeBarSeasons01:
-            return;  // PENDING(PrizeBar): return Read(text, PrizeBar::PrizeBarSeasons);
         case ConfigKeys::DailyChallenge02: return Read(text, DailyChallengeManager::dailyChallengeData);
+        case ConfigKeys::PrizeBarSeasons01: return Read(text, PrizeBar::PrizeBarSeasons);
         case ConfigKeys::NewPack02: return Read(text, NewPack::NewPackDict);
         case ConfigKeys::BalloonRaceNPC: return Read(text, BalloonRaceManager::balloonRaceNPCNames);
         case ConfigKeys::LeagueRewards:

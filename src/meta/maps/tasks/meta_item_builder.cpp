@@ -8,6 +8,7 @@
 #include "meta/maps/meta_data_manager.h"
 #include "meta/maps/meta_map_spawner.h"
 #include "meta/maps/tasks/meta_menu_manager.h"
+#include "meta/chests/chests.h"
 
 namespace Systems {
 namespace {
@@ -65,7 +66,7 @@ Routine MetaItemBuilder::AfterBuild() {
         co_await Seconds(kFullBarSeconds);
         MetaMenuManager::ExitMenu();
         MetaMapUIObserver::HandleIdleState();
-        // PENDING(TaskChest): TaskChest::Instance()->OpenChest()
+        TaskChest::Instance()->OpenChest();
         isMapCompleted = false;
     } else {
         MetaItemUIObserver::UpdateMetaItemUIState(MetaItemUIState::Menu);

@@ -1,0 +1,169 @@
+// What greets the player after a win, the chests, and the play button.
+#include "core/record/data_manager.h"
+#include "level/records/level_data.h"
+#include "meta/animation/meta_ui_clean_animation.h"
+#include "meta/chests/chests.h"
+#include "meta/menu_test.h"
+
+namespace Systems {
+namespace {
+
+using enum AnimationType;
+
+class MenuStart : public MenuTest {
+protected:
+    void ClaimChest() {
+        Wait(2);
+        Tap(Vec2(270, 480));
+        TapWhenReady("Claim");
+    }
+};
+
+constexpr char kLadders[] = R"({
+    "LevelChestData": [{"threshold": 3, "rewards": [{"type": "Coin", "amount": 70}, {"type": "life", "amount": 2}]},
+                       {"threshold": 4, "rewards": [{"type": "bomb", "amount": 1}]}],
+    "StarChestData": [{"threshold": 5, "rewards": [{"type": "hint", "amount": 3}]}]})";
+
+TEST_F(MenuStart, CountersShowTheOldValuesUntilTheRewardsHaveFlownIn) {
+    StartQuietMenu({.record = R"({"level": 4, "coin": 940, "cumulativeStar": 4})"});
+    Player().star = 1;
+    Player().isMetaMapsConsumed = true;
+    ReturnFromWin({{Coin, 40}, {Star, 1}, {StarChest, 1}, {LevelChest, 1}});
+    EXPECT_EQ(TextOf("Coins"), "900");
+    EXPECT_EQ(TextOf("Stars"), "0");
+    EXPECT_TRUE(Shows("2/10"));
+    EXPECT_FALSE(FindTappable("Play"));
+
+    UntilStartIsOver();
+    EXPECT_EQ(TextOf("Coins"), "940");
+    EXPECT_EQ(TextOf("Stars"), "1");
+    EXPECT_TRUE(Shows("3/10"));
+    EXPECT_TRUE(MenuStarterAnimationData::HasAllFlownIn());
+}
+
+TEST_F(MenuStart, EachWinBringsOnePromptInTheOrderOfTheirPriority) {
+    StartQuietMenu(
+        {.record = R"({"level": 20, "levelChest": 1, "isFeedbackGiven": false, "showFeedbackPopup": true,
+        "showSpecialOfferPopup": true, "showUpdateUsernameTutorial": true, "isPrizeBarSeasonShowed": false,
+        "cumulativeStar": 16})"});
+    EXPECT_TRUE(FindTappable("Play")) << "nothing is shown before the first win";
+
+    const std::vector<std::string> prompts{"Having Fun?", "Special Offer", "Your Name", "Spring Challenge"};
+    for (const std::string& due : prompts) {
+        ReturnFromWin();
+        UntilStartIsOver();
+        for (const std::string& prompt : prompts)
+            EXPECT_EQ(Shows(prompt), prompt == due) << prompt << ", " << due;
+        EXPECT_EQ(Player().starChest, 0);
+    }
+    ReturnFromWin();
+    UntilStartIsOver();
+    EXPECT_EQ(Player().starChest, 1);
+}
+
+TEST_F(MenuStart, OfflineThePromptsThatNeedAConnectionStayDue) {
+    StartQuietMenu(
+        {.record = R"({"level": 20, "levelChest": 1, "isFeedbackGiven": false, "showFeedbackPopup": true,
+        "showSpecialOfferPopup": true, "showUpdateUsernameTutorial": true})"});
+    Command("online off");
+    Wait(1);
+    ReturnFromWin();
+    ExpectMenuIsFree();
+    EXPECT_TRUE(Player().showFeedbackPopup && Player().showSpecialOfferPopup &&
+                Player().showUpdateUsernameTutorial);
+}
+
+TEST_F(MenuStart, ARenamePromptWithNoChangeLeftLeavesTheMenuFree) {
+    StartQuietMenu({.record = R"({"level": 9, "showUpdateUsernameTutorial": true})"});
+    Player().userInfo.playerNameChangeCount = 2;
+    ReturnFromWin();
+    ExpectMenuIsFree();
+}
+
+TEST_F(MenuStart, TheStarChestOpensByItselfAndTheOtherOncePerTap) {
+    StartQuietMenu({.record = R"({"level": 5, "cumulativeStar": 5})", .config = kLadders});
+    ReturnFromWin({{StarChest, 1}, {LevelChest, 1}});
+    UntilStartIsOver();
+    EXPECT_EQ(Player().hint, 8);
+    EXPECT_EQ(Player().levelChest, 0);
+    ClaimChest();
+    ExpectMenuIsFree();
+
+    Tap("LevelChest");
+    EXPECT_EQ(Player().levelChest, 1);
+    EXPECT_EQ(Player().extraLife, 2);
+    EXPECT_EQ(TextOf("Coins"), "900");
+    ClaimChest();
+    ExpectMenuIsFree();
+    EXPECT_EQ(TextOf("Coins"), "970");
+
+    Tap("OPEN");
+    EXPECT_FALSE(Shows("Reach Level"));
+    ClaimChest();
+    ExpectMenuIsFree();
+    EXPECT_EQ(Player().bomb, 6);
+
+    Tap("StarChest");
+    EXPECT_EQ(Player().hint, 8) << "a consumed ladder pays no more";
+    EXPECT_EQ(Scenes::Current().Find("StarChestPanel(Clone)")->Find("Fill")->Get<Image>()->fillAmount, 1);
+}
+
+TEST_F(MenuStart, AChestThatIsNotReadySaysWhatItTakes) {
+    StartQuietMenu({.record = R"({"level": 3})", .config = kLadders});
+    Tap("LevelChest");
+    EXPECT_TRUE(Shows("Reach Level 3 to open!"));
+    EXPECT_EQ(Player().levelChest, 0);
+    Tap("Continue");
+    ExpectMenuIsFree();
+}
+
+TEST_F(MenuStart, EmptyLaddersAndNoSeasonsLeaveTheMenuWorking) {
+    StartQuietMenu({.record = R"({"level": 12, "collectedSeasonalObject": 7})",
+                    .config = R"({"LevelChestData": [], "StarChestData": [], "PrizeBarSeasons01": []})"});
+    ReturnFromWin({{StarChest, 1}, {LevelChest, 1}, {SeasonalObject, 4}});
+    ExpectMenuIsFree();
+    EXPECT_FALSE(FindTappable("PrizeBar"));
+    EXPECT_EQ(Player().collectedSeasonalObject, 7);
+    EXPECT_EQ(Player().currentPrizeBarSeasonIndex, 0);
+}
+
+TEST_F(MenuStart, TheFrameComesBackToItsPlaceEvenWhenTheSlideIsCutShort) {
+    StartQuietMenu();
+    const Vec2 rest = *FindTappable("Settings");
+    MetaUICleanAnimation::Instance()->MoveClean();
+    Wait(0.3f);
+    EXPECT_FALSE(FindTappable("Settings"));
+    MetaUICleanAnimation::Instance()->MoveDefault();
+    Wait(1);
+    EXPECT_EQ(FindTappable("Settings"), rest);
+}
+
+using Play = MenuTest;
+
+TEST_F(Play, AsksForALevelThenForMoreLevelsThenForALife) {
+    StartQuietMenu({.record = R"({"level": 2, "life": 0})"});
+    const LevelInfo level = *std::exchange(LevelData::currentLevelInfo, std::nullopt);
+    Tap("Level 2");
+    EXPECT_TRUE(Shows("You need an internet connection to play more levels!"));
+
+    // Past the catalogue, although it has the league's first round.
+    LevelData::currentLevelInfo = level;
+    Player().level = LevelData::CurrentLevel = LevelData::maxLevelNumber + 1;
+    Tap("Play");
+    EXPECT_TRUE(Shows("You have played every level"));
+    Tap("Continue");
+
+    Player().level = LevelData::CurrentLevel = 2;
+    Tap("Play");
+    Wait(1);
+    EXPECT_FALSE(IsLoading());
+    EXPECT_FALSE(FindTappable("Play")) << "the popup for lives covers it";
+    Tap("close");
+
+    DataManager::SaveToPlayerState(PlayerDataType::infiniteLife, 30);
+    Tap("Play");
+    UntilScene("Game");
+}
+
+}  // namespace
+}  // namespace Systems
