@@ -56,8 +56,11 @@ protected:
         EXPECT_TRUE(MenuStarterAnimationData::HasAllFlownIn());
     }
 
+    // The home page goes first, because the shop uses some of its names.
     static std::string TextOf(std::string_view objectName) {
-        return Scenes::Current().Find(objectName)->GetInChildren<Text>()->GetText();
+        const Object* home = Scenes::Current().Find("HomePage");
+        const Object* found = home ? home->Find(objectName) : nullptr;
+        return (found ? found : Scenes::Current().Find(objectName))->GetInChildren<Text>()->GetText();
     }
 
     static int Reported(std::string_view event) {
