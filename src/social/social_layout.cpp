@@ -2,6 +2,7 @@
 
 #include "social/boards/leaderboard_manager.h"
 #include "social/boards/team_leaderboard_manager.h"
+#include "social/league/league_leaderboard_manager.h"
 #include "social/teams/teams_manager.h"
 
 namespace Systems {
@@ -11,6 +12,7 @@ void AddSocialSystems(Object& systems) {
     social.Add<LeaderboardManager>();
     social.Add<TeamLeaderboardManager>();
     social.Add<TeamsManager>();
+    social.Add<LeagueLeaderboardManager>();
 }
 
 }  // namespace Systems

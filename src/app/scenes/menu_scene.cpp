@@ -1,13 +1,15 @@
 #include "app/scenes/scenes.h"
 #include "economy/economy_layout.h"
 #include "events/events_layout.h"
-#include "meta/maps/maps_layout.h"
 #include "meta/chests/chests_layout.h"
 #include "meta/feedback/feedback.h"
+#include "meta/maps/maps_layout.h"
 #include "meta/menu/menu_ui.h"
 #include "meta/offer/special_offer_popup.h"
 #include "meta/prize_bar/prize_bar_layout.h"
 #include "meta/settings/settings_layout.h"
+#include "social/boards/leaderboard_layout.h"
+#include "social/league/league_layout.h"
 
 namespace Systems {
 
@@ -30,6 +32,8 @@ void BuildMenuScene(Object& scene) {
     AddMenuEvents(menu);
 
     // Social
+    AddLeaderboardPage(menu);
+    AddLeague(menu);
 }
 
 }  // namespace Systems

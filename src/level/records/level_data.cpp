@@ -9,13 +9,14 @@
 #include "level/records/play_mode_manager.h"
 #include "level/spawner/level_manager.h"
 #include "services/setup/firebase_manager.h"
+#include "social/league/league_rounds.h"
 
 namespace Systems {
 
 void LevelData::Awake() {
     LevelManager::OnLevelStarted.Subscribe(*this, LevelManagerOnLevelStarted);
     LevelAddressableLoader::OnLevelDataLoaded.Subscribe(*this, OnDataLoaded);
-    // PENDING(RoundAddressableLoader): OnRoundDataLoaded.Subscribe(*this, OnDataLoaded)
+    RoundAddressableLoader::OnRoundDataLoaded.Subscribe(*this, OnDataLoaded);
 }
 
 void LevelData::LevelManagerOnLevelStarted() {

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "level/files/level_addressables.h"
 #include "services/remote_config/remote_config_data_manager.h"
+#include "social/league/league_rounds.h"
 
 namespace Systems {
 
@@ -35,7 +36,7 @@ void PlayModeManager::SelectLevelPlay() {
 void PlayModeManager::SelectRoundPlay() {
     if (PlayModeState == PlayMode::Round) return;
     DeselectLevelPlay();
-    // PENDING(RoundAddressableLoader): Register() it and RoundAddressableDownloader
+    RoundAddressableLoader::Register();
     PlayModeState = PlayMode::Round;
 }
 
@@ -48,7 +49,7 @@ void PlayModeManager::DeselectLevelPlay() {
 
 void PlayModeManager::DeselectRoundPlay() {
     if (PlayModeState != PlayMode::Round) return;
-    // PENDING(RoundAddressableLoader): Unregister() it and RoundAddressableDownloader
+    RoundAddressableLoader::Unregister();
     PlayModeState = PlayMode::None;
 }
 

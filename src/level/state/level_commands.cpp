@@ -18,6 +18,7 @@
 #include "meta/start/menu_starter_animation_data.h"
 #include "services/account/player_updates.h"
 #include "services/analytics/analytics_manager.h"
+#include "social/league/league_rounds.h"
 
 namespace Systems {
 namespace {
@@ -111,7 +112,7 @@ void LoseCommand::Execute() {
 
 void RoundWinCommand::Execute() {
     BeginRewards();
-    // PENDING(LeagueProgressionManager): ProgressLeagueScore(), as the fly-in League
+    RecordFlyIn(AnimationType::League, LeagueProgressionManager::ProgressLeagueScore());
     CreditCoins();
     CreditSeasonalObjects();
     CreditGems();
@@ -121,9 +122,9 @@ void RoundWinCommand::Execute() {
     CreditBalloon();
     SoundManager::Instance()->StopMusic();
     SaveManager::SaveGameState();
-    // PENDING(LeagueProgressionManager): ProgressLeagueRound()
+    LeagueProgressionManager::ProgressLeagueRound();
     LevelData::GetNextLevelData();
-    // PENDING(LeagueProgressionManager): UpdateLeaderboardProgression()
+    LeagueProgressionManager::UpdateLeaderboardProgression();
 }
 
 void RoundLoseCommand::Execute() {

@@ -10,11 +10,13 @@
 #include "engine/base/log.h"
 #include "level/records/level_data.h"
 #include "level/records/play_mode_manager.h"
+#include "social/league/league_activate_manager.h"
 
 namespace Systems {
 
 void PlayButton::Awake() {
-    // PENDING(LeagueActivateManager): subscribe OnLeagueStarted and OnLeagueEnded to its two events
+    LeagueActivateManager::OnLeagueStarted.Subscribe(*this, &PlayButton::OnLeagueStarted);
+    LeagueActivateManager::OnLeagueEnded.Subscribe(*this, &PlayButton::OnLeagueEnded);
     LevelData::OnLevelInfoChanged.Subscribe(*this, &PlayButton::SetTag);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/remote_config/remote_config.h"
 #include "services/analytics/adjust_handler.h"
 #include "services/remote_config/firebase_config_data_provider.h"
+#include "social/league/league_leaderboard_manager.h"
 
 namespace Systems {
 namespace {
@@ -73,8 +74,7 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::PrizeBarSeasons01: return Read(text, PrizeBar::PrizeBarSeasons);
         case ConfigKeys::NewPack02: return Read(text, NewPack::NewPackDict);
         case ConfigKeys::BalloonRaceNPC: return Read(text, BalloonRaceManager::balloonRaceNPCNames);
-        case ConfigKeys::LeagueRewards:
-            return;  // PENDING(LeagueRewardManager): return Read(text, LeagueRewardManager::LeagueRewards);
+        case ConfigKeys::LeagueRewards: return Read(text, LeagueRewardManager::LeagueRewards);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "meta/maps/meta_map_switcher.h"
 #include "meta/maps/tasks/meta_item_builder.h"
 #include "meta/maps/tasks/meta_menu_manager.h"
+#include "social/league/league_activate_manager.h"
 
 namespace Systems {
 namespace {
@@ -29,7 +30,8 @@ void MetaTaskButtonManager::Awake() {
     DataManager::OnDataChanged.Subscribe(*this, [this](PlayerDataType key, int) {
         if (key == PlayerDataType::star && state == TaskButtonState::Tasks) SetButtonState(state);
     });
-    // PENDING(LeagueManager): its started event calls Unregister, its ended event Register
+    LeagueActivateManager::OnLeagueStarted.Subscribe(*this, &MetaTaskButtonManager::Unregister);
+    LeagueActivateManager::OnLeagueEnded.Subscribe(*this, &MetaTaskButtonManager::Register);
 }
 
 void MetaTaskButtonManager::TryRegister() {

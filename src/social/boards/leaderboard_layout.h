@@ -1,0 +1,9 @@
+#pragma once
+
+#include "meta/menu/menu_ui.h"
+
+namespace Systems {
+
+void AddLeaderboardPage(const MenuUi& menu);
+
+}  // namespace Systems

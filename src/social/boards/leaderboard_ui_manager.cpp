@@ -1,0 +1,119 @@
+#include "social/boards/leaderboard_ui_manager.h"
+
+#include "core/navigation/navigation_controller.h"
+#include "core/record/player_data_state.h"
+#include "engine/base/log.h"
+#include "social/boards/leaderboard_manager.h"
+#include "social/boards/team_leaderboard_manager.h"
+#include "social/records/leaderboard_entry.h"
+
+namespace Systems {
+
+ILeaderboardDataProvider& LeaderboardDataProviderManager::GetProvider(Category category) const {
+    switch (category) {
+        case Category::Player: return *LeaderboardManager::Instance();
+        case Category::Teams: return *TeamLeaderboardManager::Instance();
+    }
+    throw std::invalid_argument(fmt::format("{} not found", static_cast<int>(category)));
+}
+
+void LeaderboardUIManager::Setup() {
+    leaderboardType = LeaderboardType::global;
+    Refresh();
+}
+
+bool LeaderboardUIManager::OnPageActivated(int pageIndex) {
+    if (!CanOpenPanel()) {
+        if (ShouldRedirect()) Redirect();
+        return false;
+    }
+    leaderboardType = static_cast<LeaderboardType>(pageIndex);
+    Refresh();
+    return true;
+}
+
+void LeaderboardUIManager::RegisterEvents() {
+    ownerLeaderboardView->Selected.Subscribe(*this, &LeaderboardUIManager::OnOwnerViewSelected);
+    ConnectionStateManager::OnConnectionStateChanged.Subscribe(*this, [this](ConnectionState state) {
+        if (state == ConnectionState::Online) Refresh();
+    });
+}
+
+void LeaderboardUIManager::UpdateEntries() {
+    leaderboardEntries = _leaderBoardDataProvider->GetLeaderboardList(leaderboardType);
+}
+
+void LeaderboardUIManager::SetView() {
+    const bool hasEntries = CheckIsLeaderboardInitialized();
+    const bool hasArrived = _leaderBoardDataProvider->HasArrived(leaderboardType);
+    _objLoading->SetActive(!hasEntries && !hasArrived);
+    _objEmpty->SetActive(!hasEntries && hasArrived);
+    ownerLeaderboardView->object.SetActive(false);
+    scrollRect->Initialize(*this);
+    if (hasEntries) UpdateOwnerView();
+}
+
+void LeaderboardUIManager::Refresh() {
+    UpdateEntries();
+    SetView();
+}
+
+void LeaderboardUIManager::OnBoardUpdated() {
+    const bool isInSight = NavigationController::Instance()->CurrentPanelIndex() == MenuPage::kLeaderboard;
+    if (!isInSight || scrollRect->CellCount() == 0) Refresh();
+}
+
+std::optional<int> LeaderboardUIManager::RankOf(const std::string& id) const {
+    const auto found = std::ranges::find(leaderboardEntries, id, &LeaderboardEntryBase::ID);
+    if (found == leaderboardEntries.end()) return std::nullopt;
+    return found - leaderboardEntries.begin() + 1;
+}
+
+void LeaderboardUIManager::OnOwnerViewSelected() {
+    scrollRect->JumpToCell(std::min(ownerLeaderboardView->Rank, GetCellCount()) - 1);
+}
+
+void PlayerLeaderboardUIManager::RegisterEvents() {
+    LeaderboardUIManager::RegisterEvents();
+    LeaderboardManager::OnLeaderboardUpdated.Subscribe(*this, [this] { OnBoardUpdated(); });
+    // PENDING(SeasonalPassManager): ActivatePurchaseDone.Subscribe(*this, [this] { SetView(); })
+    UserInfo::PlayerNameChanged.Subscribe(
+        *this, [this](const std::string& name) { ownerLeaderboardView->SetDisplayName(name); });
+}
+
+void PlayerLeaderboardUIManager::Redirect() {
+    Log::Error("PlayerLeaderBoard should be displayable? You broke something I guess!!");
+}
+
+void PlayerLeaderboardUIManager::SetCell(Object& cell, int index) {
+    const LeaderboardEntryBase& entry = *leaderboardEntries.at(index);
+    cell.Get<LeaderboardPlayerView>()->SetView(index + 1, entry, UserInfo::CheckIsUser(entry.ID));
+}
+
+// From the record and not from the board, which may lag behind it.
+void PlayerLeaderboardUIManager::UpdateOwnerView() {
+    const int rank = RankOf(UserInfo::GetUserID()).value_or(LeaderboardPlayerView::kLastRank + 1);
+    const auto own =
+        LeaderboardEntry::Own(LeaderboardEntry::OwnLevel(), Player().leagueProgression.scoreCurrent);
+    ownerLeaderboardView->object.SetActive(true);
+    ownerLeaderboardView->SetView(rank, own, true);
+}
+
+void LeaderBoardCategoryUIController::Setup() {
+    leaderboardUIManager->BindDataProvider(LeaderboardDataProviderManager::Instance()->GetProvider(category));
+    leaderboardUIManager->Setup();
+    tabber->Initialize();
+}
+
+void LeaderBoardUIController::Start() {
+    ConnectionStateManager::OnConnectionStateChanged.Subscribe(
+        *this, &LeaderBoardUIController::OnConnectionStateChanged);
+    tabber->Initialize();
+    offlineNotice->SetActive(!ConnectionStateManager::IsOnline());
+}
+
+void LeaderBoardUIController::OnConnectionStateChanged(ConnectionState state) {
+    if (state == ConnectionState::Online && tabber->SetActiveInitialPage()) offlineNotice->SetActive(false);
+}
+
+}  // namespace Systems

@@ -1,0 +1,86 @@
+// The leaderboard page: a tab for players and one for teams, each a board with a Global and a Local side.
+#pragma once
+
+#include "core/connection/connection_state_manager.h"
+#include "social/boards/board.h"
+#include "social/boards/leaderboard_views.h"
+
+namespace Systems {
+
+enum class Category { Player, Teams };
+
+struct LeaderboardDataProviderManager : Singleton<LeaderboardDataProviderManager> {
+    ILeaderboardDataProvider& GetProvider(Category category) const;
+};
+
+// One category's list, with the player's own row pinned below it.
+class LeaderboardUIManager : public TabPage, public ListSource {
+public:
+    Ref<LeaderboardViewBase> ownerLeaderboardView;
+    Ref<RecyclingList> scrollRect;
+    Ref<Object> _objLoading;
+    Ref<Object> _objEmpty;
+
+    void BindDataProvider(ILeaderboardDataProvider& provider) { _leaderBoardDataProvider = &provider; }
+    void Setup() override;
+    bool OnPageActivated(int pageIndex) override;
+    int GetCellCount() const override { return leaderboardEntries.size(); }
+
+protected:
+    void Start() override { RegisterEvents(); }
+
+    virtual void RegisterEvents();
+    virtual bool CanOpenPanel() const { return ConnectionStateManager::IsOnline(); }
+    virtual bool ShouldRedirect() const { return false; }
+    virtual void Redirect() {}
+    // Called with a list that has entries. The own row is hidden until this shows it.
+    virtual void UpdateOwnerView() = 0;
+
+    void UpdateEntries();
+    void SetView();
+    void Refresh();
+    // A list does not move under the eyes of a player who is reading it.
+    void OnBoardUpdated();
+    std::optional<int> RankOf(const std::string& id) const;
+
+    LeaderboardType leaderboardType = LeaderboardType::global;
+    BoardList leaderboardEntries;
+
+private:
+    bool CheckIsLeaderboardInitialized() const { return !leaderboardEntries.empty(); }
+    void OnOwnerViewSelected();
+
+    ILeaderboardDataProvider* _leaderBoardDataProvider = nullptr;  // It lasts for the run.
+};
+
+class PlayerLeaderboardUIManager : public LeaderboardUIManager {
+public:
+    void SetCell(Object& cell, int index) override;
+
+private:
+    void RegisterEvents() override;
+    void Redirect() override;
+    void UpdateOwnerView() override;
+};
+
+class LeaderBoardCategoryUIController : public TabPage {
+public:
+    Ref<SinglePageTabber> tabber;
+    Category category = Category::Player;
+    Ref<LeaderboardUIManager> leaderboardUIManager;
+
+    void Setup() override;
+    bool OnPageActivated(int) override { return tabber->OnOpened(); }
+};
+
+class LeaderBoardUIController : public Component {
+public:
+    Ref<Tabber> tabber;
+    Ref<Object> offlineNotice;  // Shown until a board has opened.
+
+private:
+    void Start() override;
+    void OnConnectionStateChanged(ConnectionState state);
+};
+
+}  // namespace Systems

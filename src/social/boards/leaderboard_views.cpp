@@ -1,0 +1,63 @@
+#include "social/boards/leaderboard_views.h"
+
+#include "social/records/leaderboard_entry.h"
+
+namespace Systems {
+
+void LeaderboardViewBase::Awake() {
+    if (auto* button = object.Get<Button>())
+        button->onClick.Subscribe(*this, [this] { Selected({ID, GetPosition()}); });
+}
+
+void LeaderboardViewBase::SetView(int rank, const LeaderboardEntryBase& entry, bool isOwnedByPlayer) {
+    ID = entry.ID;
+    SetOwnership(isOwnedByPlayer);
+    SetRank(rank);
+    SetDisplayName(entry.DisplayName);
+    SetOrderValue(entry.OrderValue);
+}
+
+void LeaderboardViewBase::SetRank(int rank) {
+    Rank = rank;
+    row.SetRank(rank);
+}
+
+void LeaderboardViewBase::SetOrderValue(int value) {
+    if (row.score) row.score->SetNumber(value);
+}
+
+void LeaderboardViewBase::SetOwnership(bool isOwnedByPlayer) {
+    IsOwnedByPlayer = isOwnedByPlayer;
+    row.SetOwned(isOwnedByPlayer);
+}
+
+void LeaderboardPlayerView::SetView(int rank, const LeaderboardEntryBase& entry, bool isOwnedByPlayer) {
+    LeaderboardViewBase::SetView(rank, entry, isOwnedByPlayer);
+    const auto& player = dynamic_cast<const LeaderboardEntry&>(entry);
+    leagueScoreText->SetNumber(player.LeagueScore);
+    leagueScoreObject->SetActive(player.LeagueScore > 0);
+    SetGoldenPassName(player.HasGoldenPass());
+}
+
+void LeaderboardPlayerView::SetRank(int rank) {
+    LeaderboardViewBase::SetRank(rank);
+    if (rank > kLastRank) row.SetBeyond(kLastRank);
+}
+
+void LeaderboardPlayerView::SetGoldenPassName(bool status) {
+    // PENDING(TxtSeasonalPassActivated): let it give row.name its golden look, in place of this style
+    row.SetOwned(IsOwnedByPlayer);
+    if (status) row.name->SetStyle(Kit::kGolden);
+}
+
+LeaderboardPlayerView& AddPlayerView(Object& root) {
+    auto& view = root.Add<LeaderboardPlayerView>();
+    view.row = AddBoardRow(root, "icons/star", 170, 400);
+    const auto league =
+        Kit::Reward(*view.row.card, Place::Right({-340, 8}, {96, 96}), "social/league_shield");
+    view.leagueScoreObject = league.object;
+    view.leagueScoreText = league.label;
+    return view;
+}
+
+}  // namespace Systems

@@ -1,0 +1,48 @@
+// The rows that show board entries.
+#pragma once
+
+#include "social/boards/board_pieces.h"
+#include "social/records/leaderboard_entry_base.h"
+
+namespace Systems {
+
+struct LeaderboardEventData {
+    std::string SelectedID;
+    Vec3 Position{0};
+};
+
+// Its object carries a Button if the row answers taps.
+class LeaderboardViewBase : public Component {
+public:
+    BoardRow row;
+    Event<LeaderboardEventData> Selected;
+    bool IsOwnedByPlayer = false;
+    int Rank = 0;
+    std::string ID;
+
+    virtual void SetView(int rank, const LeaderboardEntryBase& entry, bool isOwnedByPlayer);
+    virtual void SetRank(int rank);
+    void SetDisplayName(const std::string& name) { row.name->SetText(name); }
+    void SetOrderValue(int value);
+    void SetOwnership(bool isOwnedByPlayer);
+    virtual Vec3 GetPosition() const { return Vec3(0); }
+    void DeActivate() { Destroy(object); }
+
+    void Awake() override;
+};
+
+class LeaderboardPlayerView : public LeaderboardViewBase {
+public:
+    static constexpr int kLastRank = 100;
+
+    Ref<Object> leagueScoreObject;
+    Ref<Text> leagueScoreText;
+
+    void SetView(int rank, const LeaderboardEntryBase& entry, bool isOwnedByPlayer) override;
+    void SetRank(int rank) override;
+    void SetGoldenPassName(bool status);
+};
+
+LeaderboardPlayerView& AddPlayerView(Object& root);
+
+}  // namespace Systems

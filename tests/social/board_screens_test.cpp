@@ -1,0 +1,108 @@
+// The leaderboard page and the league, by tapping.
+#include "core/record/player_data_state.h"
+#include "level/records/play_mode_manager.h"
+#include "platform/online/online.h"
+#include "social/boards/leaderboard_base.h"
+#include "social/boards/leaderboard_manager.h"
+#include "social/league/league_activate_manager.h"
+#include "social/league/league_leaderboard_manager.h"
+#include "social/records/leaderboard_entry.h"
+#include "support/game_test.h"
+
+namespace Systems {
+namespace {
+
+class BoardScreens : public GameTest {
+protected:
+    // "rival 1" is the lowest.
+    static void PutRivals(int count) {
+        Json board;
+        for (int i = 1; i <= count; ++i) {
+            const std::string id = fmt::format("r{}", i);
+            const Json data = Json::Object({{"GoldenPassActivation", i % 4 == 0}});
+            board.Set(id,
+                      LeaderboardEntry({.playerName = fmt::format("rival {}", i)}, 10 * i, id, data, i % 3)
+                          .ToDictionary());
+        }
+        Online::WriteDatabase("default", "leaderboard", board);
+    }
+    void OpenBoards() {
+        Wait(1);
+        Tap("Leaderboard");
+        Wait(1);
+    }
+};
+
+TEST_F(BoardScreens, AFullBoardPinsTheOwnRowAndJumps) {
+    StartInMenu({.record = R"({"level":6})"});
+    PutRivals(150);
+    Online::WriteDatabase("default", "leaderboard/r149/User_Name", "<color=#ff0000>Мира");
+    OpenBoards();
+    EXPECT_TRUE(Shows("rival 150") && Shows("<color=#ff0000>Мира") && Shows("+100"));
+    Shot("/tmp/s1.png");
+    Tap("OwnRow");
+    Wait(1);
+    EXPECT_TRUE(Shows("rival 51"));
+    Tap("JumpToTop");
+    Wait(1);
+    EXPECT_TRUE(Shows("rival 150"));
+
+    Tap("Local");
+    Wait(0.2f);
+    Shot("/tmp/s2.png");
+    EXPECT_FALSE(Shows("rival 150") || Shows("+100")) << "an empty board keeps nothing of the last one";
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(5);
+    UntilText(UserInfo::GetPlayerName());
+}
+
+TEST_F(BoardScreens, TheStandAloneListFollowsThePlayerOutOfTheTop) {
+    StartInMenu({.record = R"({"level":16})"});
+    PutRivals(3);
+    Wait(1);
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(15);
+    const auto& board = Instantiate<LeaderboardBase>(
+        {"List", [](Object& root) { AddPlayerBoardList(root, LeaderboardType::global); }});
+    Wait(1);
+    EXPECT_EQ(board.playerCell->row.rank->GetText(), "3");
+    PutRivals(100);
+    Wait(1);
+    EXPECT_EQ(board.playerCell->row.rank->GetText(), "+100");
+    EXPECT_EQ(board.playerCell->row.name->GetText(), UserInfo::GetPlayerName());
+}
+
+TEST_F(BoardScreens, AWonRoundReachesTheLeagueBoardAndLevelPlayEndsTheLeague) {
+    StartInMenu();
+    Player().isLeagueActive = true;
+    PlayModeManager::UpdatePlayMode(PlayModeManager::PlayMode::Round);
+    LeagueActivateManager::OnLeagueStarted();
+    UntilText("Rank: +20");
+    Tap("LeagueRank");
+    UntilText("+20");
+    Online::WriteDatabase("default", "league_events_leaderboard/r",
+                          LeagueLeaderboardEntry("Otto", "r", 9).ToDictionary());
+    UntilText("Otto");
+    Wait(1);
+    Shot("/tmp/s3.png");
+    Tap("close");
+
+    Tap("Round 1");
+    UntilScene("Game");
+    ASSERT_EQ(Command("play")["result"], Json("Win"));
+    Wait(1);
+    EXPECT_EQ(Player().leagueProgression.roundCumulative, 2);
+    EXPECT_EQ(Player().level, 1);
+    Scenes::Load("Menu");
+    UntilText("Rank: 2");
+    Wait(3);
+    Shot("/tmp/s4.png");
+
+    PlayModeManager::UpdatePlayMode(PlayModeManager::PlayMode::Level);
+    Scenes::Load("Menu");
+    UntilText("League Over");
+    EXPECT_FALSE(Player().isLeagueActive);
+    Wait(1);
+    Shot("/tmp/s5.png");
+}
+
+}  // namespace
+}  // namespace Systems
