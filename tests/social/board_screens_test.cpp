@@ -28,7 +28,7 @@ protected:
     }
     void OpenBoards() {
         Wait(1);
-        Tap("Leaderboard");
+        Tap("Ranks");
         Wait(1);
     }
 };
@@ -39,7 +39,6 @@ TEST_F(BoardScreens, AFullBoardPinsTheOwnRowAndJumps) {
     Online::WriteDatabase("default", "leaderboard/r149/User_Name", "<color=#ff0000>Мира");
     OpenBoards();
     EXPECT_TRUE(Shows("rival 150") && Shows("<color=#ff0000>Мира") && Shows("+100"));
-    Shot("/tmp/s1.png");
     Tap("OwnRow");
     Wait(1);
     EXPECT_TRUE(Shows("rival 51"));
@@ -49,7 +48,6 @@ TEST_F(BoardScreens, AFullBoardPinsTheOwnRowAndJumps) {
 
     Tap("Local");
     Wait(0.2f);
-    Shot("/tmp/s2.png");
     EXPECT_FALSE(Shows("rival 150") || Shows("+100")) << "an empty board keeps nothing of the last one";
     LeaderboardManager::WriteLeaderBoardEntryForLevel(5);
     UntilText(UserInfo::GetPlayerName());
@@ -81,8 +79,6 @@ TEST_F(BoardScreens, AWonRoundReachesTheLeagueBoardAndLevelPlayEndsTheLeague) {
     Online::WriteDatabase("default", "league_events_leaderboard/r",
                           LeagueLeaderboardEntry("Otto", "r", 9).ToDictionary());
     UntilText("Otto");
-    Wait(1);
-    Shot("/tmp/s3.png");
     Tap("close");
 
     Tap("Round 1");
@@ -93,15 +89,11 @@ TEST_F(BoardScreens, AWonRoundReachesTheLeagueBoardAndLevelPlayEndsTheLeague) {
     EXPECT_EQ(Player().level, 1);
     Scenes::Load("Menu");
     UntilText("Rank: 2");
-    Wait(3);
-    Shot("/tmp/s4.png");
 
     PlayModeManager::UpdatePlayMode(PlayModeManager::PlayMode::Level);
     Scenes::Load("Menu");
     UntilText("League Over");
     EXPECT_FALSE(Player().isLeagueActive);
-    Wait(1);
-    Shot("/tmp/s5.png");
 }
 
 }  // namespace

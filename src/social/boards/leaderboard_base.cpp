@@ -17,7 +17,7 @@ constexpr float kPromptDelay = 0.75f;
 
 LeaderboardCell& AddCell(Object& root) {
     auto& cell = root.Add<LeaderboardCell>();
-    cell.row = AddBoardRow(root, "icons/star");
+    cell.row = AddBoardRow(root, "icons/crown");
     return cell;
 }
 

@@ -45,7 +45,9 @@ Object& AddCategoryPage(Object& content, const char* name) {
 }  // namespace
 
 void AddLeaderboardPage(const MenuUi& menu) {
-    Object& content = Kit::Page(menu.pages.leaderboard, {.title = "Leaderboard", .closable = false}).content;
+    Object& content =
+        Kit::Page(menu.pages.leaderboard.AddChild("Boards"), {.title = "Leaderboard", .closable = false})
+            .content;
     const auto tabs = AddTabButtons(content, Place::TopBand(134, 26, 40), {"Players", "Teams"});
     auto& tabber = content.Add<Tabber>();
     tabber.defaultSprites.assign(tabs.size(), Kit::Skin("button", Kit::kNavy));

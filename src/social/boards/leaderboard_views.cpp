@@ -52,7 +52,7 @@ void LeaderboardPlayerView::SetGoldenPassName(bool status) {
 
 LeaderboardPlayerView& AddPlayerView(Object& root) {
     auto& view = root.Add<LeaderboardPlayerView>();
-    view.row = AddBoardRow(root, "icons/star", 170, 400);
+    view.row = AddBoardRow(root, "icons/crown", 170, 400);
     const auto league =
         Kit::Reward(*view.row.card, Place::Right({-340, 8}, {96, 96}), "social/league_shield");
     view.leagueScoreObject = league.object;
