@@ -2,10 +2,12 @@
 
 #include "core/common/extensions.h"
 #include "core/navigation/navigation_controller.h"
+#include "core/panels/base_canvas.h"
 #include "core/panels/ui_manager.h"
 #include "core/record/player_data_state.h"
 #include "core/scenes/scene_loading_manager.h"
 #include "engine/base/log.h"
+#include "meta/rename/update_username_panel.h"
 #include "meta/start/menu_starter_animation_data.h"
 #include "social/boards/leaderboard_manager.h"
 #include "social/records/leaderboard_entry.h"
@@ -55,8 +57,9 @@ void LeaderboardBase::Start() {
 Routine LeaderboardBase::PromptForName() {
     co_await Until(MenuStarterAnimationData::HasAllFlownIn);
     co_await Seconds(kPromptDelay);
-    // PENDING(UpdateUsernamePanel): instantiate it under BaseCanvas; its NextAction selects
-    // MenuPage::kLeaderboard
+    auto& prompt =
+        Instantiate<UpdateUsernamePanel>(UpdateUsernamePanel::Source(), BaseCanvas::Instance()->object);
+    prompt.NextAction = [] { NavigationController::Instance()->SelectPanel(MenuPage::kLeaderboard); };
 }
 
 void LeaderboardBase::GenerateLeaderboard() {
