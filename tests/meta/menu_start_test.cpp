@@ -108,6 +108,18 @@ TEST_F(MenuStart, TheStarChestOpensByItselfAndTheOtherOncePerTap) {
     EXPECT_EQ(Scenes::Current().Find("StarChestPanel(Clone)")->Find("Fill")->Get<Image>()->fillAmount, 1);
 }
 
+TEST_F(MenuStart, PastItsLadderTheTaskChestPaysItsLastStepAndTheMenuComesBack) {
+    StartQuietMenu({.record = R"({"level": 4, "taskChest": 3})",
+                    .config = R"({"TaskChestData": [{"rewards": [{"type": "magnet", "amount": 4}]}]})"});
+    TaskChest::Instance()->OpenChest();
+    ClaimChest();
+    Wait(1.5f);
+    EXPECT_FALSE(FindTappable("Play")) << "the map is celebrated first";
+    Until([this] { return FindTappable("Play").has_value(); }, "the end of the celebration");
+    EXPECT_EQ(Player().magnet, 9);
+    EXPECT_EQ(Player().taskChest, 4);
+}
+
 TEST_F(MenuStart, AChestThatIsNotReadySaysWhatItTakes) {
     StartQuietMenu({.record = R"({"level": 3})", .config = kLadders});
     Tap("LevelChest");

@@ -1,9 +1,12 @@
 // The seasons, their bar and their objects in a level.
 #include "meta/prize_bar/prize_bar.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "level/hole/hexagon_manager.h"
+#include "level/hud/level_timer_ui.h"
+#include "level/objects/collectable_object.h"
 #include "meta/menu_test.h"
-#include "meta/prize_bar/seasonal_object_manager.h"
 #include "support/config.h"
 
 namespace Systems {
@@ -81,14 +84,25 @@ TEST_F(Season, ALockedBarOnlyIntroducesItself) {
     ExpectMenuIsFree();
 }
 
-TEST_F(Season, OnlyAWinSavesTheObjectsOfALevel) {
+TEST_F(Season, ObjectsAreCountedAcrossAContinueAndOnlyAWinSavesThem) {
     Start({.level = 8});
-    Wait(3);
-    ASSERT_TRUE(Scenes::Current().Find("season_blossom(Clone)") || Scenes::Current().Find("season_blossom"));
-    SeasonalObjectManager::Instance()->OnSeasonalObjectDetected();
-    SeasonalObjectManager::Instance()->OnSeasonalObjectDetected();
-    EXPECT_EQ(TextOf("SeasonCounter"), "2");
+    Wait(4);
+    const auto dropOne = [this] {
+        Object& prop = *Scenes::Current().Find("season_blossom");
+        prop.Get<CollectableObject>()->isDetected = true;
+        HexagonManager::Instance()->DetectObject(prop);
+        Wait(1.5f);
+    };
+    dropOne();
+    LevelTimerUI::Instance()->timer->SetTime(0.1);
     EXPECT_EQ(Player().collectedSeasonalObject, 0);
+    UntilText("Play On");
+    TapWhenReady("Play On");
+    Wait(1);
+    Audio::TakePlayed();
+    dropOne();
+    EXPECT_EQ(TextOf("SeasonCounter"), "2");
+    EXPECT_THAT(Audio::TakePlayed(), testing::Contains("season_chime"));
 
     ASSERT_EQ(Command("play")["result"].AsString(), "Win");
     EXPECT_GE(Player().collectedSeasonalObject, 2);

@@ -11,7 +11,7 @@ void BuildGameScene(Object& scene) {
     const SceneUi ui = AddSceneUi(scene);
     CollectableObjectBank& bank = AddLevelPlay(scene, ui.screen);
     const HudParts hud = AddHud(ui.screen);
-    AddSeasonalObjects(scene, bank, hud.topBar);
+    AddSeasonalObjects(scene, bank, hud.counters);
 
     // Last, since a level's end covers all the rest.
     AddLevelEnd(ui, hud, *LevelManager::Instance()->objects);

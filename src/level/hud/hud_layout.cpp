@@ -68,13 +68,14 @@ HudParts AddHud(Object& screen) {
     bar.Add<GameUIManager>();
     AddLevelLabel(bar);
     AddMascot(screen, AddCountdown(bar));
-    AddGemBadge(bar, Place::Right({-250, -4}, {150, 72}));
+    Object& counters = Kit::ColumnOf(bar, Place::Right({-245, -4}, {150, 140}), 10);
+    AddGemBadge(counters, Place::Sized(150, 62));
     AddBoosterOffer(screen);
 
     auto& pause = Kit::SquareButton(bar, Place::Right({-90, -6}, {112, 112}), Kit::Glyph("pause"));
     pause.tapMargin = 16;
     pause.Wire(bar.Add<InGamePanel>(), InGamePanel::PauseGame);
-    return {bar, pause};
+    return {bar, pause, counters};
 }
 
 }  // namespace Systems

@@ -10,6 +10,7 @@ namespace Systems {
 struct HudParts {
     Object& topBar;
     Button& pause;
+    Object& counters;  // A column with room for two, each shown once it has something to count.
 };
 
 HudParts AddHud(Object& screen);

@@ -16,8 +16,8 @@ struct SeasonBarParts {
 };
 SeasonBarParts AddSeasonBar(Kit::Parent parent, Place place);
 
-// The objects for the heap, their manager, and its counter in the level's top bar.
-void AddSeasonalObjects(Object& scene, CollectableObjectBank& bank, Object& topBar);
+// The objects for the heap, their manager, and its counter among the level's counters.
+void AddSeasonalObjects(Object& scene, CollectableObjectBank& bank, Object& counters);
 void AddSeasonTemplates();
 
 }  // namespace Systems

@@ -46,10 +46,10 @@ void AddSeasonTemplates() {
     }
 }
 
-void AddSeasonalObjects(Object& scene, CollectableObjectBank& bank, Object& topBar) {
+void AddSeasonalObjects(Object& scene, CollectableObjectBank& bank, Object& counters) {
     bank.collectableObjectLists.push_back({CollectableObjectType::SeasonalObject, Props()});
 
-    const auto counter = Kit::Counter(topBar, Place::Right({-250, -4}, {150, 72}), {});
+    const auto counter = Kit::Counter(counters, Place::Sized(150, 62), {});
     counter.object.name = "SeasonCounter";
     counter.object.SetActive(false);
     auto& manager = scene.AddChild("SeasonalObjectManager").Add<SeasonalObjectManager>();

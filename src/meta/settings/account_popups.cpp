@@ -1,7 +1,6 @@
 #include "meta/settings/account_popups.h"
 
 #include "core/connection/connection_state_manager.h"
-#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "meta/animation/animations_ui.h"
 #include "meta/settings/settings_popup_ui_controller.h"
@@ -9,26 +8,39 @@
 
 namespace Systems {
 
+namespace {
+
+enum Outcome { kSignedIn, kSignedOut, kFailed };
+
+using enum PopupAccountType;
+
+const std::map<PopupAccountType, std::pair<Outcome, const char*>> kResults{
+    {FacebookSignInSuccess, {kSignedIn, "SIGNED IN WITH FACEBOOK"}},
+    {FacebookSignInFail, {kFailed, "FACEBOOK SIGN IN FAILED"}},
+    {FacebookSignOutSuccess, {kSignedOut, "SIGNED OUT FROM FACEBOOK"}},
+    {FacebookSignOutFail, {kFailed, "SIGNED OUT FAILED"}},
+    {AppleSignInSuccess, {kSignedIn, "SIGNED IN WITH APPLE"}},
+    {AppleSignInFail, {kFailed, "APPLE SIGN IN FAILED"}},
+    {AppleSignOutSuccess, {kSignedOut, "SIGNED OUT FROM APPLE"}},
+    {AppleSignOutFail, {kFailed, "SIGNED OUT FAILED"}},
+    {GoogleSignInSuccess, {kSignedIn, "SIGNED IN WITH GOOGLE"}},
+    {GoogleSignInFail, {kFailed, "GOOGLE SIGN IN FAILED"}},
+    {GoogleSignOutSuccess, {kSignedOut, "SIGNED OUT FROM GOOGLE"}},
+    {GoogleSignOutFail, {kFailed, "SIGNED OUT FAILED"}},
+};
+
+}  // namespace
+
 void PlayerAccountStatePopup::SetPlayerAccountPopup(PopupAccountType type) {
-    // Each provider has these four types, in this order.
-    enum Outcome { kSignedIn, kSignInFailed, kSignedOut, kSignOutFailed, kOutcomes };
-    constexpr std::array kProviders{"FACEBOOK", "APPLE", "GOOGLE"};
-    const int number = static_cast<int>(type);
-    if (EnumName(type).empty()) {
+    if (!kResults.contains(type)) {
+        const int number = static_cast<int>(type);
         return Log::Warning("Current {0} is wrong or check {1} in PlayerAccountStatePopup script", number,
                             number);
     }
-    const char* provider = kProviders[number / kOutcomes];
-    const int outcome = number % kOutcomes;
-    switch (outcome) {
-        case kSignedIn: accountStateText->SetText("SIGNED IN WITH {}", provider); break;
-        case kSignInFailed: accountStateText->SetText("{} SIGN IN FAILED", provider); break;
-        case kSignedOut: accountStateText->SetText("SIGNED OUT FROM {}", provider); break;
-        default: accountStateText->SetText("SIGNED OUT FAILED");
-    }
-    const bool isSuccess = outcome == kSignedIn || outcome == kSignedOut;
-    labelText->SetText(isSuccess ? "SUCCESS" : "FAIL");
-    brandImage->sprite = isSuccess ? accountImage : failImage;
+    const auto [outcome, message] = kResults.at(type);
+    labelText->SetText(outcome == kFailed ? "FAIL" : "SUCCESS");
+    accountStateText->SetText(message);
+    brandImage->sprite = outcome == kFailed ? failImage : accountImage;
     tickObject->SetActive(outcome == kSignedIn);
     _isSignIn = type == PopupAccountType::FacebookSignInSuccess;
 }

@@ -43,7 +43,7 @@ void AddConnectionLost(SettingsPopupsManager& manager) {
 
 void AddAccountDeletion(SettingsPopupsManager& manager) {
     Object& root = AddHidden(manager, "AccountDeletionPopup");
-    const auto popup = Kit::Popup(root, {.title = "Delete Account?", .height = 1120, .palette = Kit::kRed});
+    const auto popup = Kit::Popup(root, {.title = "Delete Account?", .height = 1160, .palette = Kit::kRed});
     manager.accountDeletionPopup = root.Add<AccountDeletionPopup>();
     popup.paper.AddChild("Nubo", Place::Top({0, -220}, {480, 400}))
         .Add<Rig>("rigs/nubo")
@@ -61,9 +61,9 @@ void AddAccountDeletion(SettingsPopupsManager& manager) {
 void TestLoginLayout(Object& root) {
     constexpr size_t kLongestEntry = 64;
     root.Add<Canvas>(kAccountPopupsOrder);
-    const auto popup = Kit::Popup(root, {.title = "Test Login", .height = 1260, .palette = Kit::kNavy});
+    const auto popup = Kit::Popup(root, {.title = "Test Login", .height = 1200, .palette = Kit::kNavy});
     auto& dialog = root.Add<TestLoginDialog>();
-    Kit::Icon(popup.paper, Place::TopLeft({140, -190}, {200, 200}), "settings/account");
+    Kit::Icon(popup.paper, Place::TopLeft({128, -190}, {180, 180}), "settings/account");
     Kit::Body(popup.paper, Place::TopRight({-290, -190}, {520, 290}),
               "This is a <color=#E8343A>test login</color>, not a real social network. Never enter a real "
               "password. A new name makes a new account.",
@@ -75,7 +75,7 @@ void TestLoginLayout(Object& root) {
         Kit::InputBox(popup.paper, Place::Top({0, -590}, {700, 120}), "Password", kLongestEntry);
     dialog.passwordInput->object.name = "LoginPassword";
     dialog.errorText =
-        Kit::Label(popup.paper, Place::BottomBand(160, 40, 50), "", 42, TextStyle{Kit::kRed.bottom})
+        Kit::Label(popup.paper, Place::BottomBand(130, 30, 50), "", 42, TextStyle{Kit::kRed.bottom})
             .Literal();
     dialog.submitButton = popup.MainButton("Log In");
     dialog.submitButton->Wire(dialog, &TestLoginDialog::Submit);

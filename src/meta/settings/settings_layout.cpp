@@ -90,7 +90,7 @@ void AddAccountButtons(Controller& settings, Object& rows) {
 }
 
 void SettingsLayout(Object& root) {
-    const auto popup = Kit::Popup(root, {.title = "Settings", .height = 1360, .footer = 130});
+    const auto popup = Kit::Popup(root, {.title = "Settings", .height = 1430, .width = 920, .footer = 180});
     auto& settings = root.Add<Controller>();
     settings.loadingPanel = {"Waiting", WaitingLayout};
     Object& rows = Kit::ColumnOf(popup.paper, Place::Fill(24), 36);
@@ -98,14 +98,16 @@ void SettingsLayout(Object& root) {
     AddSwitches(rows);
     AddAccountButtons(settings, rows);
 
-    auto& copy = Kit::BareButton(popup.footer, Place::Left({290, 0}, {560, 100}), "CopyId");
+    auto& copy = Kit::BareButton(popup.footer, Place::Top({0, -72}, {820, 100}), "CopyId");
     copy.Wire(settings, &Controller::OnPlayerIdCopied);
     Kit::Pill(*copy.face, Place::Fill({0, 10, 0, 10}));
     Kit::Icon(*copy.face, Place::Right({-54, 0}, {50, 50}), Kit::Glyph("copy"));
     settings.playerIdText =
-        Kit::Label(*copy.face, Place::Fill({30, 20, 94, 20}), "", 38, Kit::kOnDark).SingleLine().Literal();
+        Kit::Label(*copy.face, Place::Fill({26, 20, 88, 20}), "", Kit::kSmallSize, Kit::kOnDark)
+            .SingleLine()
+            .Literal();
     settings.versionText =
-        Kit::Label(popup.footer, Place::Right({-110, 0}, {200, 60}), "", 38, Kit::Outlined(Kit::kBlue))
+        Kit::Label(popup.footer, Place::Bottom({0, 44}, {300, 54}), "", 38, Kit::Outlined(Kit::kBlue))
             .SingleLine();
     ClosesPopup(popup.close, root);
 }

@@ -62,7 +62,9 @@ void AddMenuStart(const MenuUi& menu) {
 
     auto& coins = AddAnimatedObject(menu.flyIns, Place::Centre({0, -330}, {0, 0}), AnimationType::Coin)
                       .Add<MenuStarterCoinAnimation>();
-    coins.flyingText = Kit::Label(coins, Place::Sized(500, 130), "", 100, Kit::kGolden);
+    // Clear of the coins, which appear around the middle and fly upward.
+    Object& beside = Kit::Group(coins, Place::Centre({290, -40}, {0, 0}));
+    coins.flyingText = Kit::Label(beside, Place::Sized(300, 130), "", 100, Kit::kGolden).SingleLine();
 }
 
 MenuStarterEventAnimation& AddFlyIn(const SideButton& button, AnimationType type, Sprite picture) {
