@@ -1,9 +1,11 @@
 // What greets the player after a win, the chests, and the play button.
 #include "core/record/data_manager.h"
+#include "engine/base/random.h"
 #include "level/records/level_data.h"
 #include "meta/animation/meta_ui_clean_animation.h"
 #include "meta/chests/chests.h"
 #include "meta/menu_test.h"
+#include "meta/start/menu_starter_tutorials.h"
 
 namespace Systems {
 namespace {
@@ -59,6 +61,59 @@ TEST_F(MenuStart, EachWinBringsOnePromptInTheOrderOfTheirPriority) {
     ReturnFromWin();
     UntilStartIsOver();
     EXPECT_EQ(Player().starChest, 1);
+}
+
+TEST_F(MenuStart, NoMixOfRewardsPromptsAndStrayTapsLeavesTheMenuBlocked) {
+    StartQuietMenu({.record = R"({"level": 21})"});
+    const auto upTo = [](int most) { return Random.Range(0, most + 1); };
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE(round);
+        PlayerDataState& player = Player();
+        player.isFeedbackGiven = false;
+        for (bool* isDue :
+             {&player.showFeedbackPopup, &player.showSpecialOfferPopup, &player.showUpdateUsernameTutorial}) {
+            *isDue = upTo(4) == 0;
+        }
+        player.isPrizeBarSeasonShowed = upTo(4) > 0;
+        player.levelChest = upTo(2);
+        player.starChest = upTo(1);
+        player.cumulativeStar = 15 + upTo(1);
+        player.currentPrizeBarIndex = upTo(2);
+        player.collectedSeasonalObject = upTo(20);
+        ReturnFromWin(
+            {{Coin, upTo(30)}, {StarChest, 1}, {LevelChest, 1}, {Gem, upTo(1)}, {SeasonalObject, upTo(6)}});
+
+        for (int turn = 0; idleCount == 0 || !FindTappable("Play"); ++turn) {
+            ASSERT_LT(turn, 100) << testing::PrintToString(Texts());
+            const auto ways = {"Tap to collect", "Claim", "close"};
+            const auto way =
+                std::ranges::find_if(ways, [this](auto name) { return FindTappable(name).has_value(); });
+            way != ways.end() ? Tap(*way) : Tap(Vec2(270, 300));
+            Wait(0.1f * upTo(8));
+        }
+        EXPECT_EQ(idleCount, 1);
+        EXPECT_TRUE(MenuStarterAnimationData::HasAllFlownIn());
+    }
+}
+
+TEST_F(MenuStart, ATutorialWaitsForItsFeatureAndKeepsEverythingElseBack) {
+    using enum MenuStarterTutorialType;
+    StartQuietMenu(
+        {.record = R"({"level": 2, "showCoinReservesTutorial": true, "showGemChallengeTutorial": true})"});
+    const auto due = [] { return MenuStarterTutorialManager::Instance()->CheckTutorial(); };
+    EXPECT_EQ(due(), None);
+    Player().level = 30;
+    ReloadMenu();
+    EXPECT_EQ(due(), CoinReserves);
+    Player().gem = 1;
+    EXPECT_EQ(due(), Collection);
+
+    Player().showSpecialOfferPopup = true;
+    ReturnFromWin();
+    UntilStartIsOver();
+    EXPECT_EQ(due(), CoinReserves) << "each is shown once";
+    EXPECT_TRUE(Player().showSpecialOfferPopup);
+    EXPECT_EQ(Player().levelChest, 0);
 }
 
 TEST_F(MenuStart, OfflineThePromptsThatNeedAConnectionStayDue) {
