@@ -161,6 +161,15 @@ void SitOutInterruptions(Driver& driver) {
 
 }  // namespace
 
+bool IsLevelInHand() {
+    return kGameScene.IsCurrent() && GameManager::state == GameState::Run &&
+           !ControlAt(PixelOver(TrayInside().Centre()));
+}
+
+bool MakeFairGesture(Driver& driver) {
+    return AutoPlayer(driver).MakeGesture();
+}
+
 PlayResult PlayLevel(Driver& driver) {
     driver.UntilScene(kGameScene.name);
     const double start = Time::UnscaledNow();

@@ -12,6 +12,12 @@ struct PlayResult {
     int gestures = 0;
 };
 
+// A level is running, and nothing covers its heap.
+bool IsLevelInHand();
+
+// One gesture towards winning it. False when there is none to make just now.
+bool MakeFairGesture(Driver& driver);
+
 // Plays the level that is running until it is won or lost.
 PlayResult PlayLevel(Driver& driver);
 

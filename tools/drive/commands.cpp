@@ -11,6 +11,7 @@ namespace {
 
 // clang-format off
 const std::map<std::string_view, Json (*)(Driver&, Arguments)> kCommands = {
+    {"campaign", CampaignCommand},
     {"clock", ClockCommand},
     {"content", ContentCommand},
     {"db", DbCommand},
@@ -19,6 +20,7 @@ const std::map<std::string_view, Json (*)(Driver&, Arguments)> kCommands = {
     {"frames", FramesCommand},
     {"heap", HeapCommand},
     {"key", KeyCommand},
+    {"monkey", MonkeyCommand},
     {"online", OnlineCommand},
     {"pause", PauseCommand},
     {"play", PlayCommand},

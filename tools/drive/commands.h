@@ -41,6 +41,10 @@ Json KeyCommand(Driver& driver, Arguments arguments);
 Json HeapCommand(Driver& driver, Arguments arguments);
 Json PlayCommand(Driver& driver, Arguments arguments);
 
+// commands/long_runs.cpp
+Json CampaignCommand(Driver& driver, Arguments arguments);
+Json MonkeyCommand(Driver& driver, Arguments arguments);
+
 // commands/look.cpp
 Json ScreenCommand(Driver& driver, Arguments arguments);
 Json ShotCommand(Driver& driver, Arguments arguments);

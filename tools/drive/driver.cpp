@@ -54,7 +54,7 @@ void Driver::Wait(float seconds) {
 
 void Driver::Until(const std::function<bool()>& condition, std::string_view what, float patience) {
     for (int left = RoundToInt(patience * kFrameRate); !condition(); --left) {
-        if (left <= 0) Fail("Waited in vain for {}; {} shows {}", what, Scenes::CurrentName(), Texts());
+        if (left <= 0) FailShowing(fmt::format("Waited in vain for {}", what));
         Step();
     }
 }
@@ -98,9 +98,21 @@ std::optional<Vec2> Driver::FindTappable(std::string_view textOrName) const {
     return onControl ? onControl : inTheOpen;
 }
 
+std::vector<ScreenItem> Driver::TappableControls() const {
+    std::vector<ScreenItem> items = ListScreenItems();
+    std::erase_if(items, [](const ScreenItem& item) { return !item.control || !item.tappable; });
+    return items;
+}
+
+void Driver::FailShowing(std::string_view complaint) const {
+    std::vector<std::string> names;
+    for (const ScreenItem& control : TappableControls()) names.push_back(control.object->name);
+    Fail("{}; {} shows {} and offers {}", complaint, Scenes::CurrentName(), Texts(), names);
+}
+
 void Driver::Tap(std::string_view textOrName) {
     const auto pixel = FindTappable(textOrName);
-    if (!pixel) Fail("{} is hidden, covered or off; {} shows {}", textOrName, Scenes::CurrentName(), Texts());
+    if (!pixel) FailShowing(fmt::format("{} is hidden, covered or off", textOrName));
     Tap(*pixel);
 }
 

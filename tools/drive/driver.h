@@ -14,6 +14,7 @@
 
 #include "drive/options.h"
 #include "engine/render/offscreen.h"
+#include "engine/ui/screen_items.h"
 
 namespace Drive {
 
@@ -51,6 +52,7 @@ public:
 
     // The frontmost control with that text or that object name, if a tap would reach it.
     std::optional<Vec2> FindTappable(std::string_view textOrName) const;
+    std::vector<ScreenItem> TappableControls() const;
     void Tap(std::string_view textOrName);
     void Tap(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to, float seconds);
@@ -59,6 +61,9 @@ public:
 
     void Pause();
     void Resume();
+
+    // Fails, and says what is on the screen.
+    [[noreturn]] void FailShowing(std::string_view complaint) const;
 
     Offscreen& Drawing();
     void Shot(const std::filesystem::path& file);
