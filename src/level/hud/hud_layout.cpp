@@ -41,7 +41,7 @@ Timer& AddCountdown(Object& bar) {
 }
 
 void AddBoosterOffer(Object& screen) {
-    auto& button = Kit::BareButton(screen, Place::Bottom({440, 300}, {150, 150}), "BoosterOffer");
+    auto& button = Kit::BareButton(screen, Place::Bottom({446, 296}, {144, 144}), "BoosterOffer");
     Object& face = *button.face;
     auto& offer = button.object.Add<RadialBarBooster>();
     offer.rewardedBoosterButton = button;

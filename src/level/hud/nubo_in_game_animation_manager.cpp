@@ -51,7 +51,7 @@ void NuboInGameAnimationManager::OnTimeChanged(double seconds) {
 }
 
 NuboInGameAnimationManager& AddMascot(Object& screen, Ref<Timer> levelTimer) {
-    Object& nubo = screen.AddChild("Mascot", Place::Bottom({-385, 310}, {324, 270}));
+    Object& nubo = screen.AddChild("Mascot", Place::Bottom({-368, 308}, {312, 260}));
     auto& mascot = nubo.Add<NuboInGameAnimationManager>();
     mascot.nuboAnimation = nubo.Add<Rig>("rigs/nubo");
     mascot.levelTimer = levelTimer;

@@ -54,7 +54,7 @@ void Combo::ComboAction() {
 void AddCombo(Object& screen) {
     constexpr int kClipCount = 10;
     auto& combo =
-        Kit::Group(screen, Place::Bottom({350, Arena::kHoleHeight - 24}, {170, 170}), "Combo").Add<Combo>();
+        Kit::Group(screen, Place::Bottom({275, Arena::kHoleHeight - 24}, {170, 170}), "Combo").Add<Combo>();
     for (int i = 1; i <= kClipCount; ++i) combo.comboClips.emplace_back(fmt::format("combo_{}", i));
 
     Object& meter = Kit::Group(combo, Place::Fill(), "Meter");
