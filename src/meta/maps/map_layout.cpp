@@ -21,6 +21,20 @@ struct Cloud {
 constexpr Cloud kClouds[] = {{{-380, 1120}, 360, 41}, {{330, 1010}, 300, 33}, {{-130, 880}, 240, 29},
                              {{560, 850}, 280, 37},   {{-600, 830}, 260, 47}, {{150, 790}, 190, 26}};
 
+// On a building: what grows in its place shows for as long as the building does not.
+class Replaces final : public Component {
+public:
+    explicit Replaces(Object& wild) : _wild(wild) { wild.SetActive(false); }
+
+    void OnEnable() override { _wild->SetActive(false); }
+    void OnDisable() override {
+        if (!object.IsActiveSelf()) _wild->SetActive(true);
+    }
+
+private:
+    Ref<Object> _wild;
+};
+
 template <class Plan>
 Plan ReadPlan(const std::string& address) {
     return FromJson<Plan>(Json::Parse(Catalogue::Read(address)));
@@ -75,6 +89,11 @@ MetaItem& AddBuilding(Object& town, const std::string& address, const BuildingPl
     AddMapEffect(whole, plan.source, plan.effect);
     AddBuildEffects(building, Rect::Around(plan.centre, size));
     building.Add<Rig>("rigs/building");
+    if (plan.wild) {
+        Object& wild = Kit::Group(town, Place::Centre(plan.foot, {0, 0}), "Wild");
+        AddPicture(wild, *plan.wild, address + MapAddress::kWild);
+        building.Add<Replaces>(wild);
+    }
 
     auto& item = building.Add<MetaItem>();
     item.itemSprite = address + MapAddress::kCard;

@@ -2,6 +2,7 @@
 // under the same address; docs/maps.md describes the source. Lengths are canvas units.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/json_fields.h"
@@ -43,11 +44,12 @@ struct BuildingPlan {
     PlanPoint centre;  // Of its picture.
     PlanPoint pivot;   // The centre of its moving part's picture, if it has one.
     PlanPoint source;  // Of its effect.
+    std::optional<PlanPoint> wild;  // The centre of what stands there until it is built, if anything does.
     bool hasPart = false;
     MapMotion motion = MapMotion::none;  // Of the moving part, or else of the whole.
     MapEffect effect = MapEffect::none;
     std::string sound = "build";
-    JSON_FIELDS(batch, index, foot, centre, pivot, source, hasPart, motion, effect, sound)
+    JSON_FIELDS(batch, index, foot, centre, pivot, source, wild, hasPart, motion, effect, sound)
 };
 
 // The addresses of a map's pictures.
@@ -55,6 +57,7 @@ namespace MapAddress {
 
 inline constexpr char kGround[] = "ground";
 inline constexpr char kPart[] = "_part";  // After a building's address: its moving part,
+inline constexpr char kWild[] = "_wild";  // what it replaces,
 inline constexpr char kCard[] = "_card";  // and the whole of it, small, for its task.
 
 inline std::string Folder(const std::string& map) {

@@ -14,9 +14,10 @@ void AddCloudBank(Object& clouds, std::string name, float side) {
     constexpr float kRowHeight = 310;
     Object& bank = Kit::Group(clouds, Place::Sized(0, 0), std::move(name));
     bank.SetActive(false);
-    bank.AddChild("Haze", Place::Centre({side * 400, 0}, {820, kRows * kRowHeight})).Add<Image>(Color::Hex(0xE9ECFB));
+    bank.AddChild("Haze", Place::Centre({side * 400, 0}, {820, kRows * kRowHeight}))
+        .Add<Image>(Color::Hex(0xB4CEFA));
     for (int row = 0; row < kRows; row++) {
-        const float y = (kRows / 2 - row) * kRowHeight + side * 70;
+        const float y = (row - kRows / 2) * kRowHeight + side * 70;
         const float stagger = row % 2 * 120;
         for (const float x : {560 + stagger, stagger - 10}) {
             Kit::Icon(bank, Place::Centre({side * x, y}, {860, 560}), "tasks/cloud");

@@ -34,7 +34,7 @@ public:
     std::string Scene(int batches) const {
         std::string scene = _ground;
         for (const auto& [depth, building] : _buildings) {
-            if (building.batch < batches) scene += building.elements;
+            scene += building.batch < batches ? building.built : building.wild;
         }
         return scene;
     }
@@ -42,7 +42,8 @@ public:
 private:
     struct Building {
         int batch;
-        std::string elements;
+        std::string built;
+        std::string wild;
     };
 
     static std::string Sky(const GroundPlan& plan) {
@@ -66,7 +67,8 @@ private:
         const Vec2 foot = plan.foot;
         std::string elements = Image(address, foot + Vec2(plan.centre));
         if (plan.hasPart) elements += Image(address + MapAddress::kPart, foot + Vec2(plan.pivot));
-        _buildings.insert({-foot.y, {plan.batch, elements}});
+        const std::string wild = plan.wild ? Image(address + MapAddress::kWild, foot + Vec2(*plan.wild)) : "";
+        _buildings.insert({-foot.y, {plan.batch, elements, wild}});
     }
 
     const Bakery& _bakery;

@@ -13,6 +13,7 @@ using namespace Systems;
 
 constexpr float kGroundScale = 0.8f;
 constexpr Vec2 kCardSize{170};
+const Mat4 kMapView = Portrait{.pitch = kMapPitch}.View();
 
 // The settings of one picture of a map's file.
 class Settings {
@@ -54,6 +55,10 @@ Product PlanProduct(const std::string& address, const auto& plan) {
     return {address, AssetKind::Text, ToJson(plan).Dump()};
 }
 
+Product StandingProduct(const std::string& address, const Standing& standing) {
+    return PictureProduct(address, standing.pixels, {standing.pixels.width, standing.pixels.height});
+}
+
 std::vector<Product> MakeGround(const std::string& address, const Parts& parts, Settings& settings) {
     Arguments sky = settings.Take("sky");
     const GroundPlan plan{Hex(sky.Color()), Hex(sky.Color()),
@@ -63,7 +68,7 @@ std::vector<Product> MakeGround(const std::string& address, const Parts& parts, 
                             .scale = kGroundScale,
                             .span = GroundPlan::kSize.x / kMapUnit,
                             .centre = Vec3(GroundPlan::kCentre / kMapUnit, 0)};
-    const Texture picture = Render(Transformed(parts, Portrait{.pitch = kMapPitch}.View()), portrait);
+    const Texture picture = Render(Transformed(parts, kMapView), portrait);
     return {PictureProduct(address, picture, GroundPlan::kSize), PlanProduct(address, plan)};
 }
 
@@ -93,8 +98,12 @@ std::vector<Product> MakeBuilding(const std::string& address, const Parts& parts
                       .sound = settings.Word("sound", "build")};
     if (plan.effect != MapEffect::none) plan.source = PlanPoint::Of(pointOf("source") * kMapUnit);
 
-    std::vector products{
-        PictureProduct(address, standing.pixels, {standing.pixels.width, standing.pixels.height})};
+    std::vector products{StandingProduct(address, standing)};
+    if (settings.Has("wild")) {
+        const Standing wild = RenderStanding(Transformed(settings.Take("wild").Next().As<Parts>(), kMapView));
+        plan.wild = PlanPoint::Of(wild.centre);
+        products.push_back(StandingProduct(address + MapAddress::kWild, wild));
+    }
     if (plan.hasPart) {
         const Parts moving = Transformed(settings.Take("part").Next().As<Parts>(), grown);
         const Vec3 pivot = pointOf("pivot");
@@ -102,8 +111,8 @@ std::vector<Product> MakeBuilding(const std::string& address, const Parts& parts
         products.push_back(MakeMovingPart(address + MapAddress::kPart, moving));
         for (const Part& part : Transformed(moving, glm::translate(Mat4(1), pivot))) seen.push_back(part);
     }
-    products.push_back(
-        PictureProduct(address + MapAddress::kCard, Render(seen, {.size = kCardSize, .shadow = 4}), kCardSize));
+    products.push_back(PictureProduct(address + MapAddress::kCard,
+                                      Render(seen, {.size = kCardSize, .shadow = 4}), kCardSize));
     products.push_back(PlanProduct(address, plan));
     return products;
 }

@@ -42,7 +42,7 @@ Grid<float> ShadowOf(const Parts& seen, const Window& window) {
 
 // Seen from above, walls lie in half shade and would look dull beside the sunlit ground.
 void Brighten(Texture& picture) {
-    constexpr float kLift = 0.38f;
+    constexpr float kLift = 0.26f;
     for (auto pixel = picture.pixels.begin(); pixel != picture.pixels.end(); pixel += 4) {
         const float brightest = std::max({pixel[0], pixel[1], pixel[2]});
         if (brightest == 0) continue;

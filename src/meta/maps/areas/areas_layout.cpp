@@ -21,7 +21,8 @@ void AddStateParts(AreaCell& cell, Object& card) {
     cell.fillText = bar.label;
 
     cell.completedContent = Kit::Group(card, Place::Fill(), "Completed");
-    Kit::Icon(*cell.completedContent, Place::BottomLeft({120, 120}, {140, 140}), "icons/tick");
+    Image& seal = Kit::Shape(*cell.completedContent, Place::BottomLeft({116, 126}, {130, 130}), "ui/disc");
+    Kit::Icon(seal, Place::Fill(16), "icons/tick");
     cell.viewButton =
         Kit::TextButton(*cell.completedContent, Place::BottomRight({-200, 120}, {290, 130}), "View");
     cell.loadingIndicator = Kit::Spinner(card).object;

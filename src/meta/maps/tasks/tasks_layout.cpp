@@ -146,9 +146,10 @@ void AddBuildFlow(const MenuUi& menu, MetaMenuManager& manager, MetaTaskButtonMa
 }
 
 void AddTutorial(const MenuUi& menu, MetaMenuManager& manager, MetaTaskButtonManager& tasks, Object& hint) {
-    Object& dim = Kit::Dimmer(menu.overlays).object;
-    dim.AddChild("Nubo", Place::Bottom({-290, 790}, {408, 340})).Add<Rig>("rigs/nubo").Play("talk", true);
-    Kit::Bubble(dim, Place::Bottom({200, 810}, {560, 240}),
+    Object& dim = Kit::Group(menu.overlays, Place::Fill(), "TutorialPanel");
+    Kit::Dimmer(dim, Kit::kDimmed.WithAlpha(0.6f));
+    dim.AddChild("Nubo", Place::Bottom({-290, 720}, {408, 340})).Add<Rig>("rigs/nubo").Play("talk", true);
+    Kit::Bubble(dim, Place::Bottom({220, 750}, {560, 240}),
                 "You have earned stars!<br>Let's build our village.", Kit::Side::Left);
     auto& tools = menu.scene.AddChild("TutorialTools").Add<TutorialTools>();
     tools.tutorialPanel = dim;
