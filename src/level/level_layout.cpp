@@ -15,23 +15,15 @@ namespace {
 
 void AddTouchInput(Object& managers) {
     managers.Add<CollectableObjectManager>();
-    auto& input = managers.Add<MovementManager>();
-    input.flickThreshold = Arena::kFlickThreshold;
-    input.objectPickHeight = Arena::kPickHeight;
-    input.layerMask = Arena::PickableLayers();
+    SetUpGrip(managers.Add<MovementManager>());
 }
 
 void AddHoleRules(const ArenaParts& arena) {
     auto& hole = arena.hole.Add<HexagonManager>();
     hole.hexagonCollider = arena.holeCollider;
     hole.ParticleHolder = arena.particleHolder;
-    hole.objectPool = arena.holeEffects;
     hole.setupCeiling = arena.ceiling;
-    hole.hexagonTargetPositionOffset = Arena::kHoleTargetOffset;
-    hole.landingRotation = Arena::kLandingRotation;
-    hole.rejectForce = Arena::kRejectForce;
-    hole.validActiveClips = {"goal_1", "goal_2", "goal_3"};
-    hole.validActiveVolume = Arena::kGoalVolume;
+    SetUpHole(hole, arena);
 }
 
 void AddSpawner(Object& managers, Object& objects) {

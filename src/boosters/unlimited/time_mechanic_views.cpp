@@ -1,5 +1,7 @@
 #include "boosters/unlimited/time_mechanic_views.h"
 
+#include "boosters/catalogue/booster_data.h"
+
 namespace Systems {
 
 std::string RemainingTimeText(TimeSpan span) {
@@ -22,7 +24,7 @@ void BaseTimeMechanicView::UpdateInfiniteFieldsStatus(bool status) {
 }
 
 bool InfiniteBoosterView::IsUnlocked() const {
-    return true;  // PENDING(BoosterData): the player's level has reached PreGameBoosters' entry for _booster
+    return BoosterData::PreGameBoosters.IsUnlocked(_booster);
 }
 
 }  // namespace Systems

@@ -169,4 +169,19 @@ ArenaParts AddArena(Object& scene, LevelDifficulty difficulty) {
             hole.particleHolder};
 }
 
+void SetUpGrip(Grip& grip) {
+    grip.flickThreshold = kFlickThreshold;
+    grip.objectPickHeight = kPickHeight;
+    grip.layerMask = PickableLayers();
+}
+
+void SetUpHole(HoleMouth& hole, const ArenaParts& arena) {
+    hole.objectPool = arena.holeEffects;
+    hole.hexagonTargetPositionOffset = kHoleTargetOffset;
+    hole.landingRotation = kLandingRotation;
+    hole.rejectForce = kRejectForce;
+    hole.validActiveClips = {"goal_1", "goal_2", "goal_3"};
+    hole.validActiveVolume = kGoalVolume;
+}
+
 }  // namespace Systems

@@ -4,6 +4,8 @@
 
 #include "core/common/object_pool.h"
 #include "engine/physics/physics.h"
+#include "level/hole/hole_mouth.h"
+#include "level/input/grip.h"
 #include "level/records/level_info.h"
 
 namespace Systems {
@@ -35,6 +37,10 @@ struct ArenaParts {
 // Also adds BoundManager, HoleAnimator and CollectableObjectPreferences. The floor is at y = 0; the spawn
 // platforms above it stay until BoundManager takes them away.
 ArenaParts AddArena(Object& scene, LevelDifficulty difficulty = LevelDifficulty::EASY);
+
+// These give the scene's input and its hole the values that suit this arena.
+void SetUpGrip(Grip& grip);
+void SetUpHole(HoleMouth& hole, const ArenaParts& arena);
 
 // The inside of the tray, as (x, z), for the screen as it is now.
 Rect TrayInside();

@@ -1,13 +1,10 @@
 #include "level/hole/hexagon_manager.h"
 
-#include "core/sound/sound_manager.h"
 #include "core/sound/vibration_manager.h"
 #include "economy/adverts/ad_manager.h"
 #include "economy/adverts/remove_ads_manager.h"
 #include "economy/currencies/level_currencies.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
-#include "engine/tween/tweens.h"
 #include "level/cards/level_goal_card_organizer.h"
 #include "level/hud/level_timer_ui.h"
 #include "level/objects/collectable_object.h"
@@ -17,20 +14,12 @@
 namespace Systems {
 namespace {
 
-constexpr int kThrowBackMs = 500;
-constexpr float kThrowForwardShare = 0.75f;
-constexpr float kThrowSpin = 10;
-
 bool IsRunning() {
     return GameManager::state == GameState::Run;
 }
 
 bool IsTimeOver() {
     return LevelTimerUI::Instance()->timer->TimeValue() <= 0;
-}
-
-float AnyShare() {
-    return Random.Range(-0.5f, 0.5f);
 }
 
 }  // namespace
@@ -68,9 +57,7 @@ void HexagonManager::DetectObject(Object& obj) {
 }
 
 Task<> HexagonManager::Pull(Ref<Object> obj) {
-    const Vec3 mouth = Vec3(object.Position().x, 1, object.Position().z) + hexagonTargetPositionOffset;
-    Tweens::Move(obj, mouth, desiredDuration).Easing(Ease::OutSine);
-    co_await Tweens::Rotate(obj, landingRotation, desiredDuration).Easing(Ease::Linear);
+    co_await FlyToMouth(*obj);
     if (obj && obj->IsActive()) Land(*obj);
 }
 
@@ -111,34 +98,12 @@ void HexagonManager::GetObjectAction(const Landed& landed) {
 void HexagonManager::OnValidActiveObjDetected(const std::string& objName) {
     GetCoins();
     LevelGoalCardOrganizer::Instance()->ModifyCards(objName);
-    if (!validActiveClips.empty()) SoundManager::PlaySound(Random.Pick(validActiveClips), validActiveVolume);
+    PlayGoalSound();
 }
 
 void HexagonManager::GetCoins() {
     CoinManager::EarnCollectCoin(1);
     // PENDING(ComboPointsBooster): Multiplier is the amount above
-}
-
-Task<> HexagonManager::ThrowObject(Ref<Object> obj) {
-    const Ref<CollectableObject> item = obj->Get<CollectableObject>();
-    item->SetLayer(ObjectLayer::kRejected);
-    if (Object* effect = objectPool->GetPooledObject(kThrowBackPool)) {
-        effect->SetPosition(object.Position());
-        effect->SetLocalRotation(kNoRotation);
-    }
-    item->rb->velocity = Vec3(AnyShare(), 1, kThrowForwardShare) * rejectForce;
-    item->rb->angularVelocity = Vec3{AnyShare(), AnyShare(), AnyShare()} * rejectForce * kThrowSpin;
-    item->objectCollider->SetEnabled(false);
-
-    co_await Delay(kThrowBackMs);
-    if (!item) co_return;
-    item->objectCollider->SetEnabled(true);
-    item->isDetected = false;
-}
-
-Routine HexagonManager::ObjectPuff(float delay) {
-    co_await Seconds(delay);
-    objectPool->GetPooledObject(kPuffPool);
 }
 
 void HexagonManager::ShowInterstitialAdMidGame(int counter) {

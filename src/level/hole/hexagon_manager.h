@@ -2,10 +2,9 @@
 #pragma once
 
 #include "core/common/game_state.h"
-#include "core/common/object_pool.h"
 #include "core/common/singleton.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
+#include "level/hole/hole_mouth.h"
 
 namespace Systems {
 
@@ -18,23 +17,14 @@ protected:
     ~ICollectable() = default;
 };
 
-class HexagonManager : public MonoSingleton<HexagonManager> {
+class HexagonManager : public MonoSingleton<HexagonManager, HoleMouth> {
 public:
-    enum Pool { kPuffPool, kThrowBackPool };
-
     static inline int detectedObjCount = 0;  // Goal objects in flight. They hold back the loss at time over.
     static inline Event<Ref<Object>> OnObjectAccepted;
 
     Ref<Collider> hexagonCollider;  // Solid until the heap opens.
     Ref<Object> ParticleHolder;
-    Ref<ObjectPool> objectPool;
     Ref<Object> setupCeiling;
-    Vec3 hexagonTargetPositionOffset{0};
-    Vec3 landingRotation{0};  // Euler angles.
-    float rejectForce = 10;
-    float desiredDuration = 0.3f;
-    std::vector<AudioClip> validActiveClips;
-    float validActiveVolume = 1;
 
     void DetectObject(Object& obj);
 
@@ -56,8 +46,6 @@ private:
     void GetObjectAction(const Landed& landed);
     void OnValidActiveObjDetected(const std::string& objName);
     void GetCoins();
-    Task<> ThrowObject(Ref<Object> obj);
-    Routine ObjectPuff(float delay);
     void ShowInterstitialAdMidGame(int counter);
 
     std::vector<Landed> _landedWhileStopped;

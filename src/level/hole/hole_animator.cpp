@@ -3,7 +3,7 @@
 #include "core/common/logger.h"
 #include "engine/tween/tweens.h"
 #include "level/hole/hexagon_manager.h"
-#include "level/objects/collectable_object.h"
+#include "level/objects/pickable_object.h"
 
 namespace Systems {
 namespace {
@@ -39,7 +39,7 @@ void HoleAnimator::MoveCoversTowardsTarget(Vec3 target) {
 
 Task<> HoleAnimator::PlayAcceptAnimation(Ref<Object> obj) {
     if (auto* body = obj->Get<Rigidbody>()) body->isKinematic = true;
-    if (auto* item = obj->Get<CollectableObject>()) item->isScaled = true;
+    if (auto* item = obj->Get<PickableObject>()) item->isScaled = true;
     _animationState = AnimationState::Open;
     ++_sinkingCount;
     Tweens::PunchScale(rim, kGulp, objDropDuration, 6);

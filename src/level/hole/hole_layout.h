@@ -10,7 +10,7 @@ namespace Systems {
 struct HoleParts {
     Object& object;
     Collider& collider;
-    ObjectPool& effects;  // In the order of HexagonManager::Pool.
+    ObjectPool& effects;  // In the order of HoleMouth::Pool.
     Object& particleHolder;
 };
 

@@ -1,6 +1,5 @@
 #include "level/input/movement_manager.h"
 
-#include "core/sound/sound_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "level/state/game_manager.h"
@@ -22,45 +21,28 @@ void MovementManager::Update() {
 
     for (const InputEvent& event : Input::Events()) {
         if (event.type == InputEvent::Type::PointerDown && !event.onUi && !selectedCO) {
-            _selectedRigidbody = GetRigidbodyFromMouseClick(event.position);
+            GetRigidbodyFromMouseClick(event.position);
         } else if (event.type == InputEvent::Type::PointerUp) {
             Release();
         }
     }
 }
 
-void MovementManager::FixedUpdate() {
-    if (!_selectedRigidbody) return;
-    const Vec3 finger = Camera::Main()->ScreenToWorld(Input::PointerPosition(), _selectionDistance);
-    const Vec3 gap = _dragPos + finger - _originalScreenTargetPosition - _selectedRigidbody->Position();
-    _selectedRigidbody->velocity = gap * forceAmount * Time::kFixedStep;
-}
-
 Rigidbody* MovementManager::GetRigidbodyFromMouseClick(Vec2 pixel) {
-    const Camera& camera = *Camera::Main();
-    const auto hit = Physics::Raycast(camera.ScreenToRay(pixel), kRayLength, layerMask);
-    if (!hit || !CheckObject(&hit->collider->object)) return nullptr;
-    Object& picked = hit->collider->object;
-    auto* body = picked.Get<Rigidbody>();
+    Rigidbody* body = TakeHold(pixel);
     if (!body) return nullptr;
 
     _heldItemDestroyed.Cancel();
-    selectedCO = picked.Get<CollectableObject>();
+    selectedCO = body->object.Get<CollectableObject>();
     if (selectedCO) {
         _heldItemDestroyed =
             selectedCO->Destroyed.Subscribe(*this, &MovementManager::OnSelectedCollectableObjectDestroyed);
         selectedCO->OnUserPicked();
     }
-    const auto preferences = CollectableObjectPreferences::Instance();
-    SoundManager::PlaySound(preferences->pickObjectSound, preferences->pickObjectSoundLevel);
-
-    _selectionDistance = hit->distance;
-    _originalScreenTargetPosition = camera.ScreenToWorld(pixel, _selectionDistance);
-    _dragPos = {body->Position().x, objectPickHeight, body->Position().z};
     return body;
 }
 
-bool MovementManager::CheckObject(const Object* candidate) {
+bool MovementManager::CheckObject(const Object* candidate) const {
     return candidate && GameManager::state == GameState::Run;
 }
 
@@ -68,12 +50,12 @@ void MovementManager::Release() {
     _heldItemDestroyed.Cancel();
     if (selectedCO && !selectedCO->CheckLayer(ObjectLayer::kDropped)) selectedCO->OnUserDrop();
     selectedCO = nullptr;
-    _selectedRigidbody = nullptr;
+    LetGo();
 }
 
 void MovementManager::OnSelectedCollectableObjectDestroyed() {
     selectedCO = nullptr;
-    _selectedRigidbody = nullptr;
+    LetGo();
 }
 
 }  // namespace Systems

@@ -1,22 +1,9 @@
-// One item of the heap: it stays inside the arena, grows while held, tells a tap from a flick from a drop,
-// and leaves when the hole has swallowed it.
+// One item of the heap: it tells a tap from a flick from a drop, and knows which others are in play.
 #pragma once
 
-#include "core/common/singleton.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/physics/rigidbody.h"
-#include "level/objects/roles.h"
+#include "level/objects/pickable_object.h"
 
 namespace Systems {
-
-struct CollectableObjectPreferences : MonoSingleton<CollectableObjectPreferences> {
-    AudioClip objectHitSound;
-    float objectHitSoundLevel = 1;
-    AudioClip pickObjectSound;
-    float pickObjectSoundLevel = 1;
-    float scalingPower = 1;  // How much larger a held item is.
-    int tapThreshold = 100;  // Milliseconds.
-};
 
 // The gestures of the level in play, for its reports.
 class CollectableObjectManager : public MonoSingleton<CollectableObjectManager> {
@@ -33,7 +20,7 @@ private:
     void Start() override { tapCount = flickCount = dragCount = 0; }
 };
 
-class CollectableObject : public Component {
+class CollectableObject : public PickableObject {
 public:
     // The enabled items, oldest first.
     static inline std::vector<Ref<CollectableObject>> CollectableObjects;
@@ -43,21 +30,8 @@ public:
     Event<> Flicked;   // Right after UserDrop.
     Event<> Destroyed;
 
-    float displaySize = 1;    // When a new pack shows it off.
-    bool isDetected = false;  // In the hole's care.
-    bool isScaled = false;    // It has reached the size it should have.
-    bool isMushroomScaled = false;
-    Ref<Collider> objectCollider;
-    Ref<Rigidbody> rb;
+    float displaySize = 1;  // When a new pack shows it off.
     float defaultDrag = 0;
-    Vec3 defaultScale{1};
-    Vec3 pickedScale{1};
-    Vec3 targetScale{1};
-
-    void SetLayer(std::string_view layerName);
-    bool CheckLayer(std::string_view layerName) const;
-    void ResetVelocity();
-    void ScaleObject(Vec3 newScale);
 
     void OnUserPicked();
     void OnUserDrop();
@@ -69,19 +43,11 @@ private:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void Update() override;
-    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
     Task<> BecomeDragged();
-    bool IsTap() const;
-    void ShowHeld(bool held);
-    void OnHit(Ref<Collider> other);
-    void OnObjectDisappeared(Ref<Object> swallowed);
 
-    Vec3 _minBound{0};
-    Vec3 _maxBound{0};
     Task<> _becomingDragged;
 };
 

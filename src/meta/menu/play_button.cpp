@@ -1,5 +1,6 @@
 #include "meta/menu/play_button.h"
 
+#include "boosters/catalogue/booster_data.h"
 #include "boosters/unlimited/time_mechanic.h"
 #include "core/panels/generic_flying_text.h"
 #include "core/panels/ui_manager.h"
@@ -50,8 +51,7 @@ void PlayButton::SetTag() {
 }
 
 bool PlayButton::CheckSelectBoosterActive() {
-    // PENDING(BoosterData): true if Player().level >= any unlock level of PreGameBoosters
-    return false;
+    return BoosterData::PreGameBoosters.IsAnyUnlocked();
 }
 
 bool PlayButton::CheckPlayDataConsumed() {

@@ -19,6 +19,7 @@
 #include "services/analytics/adjust_handler.h"
 #include "services/remote_config/firebase_config_data_provider.h"
 #include "social/league/league_leaderboard_manager.h"
+#include "boosters/catalogue/booster_data.h"
 
 namespace Systems {
 namespace {
@@ -43,14 +44,14 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::ShopPageCoinPackConfigs: return Read(text, ShopPackageItems::coinItems);
         case ConfigKeys::ShopPagePackageConfigData: return Read(text, ShopPackageItems::packageItems);
         case ConfigKeys::boosterBar:
-            return;  // PENDING(BoosterData): return Read(text, BoosterData::GameBoosters);
+            return Read(text, BoosterData::GameBoosters);
         case ConfigKeys::collections: return Read(text, CollectionData::gameCollections);
         case ConfigKeys::TaskChestData: return Read(text, TaskChest::TaskChestData);
         case ConfigKeys::DoublePack: return Read(text, ShopPackageItems::doublePack);
         case ConfigKeys::FeedbackPopupConfig: return Read(text, FeedbackSystemManager::config);
         case ConfigKeys::LiveEventsConfig: return Read(text, EventTimer::liveEventsConfig);
         case ConfigKeys::preGameBoosters:
-            return;  // PENDING(BoosterData): return Read(text, BoosterData::PreGameBoosters);
+            return Read(text, BoosterData::PreGameBoosters);
         case ConfigKeys::ExtraCreditConfig: return Read(text, ExtraCreditConfigDataManager::configs);
         case ConfigKeys::RewardInfoFromConfig: return Read(text, RewardInfoFromConfig::rewardConfigData);
         case ConfigKeys::StarChestData: return Read(text, StarChest::StarChestData);
