@@ -1,10 +1,10 @@
 #include "app/scenes/scenes.h"
-#include "core/panels/scene_ui.h"
+#include "boosters/tutorials/first_play/first_play_layout.h"
 
 namespace Systems {
 
 void BuildNewGameTutorialScene(Object& scene) {
-    [[maybe_unused]] const SceneUi ui = AddSceneUi(scene);
+    AddFirstPlayTutorial(scene, AddSceneUi(scene));
 }
 
 }  // namespace Systems

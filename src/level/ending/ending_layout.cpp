@@ -105,11 +105,14 @@ void AddLevelEnd(const SceneUi& ui, const HudParts& hud, Object& heap) {
     handler.newPack->transitionTransforms = {hud.topBar};
     handler.loseHandler = root.Add<LevelLoseHandler>();
 
-    auto& win = root.Add<LevelWinHandler>();
-    handler.winHandler = win;
+    handler.winHandler = root.Add<LevelWinHandler>();
+    SetUpWin(*handler.winHandler, heap);
+}
+
+void SetUpWin(LevelWinHandler& win, Object& heap) {
     win.objects = heap;
     win.levelEndClip = "level_end";
-    Object& effects = Kit::Group(root, Place::Fill(), "Effects");
+    Object& effects = Kit::Group(win, Place::Fill(), "Effects");
     effects.Add<Canvas>(kOverPanels);
     win.confettiBlast = Unshown(Kit::StarBurst(effects, Place::Sized(520, 520)).object);
     win.confetti = Unshown(Kit::Confetti(effects).object);

@@ -7,8 +7,13 @@
 
 namespace Systems {
 
+class LevelWinHandler;
+
 // The end handler, with the lose backdrop, the confetti and the new pack. Add it last: it covers the screen.
 void AddLevelEnd(const SceneUi& ui, const HudParts& hud, Object& heap);
+
+// Gives the handler its heap, its sound and its confetti.
+void SetUpWin(LevelWinHandler& win, Object& heap);
 
 void OpenCelebration(std::function<void()> next);
 void OpenLevelCompletePanel(LevelDifficulty difficulty);

@@ -13,7 +13,7 @@
 namespace Systems {
 
 Routine LevelWinHandler::ExecuteCoroutine() {
-    SceneLoadingManager::Instance()->PreloadScene(kMenuScene.index);
+    SceneLoadingManager::Instance()->PreloadScene(SceneAhead());
     co_await Seconds(0.4f);
     SoundManager::Instance()->PlayFadeInSound(levelEndClip, 0.3f);
     co_await Seconds(0.1f);
@@ -28,8 +28,16 @@ Task<> LevelWinHandler::Celebrate() {
     OnObjectsDisappeared();
     co_await Delay(250);
     confettiBlast->SetActive(true);
-    OpenCelebration([] { OpenLevelCompletePanel(LevelEndHandler::completedLevelDiff); });
+    OpenCelebration([this] { ShowRewards(); });
     confetti->SetActive(true);
+}
+
+int LevelWinHandler::SceneAhead() const {
+    return kMenuScene.index;
+}
+
+void LevelWinHandler::ShowRewards() {
+    OpenLevelCompletePanel(LevelEndHandler::completedLevelDiff);
 }
 
 Routine LevelLoseHandler::ExecuteCoroutine() {

@@ -29,6 +29,8 @@ public:
 
 private:
     Task<> Celebrate();
+    virtual int SceneAhead() const;  // It is loaded during the celebration.
+    virtual void ShowRewards();
 };
 
 class LevelLoseHandler : public ICoroutineHandler {

@@ -1,5 +1,6 @@
 #include "level/hole/hole_animator.h"
 
+#include "boosters/tutorials/first_play/new_tutorial_hexagon_manager.h"
 #include "core/common/logger.h"
 #include "engine/tween/tweens.h"
 #include "level/hole/hexagon_manager.h"
@@ -16,7 +17,7 @@ constexpr float kGulp = 0.07f;
 
 void HoleAnimator::Awake() {
     HexagonManager::OnObjectAccepted.Subscribe(*this, &HoleAnimator::PlayAcceptAnimation);
-    // PENDING(NewTutorialHexagonManager): the same for its OnObjectAccepted
+    NewTutorialHexagonManager::OnObjectAccepted.Subscribe(*this, &HoleAnimator::PlayAcceptAnimation);
 }
 
 void HoleAnimator::Start() {

@@ -1,5 +1,6 @@
 #include "level/hud/nubo_in_game_animation_manager.h"
 
+#include "boosters/tutorials/first_play/new_tutorial_hexagon_manager.h"
 #include "engine/async/time.h"
 #include "level/hole/hexagon_manager.h"
 
@@ -13,7 +14,8 @@ constexpr double kSadBelowSeconds = 5;
 
 void NuboInGameAnimationManager::Awake() {
     HexagonManager::OnObjectAccepted.Subscribe(*this, &NuboInGameAnimationManager::OnObjectDetectedByHexagon);
-    // PENDING(NewTutorialHexagonManager): subscribe OnObjectDetectedByHexagon to its OnObjectAccepted too
+    NewTutorialHexagonManager::OnObjectAccepted.Subscribe(
+        *this, &NuboInGameAnimationManager::OnObjectDetectedByHexagon);
     // PENDING(BoosterBarItem): subscribe OnBoosterActivated to its OnBoosterActivated
     if (levelTimer) levelTimer->TimeChanged.Subscribe(*this, &NuboInGameAnimationManager::OnTimeChanged);
 }

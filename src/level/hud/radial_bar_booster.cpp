@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "boosters/catalogue/booster_data.h"
 #include "economy/adverts/ad_manager.h"
 #include "economy/adverts/reward_manager.h"
 #include "engine/async/time.h"
@@ -54,7 +55,7 @@ void RadialBarBooster::Awake() {
 
 std::vector<Ref<Object>> RadialBarBooster::GenerateRandomOrder() const {
     std::vector<Ref<Object>> icons;
-    const std::vector<std::string> unlocked;  // PENDING(BoosterData): GetUnlockedBoosters()
+    const std::vector<std::string> unlocked = BoosterData::GetUnlockedBoosters();
     for (const std::string& key : unlocked) {
         if (Object* icon = rewardHolder->Find(key)) icons.push_back(icon);
     }

@@ -1,5 +1,6 @@
 #include "level/panels/extra_time_panel.h"
 
+#include "boosters/catalogue/booster_data.h"
 #include "core/common/game_constants.h"
 #include "core/record/data_manager.h"
 #include "economy/adverts/reward_manager.h"
@@ -34,7 +35,7 @@ void ExtraTimePanel::UpdatePanel() {
 }
 
 void ExtraTimePanel::RewardBoosterSetup() {
-    const std::optional<std::string> drawn;  // PENDING(BoosterData): GetRandomBooster()
+    const std::optional<std::string> drawn = BoosterData::GetRandomBooster();
     if (drawn) _randomBooster = DataParser::StringToPlayerDataType(*drawn);
     _isBoosterReward = drawn && _currentExtraTimeItemData.boosterAmount > 0;
     txtTime->SetText("+{} sec", _currentExtraTimeItemData.time);
