@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include "boosters/tutorials/first_play/collect_tutorial.h"
+#include "boosters/tutorials/first_play/new_tutorial_manager.h"
 #include "core/scenes/scene_ids.h"
 #include "drive/heap_sight.h"
 #include "engine/base/random.h"
@@ -20,7 +22,7 @@ constexpr float kThrowSeconds = 0.12f;
 constexpr float kLookAgainSeconds = 0.1f;
 constexpr float kLongestLevel = 1800;
 constexpr int kPlacesConsidered = 12;
-constexpr std::string_view kWaysBackToPlay[] = {"CloseAdvert", "Resume", "Continue"};
+constexpr std::string_view kWaysBackToPlay[] = {"CloseAdvert", "Resume", "Continue", "TryBooster", "Got it!"};
 
 using Items = std::vector<Ref<CollectableObject>>;
 
@@ -159,9 +161,28 @@ void SitOutInterruptions(Driver& driver) {
     }
 }
 
+// Its toys lie apart, and every lesson is content with a tap.
+PlayResult PlayFirstTutorial(Driver& driver) {
+    int gestures = 0;
+    for (float waited = 0; !NewTutorialManager::Instance()->IsCompleted(); waited += kSecondsPerGesture) {
+        if (waited > Driver::kPatience) Fail("The tutorial does not go on; it shows {}", driver.Texts());
+        if (const Object* toy = CollectTutorial::Instance()->NextTarget()) {
+            driver.Tap(PixelOf(toy->Position()));
+            ++gestures;
+        }
+        driver.Wait(kSecondsPerGesture);
+    }
+    return {GameState::Win, 0, gestures};
+}
+
+bool IsInFirstTutorial() {
+    return kNewGameTutorialScene.IsCurrent() && !NewTutorialManager::Instance()->IsCompleted();
+}
+
 }  // namespace
 
 bool IsLevelInHand() {
+    if (IsInFirstTutorial()) return true;
     return kGameScene.IsCurrent() && GameManager::state == GameState::Run &&
            !ControlAt(PixelOver(TrayInside().Centre()));
 }
@@ -171,6 +192,7 @@ bool MakeFairGesture(Driver& driver) {
 }
 
 PlayResult PlayLevel(Driver& driver) {
+    if (IsInFirstTutorial()) return PlayFirstTutorial(driver);
     driver.UntilScene(kGameScene.name);
     const double start = Time::UnscaledNow();
     AutoPlayer player(driver);

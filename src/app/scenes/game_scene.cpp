@@ -1,4 +1,5 @@
 #include "app/scenes/scenes.h"
+#include "boosters/in_game/in_game_layout.h"
 #include "core/panels/scene_ui.h"
 #include "level/ending/ending_layout.h"
 #include "level/level_layout.h"
@@ -12,6 +13,7 @@ void BuildGameScene(Object& scene) {
     CollectableObjectBank& bank = AddLevelPlay(scene, ui.screen);
     const HudParts hud = AddHud(ui.screen);
     AddSeasonalObjects(scene, bank, hud.counters);
+    AddLevelBoosters(scene, ui);
 
     // Last, since a level's end covers all the rest.
     AddLevelEnd(ui, hud, *LevelManager::Instance()->objects);

@@ -1,10 +1,10 @@
 #include "app/scenes/scenes.h"
-#include "core/panels/scene_ui.h"
+#include "boosters/tutorials/scripted/gameplay_tutorial.h"
 
 namespace Systems {
 
 void BuildGameTutorialScene(Object& scene) {
-    [[maybe_unused]] const SceneUi ui = AddSceneUi(scene);
+    AddScriptedTutorial(scene, AddSceneUi(scene));
 }
 
 }  // namespace Systems

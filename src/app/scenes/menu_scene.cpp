@@ -1,4 +1,5 @@
 #include "app/scenes/scenes.h"
+#include "boosters/tutorials/menu/menu_tutorial.h"
 #include "economy/economy_layout.h"
 #include "events/events_layout.h"
 #include "meta/chests/chests_layout.h"
@@ -16,6 +17,9 @@ namespace Systems {
 // The side buttons stand in the order of these lines.
 void BuildMenuScene(Object& scene) {
     const MenuUi menu = AddMenuUi(scene);
+
+    // Boosters
+    AddMenuTutorials(menu);
 
     // Meta
     AddMaps(menu);

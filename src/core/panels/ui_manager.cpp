@@ -1,5 +1,6 @@
 #include "core/panels/ui_manager.h"
 
+#include "boosters/tutorials/scripted/gameplay_tutorial.h"
 #include "core/common/extensions.h"
 #include "core/panels/base_panel.h"
 #include "core/panels/generic_flying_text.h"
@@ -129,13 +130,15 @@ void UIManager::CustomClickFeedBack(TapticType tapticType) {
 
 void UIManager::StopTime() {
     if (kGameScene.IsCurrent()) GameManager::UpdateGameState(GameState::Pause);
-    // PENDING(GameplayTutorialManager): in kGameTutorialScene, UpdateTutorialState(Pause)
+    if (kGameTutorialScene.IsCurrent())
+        GameplayTutorialManager::Instance()->UpdateTutorialState(TutorialState::Pause);
 }
 
 void UIManager::StartTime() {
     if (kGameScene.IsCurrent() && !LevelEndHandler::LoseActive())
         GameManager::UpdateGameState(GameState::Run);
-    // PENDING(GameplayTutorialManager): in kGameTutorialScene, UpdateTutorialState(Run)
+    if (kGameTutorialScene.IsCurrent())
+        GameplayTutorialManager::Instance()->UpdateTutorialState(TutorialState::Run);
 }
 
 void UIManager::ChangeGameStateToLose() {

@@ -1,5 +1,6 @@
 #include "economy/daily_gift/daily_reward_manager.h"
 
+#include "boosters/catalogue/booster_data.h"
 #include "core/panels/ui_manager.h"
 #include "core/record/data_manager.h"
 #include "core/record/save_manager.h"
@@ -19,8 +20,7 @@ int DayNumber(int daysFromToday) {
 
 std::vector<RewardInfo> RewardsOf(const DailyGift& gift) {
     std::vector<RewardInfo> rewards;
-    const std::string booster;  // PENDING(BoosterData): its random pick among the unlocked boosters
-    if (!booster.empty()) rewards.push_back({booster, gift.boosters});
+    if (const auto booster = BoosterData::GetRandomBooster()) rewards.push_back({*booster, gift.boosters});
     if (gift.coins > 0) rewards.push_back({"Coin", gift.coins});
     return rewards;
 }

@@ -30,6 +30,7 @@ Sprite RewardIcon(std::string_view key) {
         {"hint", "icons/booster_hint"},
         {"magnet", "icons/booster_magnet"},
         {"timebooster", "icons/booster_time"},
+        {"combopointsbooster", "boosters/combo_token"},
         {"mushroombooster", "icons/booster_mushroom"},
         {"lightningbooster", "icons/booster_lightning"},
         {"freezetimebooster", "icons/booster_freeze"},

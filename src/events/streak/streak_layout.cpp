@@ -1,5 +1,6 @@
 #include "events/streak/streak_layout.h"
 
+#include "boosters/choice/choice_layout.h"
 #include "core/panels/ui_manager.h"
 #include "events/common/event_widgets.h"
 #include "events/streak/streak_fail_panel.h"
@@ -37,12 +38,15 @@ void InfoLayout(Object& root) {
     Kit::Rays(scenery, Place::Centre({240, 200}, {1100, 1100}));
     for (int step = 1; step <= kSteps; ++step) {
         const float height = 250.0f + 85 * step;
-        Image& stair = Kit::Card(scenery, Place::Bottom({(step - 2) * 240.0f, height / 2 - 40}, {232, height}));
+        Image& stair =
+            Kit::Card(scenery, Place::Bottom({(step - 2) * 240.0f, height / 2 - 40}, {232, height}));
         Kit::Bob(Kit::Icon(stair, Place::Top({0, 112}, {250, 250}), Flame(step)), 8, 2 + 0.3f * step);
         Kit::Body(stair, Place::Top({0, -56}, {200, 64}), step == 1 ? "1 win" : fmt::format("{} wins", step));
         Object& prizes = Kit::RowOf(stair, Place::Top({0, -170}, {220, 120}), -8);
-        for (const char* booster : kStreakBoosters) AddBoosterView(prizes, Place::Sized(108, 130), booster, step);
-        Image& flag = Kit::Icon(stair, Place::TopLeft({14, 56}, {130, 130}).WithPivot({0.2f, 0}), "streak/flag");
+        for (const char* booster : kStreakBoosters)
+            AddBoosterView(prizes, Place::Sized(108, 130), booster, step);
+        Image& flag =
+            Kit::Icon(stair, Place::TopLeft({14, 56}, {130, 130}).WithPivot({0.2f, 0}), "streak/flag");
         Kit::Sway(flag);
         panel.flags.push_back(flag.object);
     }
@@ -69,9 +73,11 @@ Object& AddBarArea(Object& scenery, StreakFeaturePanel& panel) {
     panel.txtStreak = bar.label;
     Object& prizes = Kit::RowOf(area, Place::Left({510, -102}, {420, 110}), 4);
     Kit::Label(prizes, Place::Sized(200, 100), "Free<br>boosters", Kit::kSmallSize, Kit::Outlined(Kit::kRed));
-    for (const char* booster : kStreakBoosters) Kit::Icon(prizes, Place::Sized(100, 100), RewardIcon(booster));
+    for (const char* booster : kStreakBoosters)
+        Kit::Icon(prizes, Place::Sized(100, 100), RewardIcon(booster));
 
-    Kit::InfoButton(area, Place::TopRight({-58, -58}, {96, 96})).Wire(panel, &StreakFeaturePanel::OnBtnInfoClicked);
+    Kit::InfoButton(area, Place::TopRight({-58, -58}, {96, 96}))
+        .Wire(panel, &StreakFeaturePanel::OnBtnInfoClicked);
     return area;
 }
 
@@ -82,7 +88,8 @@ Object& AddLockedArea(Object& scenery, StreakFeaturePanel& panel) {
     Kit::Breathe(flame);
     Kit::Icon(flame, Place::BottomRight({-40, 60}, {120, 120}), "icons/lock");
     Kit::Label(area, Place::Left({520, 60}, {400, 80}), "Win Streak", Kit::kHeadingSize);
-    panel.txtNonStreakFeatureArea = Kit::Label(area, Place::Left({520, -46}, {400, 120}), "Unlocks at<br>level {0}");
+    panel.txtNonStreakFeatureArea =
+        Kit::Label(area, Place::Left({520, -46}, {400, 120}), "Unlocks at<br>level {0}");
     return area;
 }
 
@@ -99,7 +106,7 @@ void PopupLayout(Object& root, LevelDifficulty difficulty) {
     panel.objNonStreakFeatureArea = AddLockedArea(scenery, panel);
 
     auto& play = popup.MainButton("Play");
-    // PENDING(AddBoosterChoice): in the paper's lower 380, with `play`
+    AddBoosterChoice(root, popup.paper, Place::Bottom({0, 195}, kBoosterChoiceSize), play);
     play.Wire(panel, &StreakFeaturePanel::OnBtnPlayClicked);
     popup.close.Wire(panel, &StreakFeaturePanel::Hide);
     BackgroundButton(popup).Wire(panel, &StreakFeaturePanel::Hide);

@@ -1,5 +1,6 @@
 #include "level/hole/hexagon_manager.h"
 
+#include "boosters/in_game/in_game_booster_manager.h"
 #include "core/sound/vibration_manager.h"
 #include "economy/adverts/ad_manager.h"
 #include "economy/adverts/remove_ads_manager.h"
@@ -90,7 +91,7 @@ void HexagonManager::Land(Object& obj) {
 
 void HexagonManager::GetObjectAction(const Landed& landed) {
     if (!IsRunning()) return _landedWhileStopped.push_back(landed);
-    // PENDING(InGameBoosterManager): for Role::kBooster, SelectBooster(landed.name)
+    if (landed.tag == Role::kBooster) InGameBoosterManager::Instance()->SelectBooster(landed.name);
     if (landed.tag == Role::kGem) GemManager::OnGemDetected();
     if (landed.tag == Role::kSeasonalObject) SeasonalObjectManager::Instance()->OnSeasonalObjectDetected();
 }
@@ -102,8 +103,7 @@ void HexagonManager::OnValidActiveObjDetected(const std::string& objName) {
 }
 
 void HexagonManager::GetCoins() {
-    CoinManager::EarnCollectCoin(1);
-    // PENDING(ComboPointsBooster): Multiplier is the amount above
+    CoinManager::EarnCollectCoin(ComboPointsBooster::Multiplier);
 }
 
 void HexagonManager::ShowInterstitialAdMidGame(int counter) {

@@ -1,5 +1,6 @@
 #include "level/hud/level_timer_ui.h"
 
+#include "boosters/in_game/in_game_booster_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/tween/tweens.h"
 #include "level/hole/hexagon_manager.h"
@@ -27,7 +28,7 @@ void LevelTimerUI::Awake() {
 }
 
 void LevelTimerUI::Start() {
-    // PENDING(InGameBoosterManager): timer->SetTimeFreezer(its freeze-time booster)
+    timer->SetTimeFreezer(*InGameBoosterManager::Instance()->freezeTimeBooster);
 }
 
 float LevelTimerUI::GetTimePassed() {

@@ -1,5 +1,6 @@
 #include "level/hud/nubo_in_game_animation_manager.h"
 
+#include "boosters/bar/booster_bar_item.h"
 #include "boosters/tutorials/first_play/new_tutorial_hexagon_manager.h"
 #include "engine/async/time.h"
 #include "level/hole/hexagon_manager.h"
@@ -16,7 +17,7 @@ void NuboInGameAnimationManager::Awake() {
     HexagonManager::OnObjectAccepted.Subscribe(*this, &NuboInGameAnimationManager::OnObjectDetectedByHexagon);
     NewTutorialHexagonManager::OnObjectAccepted.Subscribe(
         *this, &NuboInGameAnimationManager::OnObjectDetectedByHexagon);
-    // PENDING(BoosterBarItem): subscribe OnBoosterActivated to its OnBoosterActivated
+    BoosterBarItem::OnBoosterActivated.Subscribe(*this, &NuboInGameAnimationManager::OnBoosterActivated);
     if (levelTimer) levelTimer->TimeChanged.Subscribe(*this, &NuboInGameAnimationManager::OnTimeChanged);
 }
 

@@ -15,6 +15,7 @@ inline constexpr char kBooster[] = "booster";
 inline constexpr char kBoosters[] = "boosters";  // Spawned late and taken without effect.
 inline constexpr char kGem[] = "gem";
 inline constexpr char kSeasonalObject[] = "seasonalObject";
+inline constexpr char kBomb[] = "bomb";          // An unwanted toy that is about to become one.
 inline constexpr char kBoundary[] = "Boundary";  // A wall.
 }  // namespace Role
 

@@ -1,6 +1,7 @@
 // The spawner's goal batches, queries and single objects. level_manager_start.cpp has the start of a level.
 #include "level/spawner/level_manager.h"
 
+#include "boosters/in_game/in_game_booster_manager.h"
 #include "core/common/collections.h"
 #include "level/records/level_data.h"
 
@@ -96,13 +97,13 @@ Object& LevelManager::GenerateObject(const ObjectInfo& info, Vec3 position) {
 
 Object& LevelManager::GenerateUpwardsObject(const ObjectInfo& info) {
     Object& instance = GenerateObject(info, LateSpawnPoint());
-    // PENDING(InGameBoosterManager): DelayedObjectParticle(instance)
+    InGameBoosterManager::Instance()->DelayedObjectParticle(instance);
     return instance;
 }
 
 Object& LevelManager::GenerateUpwardsObject(Object& existing) {
     existing.SetPosition(LateSpawnPoint());
-    // PENDING(InGameBoosterManager): DelayedObjectParticle(existing)
+    InGameBoosterManager::Instance()->DelayedObjectParticle(existing);
     return existing;
 }
 

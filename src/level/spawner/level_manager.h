@@ -38,6 +38,7 @@ public:
 
     void GenerateLevel();
     static void ResetData();
+    bool WasHeldForBoosters() const { return _isGeneratedLevel; }  // The late spawns.
 
     void RequestActiveValid(int cardAmount);
     static bool CheckIsValidConsumed() { return GetCardAmount() <= 0; }

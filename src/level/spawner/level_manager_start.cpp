@@ -1,8 +1,11 @@
 // The start of a level: the heap is built between two platforms, let fall, and joined by the late objects.
-#include "boosters/unlimited/time_mechanic.h"
+#include "boosters/in_game/booster_initer.h"
+#include "boosters/in_game/in_game_booster_manager.h"
+#include "boosters/tutorials/boosters/booster_tutorial_manager.h"
 #include "core/record/save_manager.h"
 #include "core/scenes/scene_ids.h"
 #include "engine/base/enum_names.h"
+#include "events/streak/streak_feature_manager.h"
 #include "level/arena/bound_manager.h"
 #include "level/cards/level_goal_card_organizer.h"
 #include "level/cards/level_goal_cards_data_manager.h"
@@ -138,30 +141,31 @@ Task<> LevelManager::OnObjectsGenerated() {
     BoundManager::Instance()->DeactivateSpawnPlatforms();
     RequestActiveValid(LevelGoalCardsDataManager::GetCurrentBatch());
     HexagonManager::Instance()->hexagonCollider->isTrigger = true;
-    // PENDING(BoosterTutorialManager): GetTutorials()
+    BoosterTutorialManager::Instance()->GetTutorials();
     LevelGoalCardOrganizer::Instance()->DrawCards(0, true);
     GenerateObjectWithDelay();
     OnObjectsGenerateCompleted();
     // PENDING(InGameEventsData): SetDependedObjects(eventObjects, validObjects, invalidObjects, boosters)
 
     co_await Delay(BoundManager::AfterSpawnDelayMS);
-    // PENDING(BoosterIniter): InitPreBoosters()
+    BoosterIniter::Instance()->InitPreBoosters();
 }
 
 Task<> LevelManager::GenerateObjectWithDelay() {
-    // PENDING(BoosterTutorialManager): stop while IsTutorialEnabled
-    // PENDING(SelectBoosterPanel): while a pre-level booster is selected, set _isGeneratedLevel and stop
-    const bool isBoosterComing = TimeMechanic::IsInfiniteLightningBooster() ||
-                                 TimeMechanic::IsInfiniteMushroomBooster() ||
-                                 TimeMechanic::IsInfiniteFreezeTimeBooster();
-    if (isBoosterComing && !std::exchange(_isGeneratedLevel, true)) co_return;
+    if (BoosterTutorialManager::IsTutorialEnabled) co_return;
+    if (BoosterIniter::IsAnySelected() || (BoosterIniter::IsAnyInfinite() && !_isGeneratedLevel)) {
+        _isGeneratedLevel = true;
+        co_return;
+    }
     co_await Delay(kLateSpawnDelayMs);
     for (const ObjectInfo& entry : std::exchange(_spawnDelayObjects, {})) {
         Object& instance = GenerateUpwardsObject(entry);
         if (entry.type == Role::kBoosters) boosters.push_back(instance);
     }
-    // PENDING(InGameBoosterManager): `count` times GenerateUpwardsObject, with AddStreakObjectParticle, for
-    // each of StreakFeatureManager::GetStreakObjects()
+    for (const ObjectInfo& entry : StreakFeatureManager::GetStreakObjects()) {
+        for (int unit = 0; unit < entry.count; ++unit)
+            InGameBoosterManager::Instance()->AddStreakObjectParticle(GenerateUpwardsObject(entry));
+    }
 }
 
 }  // namespace Systems

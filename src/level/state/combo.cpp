@@ -1,5 +1,6 @@
 #include "level/state/combo.h"
 
+#include "boosters/in_game/in_game_boosters.h"
 #include "core/sound/sound_manager.h"
 #include "engine/tween/tweens.h"
 #include "kit/effects.h"
@@ -29,8 +30,7 @@ void Combo::Update() {
 void Combo::UpdateFillText() {
     fillAmount = FILL_MAX;
     radialFill->fillAmount = 1;
-    // PENDING(ComboPointsBooster): times its Multiplier
-    multiplierText->SetText("x{0}", comboMultiplier);
+    multiplierText->SetText("x{0}", comboMultiplier * ComboPointsBooster::Multiplier);
     meter->SetActive(true);
     Tweens::PunchScale(meter, 0.25f, 0.3f);
 }

@@ -57,8 +57,6 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    // PENDING(BoosterTutorialManager): its first-frame StartTime replaces this Run for those who woke later
-    if (state == GameState::Run) UpdateGameState(GameState::Run);
     if (GameType != GameType::Default) return;
 
     ++Player().level_count;

@@ -1,5 +1,6 @@
 #include "meta/start/menu_starter_tutorials.h"
 
+#include "boosters/tutorials/menu/menu_tutorial.h"
 #include "core/record/player_data_state.h"
 #include "engine/base/enum_names.h"
 #include "engine/object/clone.h"
@@ -47,7 +48,7 @@ bool MenuStarterTutorialManager::IsReached(MenuStarterTutorialType type) const {
 void MenuStarterTutorialPopups::EnableTutorialPopupByType(MenuStarterTutorialType type) {
     if (type == None) return;
     if (type == Meta && metaTutorialManager) metaTutorialManager->SetActive(true);
-    // PENDING(MenuTutorial): if (const Ref<MenuEventItem> item = events[type]) ActivateClone(*item)
+    if (const Ref<MenuEventItem> item = events[type]) MenuTutorial::Instance()->ActivateClone(*item);
     IsUnseen(type) = false;
 }
 
