@@ -32,7 +32,6 @@ DailyReward AddDayCard(Object& paper, Place place, int day) {
 void DailyGiftLayout(Object& root, DailyRewardManager& manager) {
     const auto popup =
         Kit::Popup(root, {.title = "Daily Gift", .height = 1480, .width = 960, .palette = Kit::kRed});
-    Kit::Bob(Kit::Icon(popup.behind, Place::Top({0, 150}, {330, 280}), "nubo/nubo_cheer"), 8);
     const Vec2 pitch = kCardSize + kGap;
     const float top = -60 - kCardSize.y / 2;
     for (int day = 0; day < DailyRewardManager::kDays - 1; ++day) {

@@ -55,6 +55,7 @@ Task<> CoinAnimator::AnimateCoins(int oldVal, int newVal, Callback onComplete) {
         if (onComplete) onComplete();
         co_return;
     }
+    targetLift->SetEnabled(true);
     oldValue = oldVal;
     newValue = newVal;
     const int coinCount = std::min(newVal - oldVal, coinPool->pools.front().poolSize);
@@ -100,6 +101,7 @@ void CoinAnimator::Update() {
     oldValue = std::min(oldValue + Time::DeltaTime() * textSpeed, newValue);
     isTextUpdate = oldValue < newValue;
     targetText->SetNumber(static_cast<int>(oldValue));
+    targetLift->SetEnabled(isTextUpdate);
 }
 
 void CoinAnimator::AnimateClone(const Object& rewardObject, int oldVal, int newVal) {

@@ -9,6 +9,7 @@
 #include "economy/flights/reward_target.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 
 namespace Systems {
 
@@ -47,6 +48,7 @@ public:
     Ref<ObjectPool> coinPool;  // Its size is the most coins of one flight.
     RewardTargetBase targetBase;
     Ref<Text> targetText;
+    Ref<Canvas> targetLift;  // Keeps the counter over an open popup while coins come in.
     CoinAnimationData animationData;
     AudioClipWithVolume coinSpawnClip{"coin_spray", 0.5f};
     AudioClipWithVolume coinArrivalClip{"coin", 0.2f};

@@ -8,6 +8,7 @@
 namespace Systems {
 namespace {
 
+constexpr int kLiftedCounterOrder = 5;
 constexpr int kCoinsInFlight = 14;
 constexpr int kSparklesAtOnce = 4;
 
@@ -54,6 +55,8 @@ void AddRewardFlights(Object& canvas, const FlightTargets& targets) {
     coins.coinPool = AddPool(layer, {"Coin", SmallCoinLayout}, kCoinsInFlight);
     coins.targetBase = TargetAt(layer, targets.coins.icon.object, 80);
     coins.targetText = targets.coins.label;
+    coins.targetLift = targets.coins.object.Add<Canvas>(kLiftedCounterOrder);
+    coins.targetLift->SetEnabled(false);
     AddCoinBurst(layer, targets.coins);
 
     auto& lives = layer.Add<LifeAnimator>();

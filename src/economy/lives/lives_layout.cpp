@@ -10,7 +10,7 @@ namespace {
 Object& AddGetMoreLivesPopup(Object& popups) {
     Object& root = popups.AddChild("GetMoreLivesPopup");
     const auto popup = Kit::Popup(root, {.title = "More Lives", .height = 1200, .footer = 390});
-    AddWallet(root, Place::Top({0, -90}, {300, 84}));
+    AddWallet(root, Place::Top({-30, -80}, {290, 78}));
 
     auto& panel = root.Add<GetMoreLivesPopupUI>();
     Image& heart = popup.Hero("icons/heart", 400);

@@ -32,7 +32,7 @@ void CoinSafeLayout(Object& root, CoinReservesUI& safe) {
     AddMarker(bar.object, maxThreshold);
     Kit::Icon(bar.object, Place::Left({0, 0}, {108, 108}), "icons/coin");
     safe.fillBar = bar.fill;
-    safe.infoText = popup.Message("", 220);
+    safe.infoText = popup.Message("", 220).SingleLine();
 
     safe.buyButton = AddBuyButton(popup.footer, Place::Centre({0, 0}, Kit::kButtonSize),
                                   ItemType::COIN_RESERVES, IAP_info::menu_popup)

@@ -43,7 +43,8 @@ void AddCoinPile(Kit::Parent parent, Place place, Sprite picture, int coins) {
     Object& pile = Kit::Group(parent, place, "Coins");
     Kit::Glow(pile, Place::Fill(-20));
     Kit::Icon(pile, Place::Fill({0, 0, 0, 30}), picture);
-    Kit::Label(pile, Place::BottomBand(84), GetNumberFormat(coins), 68, Kit::kGolden).SingleLine();
+    Kit::Label(pile, Place::BottomBand(84), GetNumberFormat(coins), 68, Kit::Outlined(Kit::kGold))
+        .SingleLine();
 }
 
 void AddHeading(Object& list, std::string title) {
@@ -132,7 +133,7 @@ void NoAdsPopupLayout(Object& root) {
     const auto popup = Kit::Popup(root, {.title = "No Ads", .height = 1160});
     popup.Hero("icons/no_ads", 400);
     popup.Message(
-        "Play without advert breaks!<br><size=75%>Adverts that you choose to watch for a reward will "
+        "No more advert breaks!<br><size=75%>Adverts that you choose to watch for a reward will "
         "stay.</size>",
         270);
     AddBuyButton(popup.footer, Place::Centre({0, 0}, Kit::kButtonSize), NO_ADS, IAP_info::menu_popup);

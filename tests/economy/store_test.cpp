@@ -1,0 +1,184 @@
+#include <cstdlib>
+
+#include "boosters/unlimited/time_mechanic.h"
+#include "core/record/data_manager.h"
+#include "economy/adverts/remove_ads_manager.h"
+#include "economy/economy_fixture.h"
+#include "economy/rewards/reward_animation_panel.h"
+#include "economy/store/iap_items.h"
+#include "economy/store/iap_manager.h"
+#include "platform/analytics/journal.h"
+#include "platform/storage/data_folder.h"
+#include "platform/store/placeholder_store.h"
+
+namespace Systems {
+namespace {
+
+using enum ItemType;
+using Payment = PlaceholderStore::Payment;
+
+class Shop : public EconomyTest {
+protected:
+    void Buy(ItemType item) {
+        TapBuy(EnumName(item));
+        TapWhenReady("ConfirmPurchase");
+        Wait(0.2f);
+    }
+
+    // Plays an earlier run in a process of its own, which is killed without a chance to save.
+    void InAKilledRun(const std::function<void()>& play) {
+        ASSERT_EXIT((StartInMenu({.data = folder, .record = R"({"level": 20, "reservedCoin": 12000})"}),
+                     play(), std::_Exit(0)),
+                    testing::ExitedWithCode(0), "");
+    }
+
+    PlaceholderStore& store = PlaceholderStore::Instance();
+    const std::string folder = DataFolder::File("player").string();
+};
+
+TEST_F(Shop, EveryCardGrantsItsContentsOnceAndComesBackToTheShop) {
+    StartInMenu();
+    OpenShop();
+    for (const ItemType item :
+         {STARTER_PACK, MEDIUM_PACK, SUPER_PACK, HUGE_PACK, GIANT_PACK, LEGENDARY_PACK, SPECIAL_OFFER_PACK,
+          COIN_1, COIN_2, COIN_3, COIN_4, COIN_5, COIN_6, DOUBLE_PACK}) {
+        SCOPED_TRACE(EnumName(item));
+        PackContents contents = ShopPackageItems::packageItems[item];
+        contents.emplace(PlayerDataType::coin, ShopPackageItems::CoinsOf(item));
+        ASSERT_GT(contents[PlayerDataType::coin], 0);
+        const PlayerDataState before = Player();
+        const DateTime livesEnd = std::max(TimeMechanic::kLife.EndDate(), Clock::Now());
+
+        Buy(item);
+        TapWhenReady("Okay");
+        EXPECT_EQ(MenuInterfaceUpdater::Instance()->coinText->GetText(), std::to_string(before.coin));
+        ClaimAndLetFly();
+        EXPECT_EQ(Page(), MenuPage::kShop);
+        EXPECT_EQ(Player().coin - before.coin, contents[PlayerDataType::coin]);
+        EXPECT_EQ(Player().magnet - before.magnet, contents[PlayerDataType::magnet]);
+        EXPECT_NEAR((TimeMechanic::kLife.EndDate() - livesEnd).TotalMinutes(),
+                    contents[PlayerDataType::infiniteLife], 0.1);
+        EXPECT_EQ(RemoveAdsManager::IsRemoveAdsPurchased(), item == DOUBLE_PACK);
+    }
+
+    // A later claim has nothing to do with the shop.
+    RewardAnimationPanel::Instance()->SetSeasonalTreasureRewards({{"hint", 1}});
+    NavigationController::Instance()->SelectPanel(MenuPage::kHome);
+    RewardAnimationPanel::Instance()->Activate();
+    ClaimAndLetFly();
+    EXPECT_EQ(Page(), MenuPage::kHome);
+}
+
+TEST_F(Shop, NoUnfinishedPurchaseGrantsAnythingOrLeavesTheScreenBlocked) {
+    store.failsToStart = true;
+    StartInMenu();
+    OpenShop();
+    const auto expectFailure = [&] {
+        UntilText("Purchase Failed");
+        TapWhenReady("Okay");
+    };
+    store.failsToStart = false;
+    TapBuy("COIN_1");  // This one starts the store again.
+    expectFailure();
+
+    TapBuy("COIN_1");
+    TapWhenReady("Cancel");
+    expectFailure();
+
+    store.payment = Payment::IsDeclined;
+    Buy(COIN_1);
+    expectFailure();
+
+    store.payment = Payment::IsDeferred;
+    Buy(COIN_1);
+    TapBuy("COIN_1");
+    expectFailure();
+
+    store.payment = Payment::Succeeds;
+    ShopPackageItems::coinItems.erase(COIN_2);
+    Buy(COIN_2);
+    expectFailure();
+    EXPECT_EQ(IAPManager::Instance()->ProcessPurchase({.id = "unknown"}), PurchaseProcessingResult::Pending);
+    expectFailure();
+
+    Command("online off");
+    TapBuy("COIN_3");
+    expectFailure();
+    EXPECT_EQ(Player().coin, 900);
+    EXPECT_THAT(Player().grantedTransactions, testing::IsEmpty());
+    EXPECT_TRUE(FindTappable("Buy_COIN_3"));
+}
+
+struct KilledPurchase : Shop, testing::WithParamInterface<Payment> {};
+
+TEST_P(KilledPurchase, IsGrantedExactlyOnce) {
+    InAKilledRun([&] {
+        store.payment = GetParam();
+        TapWhenReady("CoinSafe");
+        Buy(COIN_RESERVES);
+    });
+    StartInMenu({.data = folder});
+    Wait(1);
+    EXPECT_EQ(Player().coin, 12'900);
+    EXPECT_EQ(Player().reservedCoin, 0);
+    EXPECT_EQ(Player().grantedTransactions.size(), 1u);
+    EXPECT_EQ(Shows("Thank You!"),
+              GetParam() == Payment::IsDeferred || GetParam() == Payment::IsNotDelivered);
+    EXPECT_EQ(KeptJson(folder, "purchases").Get().Size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledPurchase,
+                         testing::Values(Payment::Succeeds, Payment::IsDeferred, Payment::IsNotDelivered,
+                                         Payment::IsNotConfirmed));
+
+TEST_F(Shop, TheRemovalOfAdvertsComesBackFromItsReceipt) {
+    InAKilledRun([&] {
+        TapWhenReady("NoAds");
+        Buy(NO_ADS);
+    });
+    StartInMenu({.data = folder});
+    EXPECT_TRUE(RemoveAdsManager::IsRemoveAdsPurchased());
+    EXPECT_FALSE(FindTappable("NoAds"));
+    OpenShop();
+    EXPECT_FALSE(Shows("Double Pack"));
+}
+
+TEST_F(Shop, ReportsTheExactPriceAndPaysEvenForAnUnreadableReceipt) {
+    StartInMenu();
+    OpenShop();
+    Buy(STARTER_PACK);
+    std::string reports;
+    for (const JournalEntry& entry : Journal::Take()) reports += entry.ToJson().Dump();
+    for (const char* expected : {"shop_purchase_request", "menu_shop", ":399", "purchase_iap_result"}) {
+        EXPECT_THAT(reports, testing::HasSubstr(expected));
+    }
+    const int coins = Player().coin;
+    const Product product{.id = IAPItems::ProductId(COIN_1), .transactionId = "1", .receipt = "{torn"};
+    EXPECT_EQ(IAPManager::Instance()->ProcessPurchase(product), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(Player().coin, coins + ShopPackageItems::CoinsOf(COIN_1));
+}
+
+TEST_F(Shop, TheFreeCoinsComeOnceADayWhateverTheClockDoes) {
+    InAKilledRun([&] {
+        OpenShop();
+        TapBuy("COIN_FREE");
+    });
+    StartInMenu({.data = folder});
+    OpenShop();
+    IAPManager::BuyCoinFree();
+    EXPECT_EQ(Player().coin, 1000);
+    for (const auto& [hours, isReady] : {std::pair{23, false}, {-24 * 400, false}, {23, false}, {2, true}}) {
+        Pause();
+        Clock::Advance(TimeSpan::FromHours(hours));
+        Resume();
+        Wait(0.1f);
+        EXPECT_EQ(Shows("FREE"), isReady) << hours;
+    }
+    TapBuy("COIN_FREE");
+    ClaimAndLetFly();
+    EXPECT_EQ(Player().coin, 1100);
+    EXPECT_FALSE(Shows("FREE"));
+}
+
+}  // namespace
+}  // namespace Systems
