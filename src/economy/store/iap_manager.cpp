@@ -143,6 +143,22 @@ void IAPManager::BuyCoinWatchAd() {
     SaveManager::SaveGameState();
 }
 
+void IAPManager::ListPurchases() {
+    for (const Product& product : DeviceStore().Products()) {
+        Log::Info("{}", product.receipt.empty() ? "No receipt for " + product.id
+                                                : "In list for  " + product.receipt);
+    }
+}
+
+void IAPManager::ListAvailableProducts() {
+    Log::Info("Available items:");
+    for (const Product& item : DeviceStore().Products()) {
+        if (!item.availableToPurchase) continue;
+        Log::Info("{} - {} - {} - {:.2f} - {}", item.title, item.description, item.isoCurrencyCode,
+                  item.Price(), item.priceText);
+    }
+}
+
 void IAPManager::RestorePurchases() const {
     if (!IsInitialized()) return Log::Info("RestorePurchases FAIL. Not initialized.");
     if (!DeviceStore().CanRestore()) {

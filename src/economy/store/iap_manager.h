@@ -38,6 +38,10 @@ public:
     void RetryInitStore();
     static std::string GetPurchasePlace() { return Scenes::CurrentName(); }
 
+    // For debugging.
+    static void ListPurchases();
+    static void ListAvailableProducts();
+
     void Start() override { InitializeWhenReady(); }
 
     void OnInitialized() override;

@@ -14,7 +14,6 @@ namespace {
 using enum PurchaseProcessingResult;
 
 constexpr size_t kGrantsRemembered = 8;
-constexpr double kCentsInUnit = 100;
 
 PurchaseProcessingResult FailAndKeep(const std::string& report) {
     AnalyticsManager::LogError(report);
@@ -94,8 +93,8 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
     Attempt(product, [&] { SendBusinessEvent(product, *item); });
     Attempt(product, [&] {
         AnalyticsManager::IAPProcessFinished(
-            {product.isoCurrencyCode, product.priceInCents / kCentsInUnit, product.transactionId}, product.id,
-            GetPurchasePlace(), true, "");
+            {product.isoCurrencyCode, product.Price(), product.transactionId}, product.id, GetPurchasePlace(),
+            true, "");
     });
     Attempt(product, [&] { command.Present(); });
     Attempt(product, [] { IAP_PopupStateManager::UpdateIAPPopupState(IAP_PurchaseState::SUCCESSFUL); });

@@ -37,6 +37,8 @@ struct Product {
     std::string receipt;      // A Receipt as JSON.
     bool isDeferred = false;  // Someone has yet to approve the payment.
     bool isRestored = false;
+
+    double Price() const { return priceInCents / 100.0; }
 };
 
 struct Receipt {
