@@ -9,33 +9,37 @@ namespace {
 
 Object& AddGetMoreLivesPopup(Object& popups) {
     Object& root = popups.AddChild("GetMoreLivesPopup");
-    const auto popup = Kit::Popup(root, {.title = "More Lives", .height = 1200, .footer = 390});
+    const auto popup = Kit::Popup(root, kLivesOfferLook);
     AddWallet(root, Place::Top({-30, -80}, {290, 78}));
 
     auto& panel = root.Add<GetMoreLivesPopupUI>();
-    Image& heart = popup.Hero("icons/heart", 400);
-    panel.livesText =
-        Kit::Label(heart, Place::Centre({0, 14}, {240, 200}), "", 170, Kit::Outlined(Kit::kRed));
-    Kit::Body(popup.paper, Place::BottomBand(70, 170, 40), "Time to next life", 52);
-    panel.timeLeftText = Kit::TimerChip(popup.paper, Place::Bottom({10, 100}, {330, 96})).label;
-
-    Object& buttons = Kit::ColumnOf(popup.footer, Place::Fill(), 8);
-    auto& refill = Kit::PriceButton(buttons, Place::Sized(640, 170), "Refill", "");
-    refill.object.name = "Refill";
-    refill.Wire(panel, &GetMoreLivesPopupUI::OnRefillButtonClicked);
-    panel.refillCostText = refill.label;
-
-    auto& extra = Kit::IconButton(buttons, Place::Sized(640, 160), "icons/heart", "Extra Life", Kit::kGold);
-    extra.Wire(panel, &GetMoreLivesPopupUI::OnSpendExtraLifeButtonClicked);
-    panel.spendExtraLifeButton = extra;
-    panel.extraLivesText = Kit::CornerBadge(*extra.face).label;
-
+    const LivesOfferParts offer = FillLivesOffer(popup);
+    panel.livesText = offer.lives;
+    panel.timeLeftText = offer.timeLeft;
+    panel.refillCostText = offer.refill.label;
+    panel.extraLivesText = offer.extraLives;
+    panel.spendExtraLifeButton = offer.extraLife;
+    offer.refill.Wire(panel, &GetMoreLivesPopupUI::OnRefillButtonClicked);
+    offer.extraLife.Wire(panel, &GetMoreLivesPopupUI::OnSpendExtraLifeButtonClicked);
     popup.close.Wire(panel, &GetMoreLivesPopupUI::Close);
     root.SetActive(false);
     return root;
 }
 
 }  // namespace
+
+LivesOfferParts FillLivesOffer(const Kit::PopupParts& popup) {
+    Image& heart = popup.Hero("icons/heart", 400);
+    Text& lives = Kit::Label(heart, Place::Centre({0, 14}, {240, 200}), "", 170, Kit::Outlined(Kit::kRed));
+    Kit::Body(popup.paper, Place::BottomBand(70, 150, 40), "Next life in", 52);
+    Text& timeLeft = Kit::TimerChip(popup.paper, Place::Bottom({10, 90}, {330, 92})).label;
+
+    Object& buttons = Kit::ColumnOf(popup.footer, Place::Fill(), 8);
+    auto& refill = Kit::PriceButton(buttons, Place::Sized(640, 170), "Refill", "");
+    refill.object.name = "Refill";
+    auto& extra = Kit::IconButton(buttons, Place::Sized(640, 160), "icons/heart", "Extra Life", Kit::kGold);
+    return {lives, timeLeft, refill, extra, Kit::CornerBadge(*extra.face).label};
+}
 
 LifeUIManager& AddLives(const Kit::IconAndLabel& counter, Object& popups) {
     auto& lives = counter.object.Add<LifeUIManager>();

@@ -12,6 +12,7 @@ namespace {
 using enum ItemType;
 
 constexpr float kWidth = 1020;
+constexpr float kMargin = 30;
 constexpr Vec2 kPriceSize{300, 120};
 
 struct PackLook {
@@ -181,7 +182,9 @@ void HideWhenAdsAreRemoved(Object& offer) {
 }
 
 void AddShopList(Kit::Parent parent, IAP_info info, float roomBelow) {
-    Object& list = Kit::ScrollColumn(parent, Place::Fill(), 22, {30, 90, 30, 40 + roomBelow}).content;
+    const Place middle =
+        Place::Between({0.5f, 0}, {0.5f, 1}, {-kWidth / 2 - kMargin, 0, -kWidth / 2 - kMargin, 0});
+    Object& list = Kit::ScrollColumn(parent, middle, 22, {kMargin, 90, kMargin, 40 + roomBelow}).content;
     const bool isInMenu = info == IAP_info::menu_shop;
     if (!isInMenu) AddCoinCards(list, info);
     AddPackCard(list, kSpecialOffer, info);
@@ -190,13 +193,13 @@ void AddShopList(Kit::Parent parent, IAP_info info, float roomBelow) {
     AddHeading(list, "Bundles");
     for (const PackLook& look : kBundles) AddPackCard(list, look, info);
     if (isInMenu) AddCoinCards(list, info);
+    parent.object.AddChild("Awning", Place::TopBand(96, -6)).Add<Image>("economy/awning", Image::Fit::Tile);
 }
 
 void AddShopPage(const MenuUi& menu) {
     Object& root = menu.pages.shop.AddChild("ShopPage");
     const auto page = Kit::Page(root, {.title = "Shop", .closable = false});
     AddShopList(page.content, IAP_info::menu_shop, kNavBarHeight);
-    page.content.AddChild("Awning", Place::TopBand(96, -6)).Add<Image>("economy/awning", Image::Fit::Tile);
     AddWallet(page.header, Place::TopLeft({200, -86}, {290, 78}));
 }
 

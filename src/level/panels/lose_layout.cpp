@@ -1,6 +1,7 @@
 #include "core/record/player_data_state.h"
 #include "economy/adverts/reward_manager.h"
 #include "economy/currencies/currencies_layout.h"
+#include "economy/lives/lives_layout.h"
 #include "kit/kit.h"
 #include "level/panels/extra_time_panel.h"
 #include "level/panels/lose_panels.h"
@@ -69,24 +70,17 @@ void FailPanelLayout(Object& root) {
 }
 
 void GetMoreLivesLayout(Object& root) {
-    const auto popup = LevelPopup(root, {.title = "More Lives", .height = 1180, .footer = 370});
+    const auto popup = LevelPopup(root, kLivesOfferLook);
     AddWallet(root, kWalletPlace);
     auto& panel = root.Add<GetMoreLivesPanel>();
-    Image& heart = popup.Hero("icons/heart", 380);
-    panel.txtTotalLives =
-        Kit::Label(heart, Place::Centre({0, 16}, {220, 200}), "", 160, Kit::Outlined(Kit::kRed));
-    Kit::Body(popup.paper, Place::BottomBand(64, 150), "Next life in");
-    panel.txtTimeLeftToWinLife = Kit::TimerChip(popup.paper, Place::Bottom({10, 90}, {320, 88})).label;
-
-    Object& buttons = Kit::ColumnOf(popup.footer, Place::Fill(), 10);
-    auto& refill = Kit::PriceButton(buttons, Place::Sized(640, 170), "Refill", "");
-    refill.object.name = "Refill";
-    refill.Wire(panel, &GetMoreLivesPanel::OnBtnRefillClicked);
-    panel.txtRefillCost = refill.label;
-    auto& extra = Kit::IconButton(buttons, Place::Sized(640, 150), "icons/heart", "Extra Life", Kit::kGold);
-    extra.Wire(panel, &GetMoreLivesPanel::OnBtnExtraLivesClicked);
-    extra.SetInteractable(Player().extraLife > 0);
-    panel.txtExtraLivesCount = Kit::CornerBadge(*extra.face).label;
+    const LivesOfferParts offer = FillLivesOffer(popup);
+    panel.txtTotalLives = offer.lives;
+    panel.txtTimeLeftToWinLife = offer.timeLeft;
+    panel.txtRefillCost = offer.refill.label;
+    panel.txtExtraLivesCount = offer.extraLives;
+    offer.refill.Wire(panel, &GetMoreLivesPanel::OnBtnRefillClicked);
+    offer.extraLife.Wire(panel, &GetMoreLivesPanel::OnBtnExtraLivesClicked);
+    offer.extraLife.SetInteractable(Player().extraLife > 0);
     popup.close.Wire(panel, &GetMoreLivesPanel::Cancel);
 }
 
