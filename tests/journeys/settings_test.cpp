@@ -37,6 +37,7 @@ protected:
 
     void EnterName(std::string name) {
         Tap("Username");
+        PressKey("End");
         for (int sign = 0; sign < 30; ++sign) PressKey("Backspace");
         if (!name.empty()) Type(std::move(name));
         Tap("Continue");
