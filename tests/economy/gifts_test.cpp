@@ -5,6 +5,45 @@
 namespace Systems {
 namespace {
 
+int BarBoosters() {
+    return Player().hint + Player().magnet + Player().timeBooster + Player().bomb;
+}
+
+using DailyGifts = EconomyTest;
+
+TEST_F(DailyGifts, OneADayGrowsOverAWeekAndStartsAgainAfterAMissedDay) {
+    StartInMenu({.record = R"({"level": 12})", .clock = DateTime(2027, 12, 28, 12)});
+    TapWhenReady("DailyGift");
+    const struct {
+        int daysLater, boosters, coins;
+    } days[] = {{0, 1, 0},   {1, 1, 0}, {1, 1, 0}, {1, 2, 150}, {1, 2, 150}, {1, 2, 150},
+                {1, 3, 300}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0},   {2, 1, 0}};
+    for (const auto& [daysLater, boosters, coins] : days) {
+        Clock::Advance(TimeSpan::FromDays(daysLater));
+        SCOPED_TRACE(Clock::Now().ToString());
+        const std::pair expected{BarBoosters() + boosters, Player().coin + coins};
+        TapWhenReady("CLAIM");
+        TapWhenReady("Tap to open");
+        ClaimAndLetFly();
+        DailyRewardManager::Instance()->ClaimDailyReward();
+        EXPECT_EQ(std::pair(BarBoosters(), Player().coin), expected);
+        EXPECT_TRUE(FindTappable("OK"));
+    }
+}
+
+TEST_F(DailyGifts, WithNoBoosterUnlockedTheCoinsAreStillPaid) {
+    StartInMenu({.record = R"({"level": 12})", .config = R"({"boosterBar": {"Hint": 99}})"});
+    Player().dailyRewardStreak = 3;
+    Player().lastDailyRewardClaimDate = DateTimeExtensions::TotalDays(Clock::Today().AddDays(-1));
+    const int boosters = BarBoosters();
+    TapWhenReady("DailyGift");
+    TapWhenReady("CLAIM");
+    TapWhenReady("Tap to open");
+    ClaimAndLetFly();
+    EXPECT_EQ(Player().coin, 1050);
+    EXPECT_EQ(BarBoosters(), boosters);
+}
+
 TEST(DailyGiftDates, ReadinessAcrossMidnightALeapYearsEndAndAClockSetBack) {
     const struct {
         DateTime claimed, now;
