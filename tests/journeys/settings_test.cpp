@@ -152,7 +152,7 @@ TEST_F(SettingsScreen, TheNameIsCheckedAndMayBeChosenTwice) {
                                                            {UserInfo::GetPlayerName(), "cannot be the same"}};
     for (const auto& [name, complaint] : refused) {
         EnterName(name);
-        EXPECT_TRUE(Shows(complaint)) << name;
+        EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr(complaint))) << name;
     }
     Tap("ChooseBadge");
     Tap("Badge4");
