@@ -13,7 +13,7 @@ namespace Systems::BoosterEffects {
 namespace {
 
 constexpr Color kFlame = Color::Hex(0xFF8A1F);
-constexpr Color kSmoke = Color::Hex(0x8E86B8);
+constexpr Color kSmoke = Color::Hex(0xD9D4F2);
 
 // Outlines the toy that it lies on.
 class HintOutline : public Component {

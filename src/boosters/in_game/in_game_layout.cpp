@@ -39,11 +39,9 @@ FreezeTimeBooster& AddFreeze(Object& managers, Object& screen) {
     freeze.freezeTimeParticle = freeze.icePanel->object.Get<ParticleSystem>();
     freeze.freezeTimeParticle->playsWhenShown = false;
 
-    // The ice lies behind the countdown's digits, and melts from the right.
     const auto countdown = LevelTimerUI::Instance();
     freeze.gameTimeText = countdown->timerText;
-    freeze.fill = Kit::Pill(*countdown, Place::Fill(6), Color::Hex(0x1F7FD6));
-    freeze.fill->object.SetAsFirstSibling();
+    freeze.fill = Kit::Pill(*countdown, Place::BottomBand(18, -12, 40), Color::Hex(0x9BEBFF));
     return freeze;
 }
 
@@ -91,8 +89,7 @@ void AddEntrances(Object& managers, Object& screen) {
     animations.mushroom = Entrance("Mushroom!", "icons/booster_mushroom", Kit::kRed);
     animations.lightning = Entrance("Lightning!", "icons/booster_lightning", Kit::kGold);
     animations.freezeTime = Entrance("Freeze!", "icons/booster_freeze", Kit::kBlue);
-    animations.duration = animations.scaleDuration = 0.6f;
-    animations.ease = Ease::InOutSine;
+    animations.ease = Ease::OutSine;
     animations.objPanel = Kit::Dimmer(screen, Kit::kDimmed.WithAlpha(0));
     animations.objPanel->object.SetActive(false);
 }

@@ -18,7 +18,7 @@ void BarTutorialLayout(Object& root) {
     panel.hero = Kit::Icon(parts.stage, Place::Fill());
     Kit::Breathe(*panel.hero);
     Tweens::Scale(parts.stage, 0, 0.5f).From().Easing(Ease::OutBack);
-    Kit::Label(parts.content, Place::Centre({0, -480}, {900, 80}), "Tap it to try one for free!", 54,
+    Kit::Label(parts.content, Place::Centre({0, -480}, {900, 80}), "Tap its button for a free try!", 54,
                Kit::kGolden);
 
     panel.arrow = Kit::Group(root, Place::Sized(0, 0), "Arrow");

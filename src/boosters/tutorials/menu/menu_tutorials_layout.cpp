@@ -57,7 +57,7 @@ BoosterLesson AddBoosterLesson(Object& popup, ExtraCreditConfigKeys pack) {
         shown.Parent()->SetActive(false);
     });
 
-    const Place byTheTile = Place::BottomRight({30, 10}, {250, 250}).WithPivot({0.15f, 0.85f});
+    const Place byTheTile = Place::BottomRight({-10, 50}, {250, 250}).WithPivot({0.15f, 0.85f});
     auto& hand =
         Kit::Icon(parts.stage, byTheTile, "boosters/hand_from_right").object.Add<SelectBoosterTutorialHand>();
     hand.targetScale = 0.9f;
