@@ -22,8 +22,8 @@ BalloonRaceNPCContent TimelineOf(const Habit& habit, double breakShare) {
     BalloonRaceNPCContent timeline;
     for (int wins = 0; wins < kMostSteps; ++wins) {
         const int breaks = wins / habit.winsASitting;
-        timeline.indexOfTimeContents.push_back(
-            {wins + 1, habit.firstWinMinute + wins * kMinutesALevel + breaks * habit.breakMinutes * breakShare});
+        timeline.indexOfTimeContents.push_back({wins + 1, habit.firstWinMinute + wins * kMinutesALevel +
+                                                              breaks * habit.breakMinutes * breakShare});
     }
     return timeline;
 }

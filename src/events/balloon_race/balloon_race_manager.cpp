@@ -28,7 +28,8 @@ void BalloonRaceManager::UpdateValues() {
 }
 
 void BalloonRaceManager::PlayersMovesCompleted() {
-    for (int racer = 0; racer < TOTAL_PLAYER_COUNT; ++racer) _playersPrevMoves[racer] = GetPlayerMoveCount(racer);
+    for (int racer = 0; racer < TOTAL_PLAYER_COUNT; ++racer)
+        _playersPrevMoves[racer] = GetPlayerMoveCount(racer);
 }
 
 void BalloonRaceManager::StartBalloonRace() {

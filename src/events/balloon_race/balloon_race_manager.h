@@ -1,6 +1,6 @@
-// The rules of the balloon race: each won level lifts the player's balloon a step, four simulated racers climb
-// with the clock, and the first at the target wins the stage. Stages make up leagues. The state is worked out
-// afresh from the configuration, the record and the time.
+// The rules of the balloon race: each won level lifts the player's balloon a step, four simulated racers
+// climb with the clock, and the first at the target wins the stage. Stages make up leagues. The state is
+// worked out afresh from the configuration, the record and the time.
 #pragma once
 
 #include <array>
@@ -33,7 +33,7 @@ public:
     static bool IsStageCompleted();
     static bool IsStageFailed();  // Test IsStageCompleted first: the player wins a tie.
     static bool IsStageDecided() { return IsStageCompleted() || IsStageFailed(); }
-    static bool IsBalloonRaceFinished();  // The won stage has been shown.
+    static bool IsBalloonRaceFinished();    // The won stage has been shown.
     static std::string GetStageDuration();  // The countdown; empty when no stage runs.
 
     // Leagues and stages, from 0.

@@ -20,7 +20,8 @@ EventRibbon& AddEventRibbon(const SideButton& side) {
 }
 
 Object& AddOfflineMarker(const SideButton& side) {
-    Object& marker = Kit::Icon(*side.button.face, Place::TopLeft({14, -14}, {76, 76}), "events/offline").object;
+    Object& marker =
+        Kit::Icon(*side.button.face, Place::TopLeft({14, -14}, {76, 76}), "events/offline").object;
     marker.name = "Offline";
     marker.SetActive(false);
     return marker;
@@ -34,7 +35,8 @@ void AddEventSteps(Kit::Parent parent, Place place, const std::vector<EventStep>
         Image& disc = Kit::Shape(step, Place::Top({0, -86}, {172, 172}), "ui/disc", Kit::kSand);
         Kit::Icon(disc, Place::Fill(10), steps[i].picture);
         Kit::Body(step, Place::Fill({8, 176, 8, 0}), steps[i].caption, Kit::kSmallSize);
-        if (i > 0) Kit::Shape(step, Place::TopLeft({0, -86}, {64, 64}), Kit::Glyph("right"), Kit::kGold.bottom);
+        if (i > 0)
+            Kit::Shape(step, Place::TopLeft({0, -86}, {64, 64}), Kit::Glyph("right"), Kit::kGold.bottom);
     }
 }
 

@@ -3,7 +3,8 @@
 
 namespace Systems {
 
-RewardIndicatorOfLevelDifficulty& AddRewardIndicator(const Kit::PopupParts& popup, LevelDifficulty difficulty) {
+RewardIndicatorOfLevelDifficulty& AddRewardIndicator(const Kit::PopupParts& popup,
+                                                     LevelDifficulty difficulty) {
     const Kit::Palette& palette = PaletteOf(difficulty);
     Image& card = Kit::Card(popup.window, Place::Bottom({0, -72}, {740, 140}), palette);
     Kit::Label(card, Place::Left({130, 8}, {200, 80}), "Bonus", Kit::kBodySize, Kit::Outlined(palette));

@@ -22,6 +22,7 @@ public:
 };
 
 // It hangs from the lower edge of the popup's window.
-RewardIndicatorOfLevelDifficulty& AddRewardIndicator(const Kit::PopupParts& popup, LevelDifficulty difficulty);
+RewardIndicatorOfLevelDifficulty& AddRewardIndicator(const Kit::PopupParts& popup,
+                                                     LevelDifficulty difficulty);
 
 }  // namespace Systems

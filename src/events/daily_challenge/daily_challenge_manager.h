@@ -54,7 +54,9 @@ public:
     // The levels.
     static std::optional<LevelInfo> GetDayLevelInfo(int day);
     static LevelDifficulty GetDayLevelDifficulty(int day);
-    static LevelDifficulty GetCurrentDayLevelDifficulty() { return GetDayLevelDifficulty(ActiveChallengeDayIndex); }
+    static LevelDifficulty GetCurrentDayLevelDifficulty() {
+        return GetDayLevelDifficulty(ActiveChallengeDayIndex);
+    }
     static int GetAmountOfCoinsFromCurrentLevelDifficulty(int day);
     static bool NeedsAdvert(int day);
     static void GetRewardAd();

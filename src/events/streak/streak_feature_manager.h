@@ -1,5 +1,5 @@
-// The win streak: each win in a row, up to three, drops one more lightning and one more mushroom into the next
-// level. A loss takes them all, and a continue gives them back.
+// The win streak: each win in a row, up to three, drops one more lightning and one more mushroom into the
+// next level. A loss takes them all, and a continue gives them back.
 #pragma once
 
 #include <string>

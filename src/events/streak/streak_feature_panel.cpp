@@ -47,7 +47,8 @@ void StreakFeaturePanel::OnEnable() {
 
 void StreakFeaturePanel::ShowStreak() {
     const int streak = Streak::GetCurrentStreak();
-    imgStreakIndicator->sprite = spriteStreakIndicators[HasIndex(spriteStreakIndicators, streak) ? streak : 0];
+    imgStreakIndicator->sprite =
+        spriteStreakIndicators[HasIndex(spriteStreakIndicators, streak) ? streak : 0];
     AnimateBar();
     txtStreak->SetText("{0}/{1}", streak, Streak::GetMaxStreak());
 }

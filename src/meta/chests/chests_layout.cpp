@@ -3,8 +3,8 @@
 #include "engine/base/enum_names.h"
 #include "meta/chests/chest_panels.h"
 #include "meta/chests/chests.h"
-#include "meta/start/menu_start_layout.h"
 #include "meta/maps/areas/meta_end_animation_panel.h"
+#include "meta/start/menu_start_layout.h"
 
 namespace Systems {
 namespace {
@@ -69,9 +69,9 @@ void AddChests(const MenuUi& menu) {
     AddEventChest<LevelChest>(menu, AnimationType::LevelChest, kLevelChest, ChestLook::Blue, "icons/trophy",
                               {"LevelChestPanel", LevelChestPanelLayout});
     auto& taskChest = menu.scene.AddChild("TaskChest").Add<TaskChest>();
-taskChest.chestObject = ChestObject::Of(ChestLook::Gold);
-taskChest.metaCompletePanel = {"MetaEndAnimationPanel", MetaEndAnimationLayout};
-taskChest.metaCompletePanelParent = menu.overlays;
+    taskChest.chestObject = ChestObject::Of(ChestLook::Gold);
+    taskChest.metaCompletePanel = {"MetaEndAnimationPanel", MetaEndAnimationLayout};
+    taskChest.metaCompletePanelParent = menu.overlays;
 }
 
 }  // namespace Systems

@@ -2,9 +2,9 @@
 
 #include "core/panels/ui_manager.h"
 #include "core/scenes/scene_loading_manager.h"
+#include "engine/base/log.h"
 #include "level/records/play_mode_manager.h"
 #include "meta/maps/meta_data_manager.h"
-#include "engine/base/log.h"
 
 namespace Systems {
 

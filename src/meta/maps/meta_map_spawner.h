@@ -27,7 +27,9 @@ public:
     Ref<Object> emptySky;  // Shown while no map is.
 
     Routine TrySpawnMap(std::string address);
-    void SpawnMap(const std::string& address) { _metaMapAssetInstantiator.InitializeAsset(address, mapParent); }
+    void SpawnMap(const std::string& address) {
+        _metaMapAssetInstantiator.InitializeAsset(address, mapParent);
+    }
     void DespawnMapInstance();  // For a switch: it also lets go of the previous map's template.
     void DestroyMapInstance();
 

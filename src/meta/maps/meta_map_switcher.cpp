@@ -39,7 +39,8 @@ void MetaMapSwitcher::OnMetaAssetDownloaded(const std::string& address) {
 
 Routine MetaMapSwitcher::GetReadyToSwitch() {
     _isMapDownloaded = _isAreaCurrentDownloaded = _isAreaCompletedDownloaded = false;
-    co_await Until([this] { return _isMapDownloaded && _isAreaCurrentDownloaded && _isAreaCompletedDownloaded; });
+    co_await Until(
+        [this] { return _isMapDownloaded && _isAreaCurrentDownloaded && _isAreaCompletedDownloaded; });
     IsMapSwitchReady = true;
 }
 

@@ -1,8 +1,8 @@
+#include "economy/shop/buy_button.h"
 #include "meta/menu/menu_ui.h"
 #include "meta/offer/event_timer.h"
 #include "meta/offer/special_offer_popup.h"
 #include "meta/start/menu_starter_popup_manager.h"
-#include "economy/shop/buy_button.h"
 
 namespace Systems {
 namespace {
@@ -35,7 +35,8 @@ void SpecialOfferLayout(Object& root) {
     offer.timerGroup = timer.object;
     offer.timerText = timer.label;
 
-    AddBuyButton(popup.footer, Place::Centre({0, 0}, Kit::kButtonSize), ItemType::SPECIAL_OFFER_PACK, IAP_info::menu_popup);
+    AddBuyButton(popup.footer, Place::Centre({0, 0}, Kit::kButtonSize), ItemType::SPECIAL_OFFER_PACK,
+                 IAP_info::menu_popup);
     ClosesPopup(popup.close, root);
 }
 

@@ -7,6 +7,7 @@
 #include "core/record/player_data_state.h"
 #include "economy/flights/coin_animator.h"
 #include "economy/flights/ui_coin_spawner.h"
+#include "economy/store/iap_manager.h"
 #include "engine/base/log.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tweens.h"
@@ -16,7 +17,6 @@
 #include "services/account/facebook_auth.h"
 #include "services/account/login_state_manager.h"
 #include "services/account/player_data_sync_manager.h"
-#include "economy/store/iap_manager.h"
 
 namespace Systems {
 namespace {

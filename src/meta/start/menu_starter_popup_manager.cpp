@@ -3,9 +3,9 @@
 #include "core/connection/connection_state_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/record/player_data_state.h"
+#include "economy/daily_gift/daily_reward_manager.h"
 #include "meta/maps/meta_data_manager.h"
 #include "meta/maps/tasks/meta_menu_manager.h"
-#include "economy/daily_gift/daily_reward_manager.h"
 #include "meta/prize_bar/prize_bar.h"
 
 namespace Systems {

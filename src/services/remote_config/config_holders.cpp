@@ -1,4 +1,5 @@
 // Which feature holds the value of each key.
+#include "boosters/catalogue/booster_data.h"
 #include "core/splash/splash_checks.h"
 #include "economy/adverts/inter_ads_config_data.h"
 #include "economy/adverts/reward_manager.h"
@@ -10,16 +11,15 @@
 #include "events/daily_challenge/daily_challenge_manager.h"
 #include "level/ending/new_pack.h"
 #include "level/panels/extra_time_manager.h"
-#include "meta/maps/meta_data_manager.h"
 #include "meta/chests/chests.h"
 #include "meta/feedback/feedback.h"
+#include "meta/maps/meta_data_manager.h"
 #include "meta/offer/event_timer.h"
 #include "meta/prize_bar/prize_bar.h"
 #include "platform/remote_config/remote_config.h"
 #include "services/analytics/adjust_handler.h"
 #include "services/remote_config/firebase_config_data_provider.h"
 #include "social/league/league_leaderboard_manager.h"
-#include "boosters/catalogue/booster_data.h"
 
 namespace Systems {
 namespace {
@@ -43,15 +43,13 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::LevelChestData: return Read(text, LevelChest::LevelChestData);
         case ConfigKeys::ShopPageCoinPackConfigs: return Read(text, ShopPackageItems::coinItems);
         case ConfigKeys::ShopPagePackageConfigData: return Read(text, ShopPackageItems::packageItems);
-        case ConfigKeys::boosterBar:
-            return Read(text, BoosterData::GameBoosters);
+        case ConfigKeys::boosterBar: return Read(text, BoosterData::GameBoosters);
         case ConfigKeys::collections: return Read(text, CollectionData::gameCollections);
         case ConfigKeys::TaskChestData: return Read(text, TaskChest::TaskChestData);
         case ConfigKeys::DoublePack: return Read(text, ShopPackageItems::doublePack);
         case ConfigKeys::FeedbackPopupConfig: return Read(text, FeedbackSystemManager::config);
         case ConfigKeys::LiveEventsConfig: return Read(text, EventTimer::liveEventsConfig);
-        case ConfigKeys::preGameBoosters:
-            return Read(text, BoosterData::PreGameBoosters);
+        case ConfigKeys::preGameBoosters: return Read(text, BoosterData::PreGameBoosters);
         case ConfigKeys::ExtraCreditConfig: return Read(text, ExtraCreditConfigDataManager::configs);
         case ConfigKeys::RewardInfoFromConfig: return Read(text, RewardInfoFromConfig::rewardConfigData);
         case ConfigKeys::StarChestData: return Read(text, StarChest::StarChestData);

@@ -13,7 +13,8 @@ constexpr int kLayoutMs = 100;
 }  // namespace
 
 void AreaBase::Awake() {
-    MetaAreaLoader::OnMultipleAreaSpriteLoadSuccessful.Subscribe(*this, [this] { _isAreaAssetsLoaded = true; });
+    MetaAreaLoader::OnMultipleAreaSpriteLoadSuccessful.Subscribe(*this,
+                                                                 [this] { _isAreaAssetsLoaded = true; });
     MetaAreaLoader::OnAreaSpriteLoadSuccessful.Subscribe(*this, &AreaBase::OnAreaSpriteLoaded);
     topButton->onClick.Subscribe(*this, [this] { ScrollToCell(static_cast<int>(_areaCells.size()) - 1); });
     bottomButton->onClick.Subscribe(*this, [this] { ScrollToCell(0); });
@@ -45,7 +46,8 @@ Task<> AreaBase::MakeAreaPage() {
 }
 
 void AreaBase::ScrollToCell(int index) {
-    if (HasIndex(_areaCells, index)) ScrollRectExtensions::FocusOnItem(*scrollRect, _areaCells[index]->object);
+    if (HasIndex(_areaCells, index))
+        ScrollRectExtensions::FocusOnItem(*scrollRect, _areaCells[index]->object);
 }
 
 // A single picture is loaded only when its map has just reached that state.

@@ -1,10 +1,10 @@
 #include "meta/maps/areas/area_cell.h"
 
 #include "core/panels/ui_manager.h"
+#include "engine/base/log.h"
 #include "level/records/play_mode_manager.h"
 #include "meta/maps/areas/area_map_spawner.h"
 #include "meta/maps/meta_map_spawner.h"
-#include "engine/base/log.h"
 
 namespace Systems {
 namespace {

@@ -1,8 +1,8 @@
 #include "meta/maps/areas/area_map_spawner.h"
 
 #include "core/panels/ui_manager.h"
-#include "meta/maps/meta_map_spawner.h"
 #include "engine/base/log.h"
+#include "meta/maps/meta_map_spawner.h"
 
 namespace Systems {
 

@@ -14,23 +14,25 @@ struct Burst {
 
 constexpr Color kPink = Color::Hex(0xFF7DB8);
 constexpr Burst kRockets[] = {{{-330, 660}, Kit::kGold.top}, {{350, 560}, kPink}};
-constexpr Burst kBursts[] = {{{-340, -80}, Kit::kGreen.top}, {{20, 740}, Kit::kBlue.top}, {{350, -150}, Kit::kGold.top}};
+constexpr Burst kBursts[] = {
+    {{-340, -80}, Kit::kGreen.top}, {{20, 740}, Kit::kBlue.top}, {{350, -150}, Kit::kGold.top}};
 constexpr float kLaunchY = -1300;
 
 template <class Kind>
 Kind& AddFirework(Object& parent, Vec2 at, Color color) {
     auto& firework = Kit::Group(parent, Place::Centre(at, {0, 0}), "Firework").Add<Kind>();
-    firework.particleSystem = Kit::Group(firework, Place::Sized(0, 0), "Sparks")
-                                  .template Add<ParticleSystem>(ParticleSettings{.sprites = {"ui/sparkle", "ui/star"},
-                                                                        .colors = {color, color, kWhite},
-                                                                        .burst = 70,
-                                                                        .life = {0.9f, 1.3f},
-                                                                        .speed = {380, 980},
-                                                                        .gravity = {0, -260},
-                                                                        .drag = 3.2f,
-                                                                        .size = {28, 56},
-                                                                        .spin = {-200, 200},
-                                                                        .sizeOverLife = {0.6f, 1, 0.9f, 0}});
+    firework.particleSystem =
+        Kit::Group(firework, Place::Sized(0, 0), "Sparks")
+            .template Add<ParticleSystem>(ParticleSettings{.sprites = {"ui/sparkle", "ui/star"},
+                                                           .colors = {color, color, kWhite},
+                                                           .burst = 70,
+                                                           .life = {0.9f, 1.3f},
+                                                           .speed = {380, 980},
+                                                           .gravity = {0, -260},
+                                                           .drag = 3.2f,
+                                                           .size = {28, 56},
+                                                           .spin = {-200, 200},
+                                                           .sizeOverLife = {0.6f, 1, 0.9f, 0}});
     firework.particleSystem->playsWhenShown = false;
     firework.duration = 1.3f;
     return firework;
@@ -74,10 +76,12 @@ void MetaEndAnimationLayout(Object& root) {
     panel.logoAnimation = PopsInAndOut(logo);
 
     Object& nubo = Kit::Group(root, Place::Centre({0, -130}, {540, 450}), "Nubo");
-    panel.nuboAreaCompletedAnimation = nubo.Add<BaseSpineAnimation>(nubo.Add<Rig>("rigs/nubo"), "area_completed");
+    panel.nuboAreaCompletedAnimation =
+        nubo.Add<BaseSpineAnimation>(nubo.Add<Rig>("rigs/nubo"), "area_completed");
 
     Object& ribbon = Kit::Group(root, Place::Centre({0, -440}, {900, 200}), "Banner");
-    Text& name = Kit::Ribbon(ribbon, Place::Fill(), MetaDataManager::Map(MetaDataManager::GetCurrentMapID()).Header);
+    Text& name =
+        Kit::Ribbon(ribbon, Place::Fill(), MetaDataManager::Map(MetaDataManager::GetCurrentMapID()).Header);
     panel.ribbonAnimation = PopsInAndOut(ribbon);
     panel.txt = name.object.Add<TextFade>();
     panel.txt->txt = name;

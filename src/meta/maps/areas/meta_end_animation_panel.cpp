@@ -2,12 +2,12 @@
 
 #include "core/panels/ui_manager.h"
 #include "engine/base/build.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/object/scenes.h"
 #include "engine/tween/graphic_tweens.h"
 #include "meta/animation/meta_ui_clean_animation.h"
 #include "meta/maps/meta_map_spawner.h"
-#include "engine/base/log.h"
 
 namespace Systems {
 namespace {

@@ -12,7 +12,8 @@ constexpr float kBuildingsAtOnce = 3;
 
 void MetaItemViewer::Awake() {
     AreaMapSpawner::OnAreaMapSpawned.Subscribe(*this, &MetaItemViewer::View);
-    MetaEndAnimationPanel::OnPanelAnimationCompleted.Subscribe(*this, &MetaItemViewer::PanelAnimationCompleted);
+    MetaEndAnimationPanel::OnPanelAnimationCompleted.Subscribe(*this,
+                                                               &MetaItemViewer::PanelAnimationCompleted);
 }
 
 void MetaItemViewer::PanelAnimationCompleted(Ref<MetaMap> map, Ref<MetaEndAnimationPanel> panel) {

@@ -6,8 +6,6 @@
 
 namespace Systems {
 
-
-
 class MetaItemViewer : public MonoSingleton<MetaItemViewer> {
 public:
     // In seconds. The last two together are the time of a building that has no animation.

@@ -4,9 +4,9 @@
 
 #include "core/common/collections.h"
 #include "core/connection/connection_state_manager.h"
+#include "engine/base/log.h"
 #include "meta/maps/meta_data_manager.h"
 #include "meta/maps/tasks/meta_task_button_manager.h"
-#include "engine/base/log.h"
 
 namespace Systems {
 namespace {
@@ -22,8 +22,8 @@ std::vector<int> FirstIds(size_t count) {
 void MetaAssetDownloader::Awake() {
     metaMapDownloader.OnAssetDownloadSuccessful.Subscribe(*this, OnMapDownloaded);
     metaAreaDownloader.OnAssetDownloadSuccessful.Subscribe(*this, OnAreaDownloaded);
-    ConnectionStateManager::OnConnectionStateChanged.Subscribe(*this,
-                                                               &MetaAssetDownloader::OnConnectionStateChanged);
+    ConnectionStateManager::OnConnectionStateChanged.Subscribe(
+        *this, &MetaAssetDownloader::OnConnectionStateChanged);
 }
 
 void MetaAssetDownloader::RecoverMetaCacheData(int localMapCount) {
@@ -40,7 +40,8 @@ void MetaAssetDownloader::RecoverFacebookMetaCacheData(int localMapCount) {
     Player().localMetaMapList = FirstIds(localMapCount);
     std::vector<int>& remote = Player().remoteMetaMapList;
     const int current = MetaDataManager::GetCurrentMapID();
-    if (!remote.empty() && current >= remote.front()) std::erase_if(remote, [&](int id) { return id <= current; });
+    if (!remote.empty() && current >= remote.front())
+        std::erase_if(remote, [&](int id) { return id <= current; });
 }
 
 std::map<std::string, int> MetaAssetDownloader::GetMetaAddressIndexDict() {

@@ -1,11 +1,11 @@
 #include "meta/maps/loading/meta_loaders.h"
 
 #include "core/common/logger.h"
+#include "engine/base/log.h"
 #include "engine/object/template.h"
 #include "meta/maps/meta_data_manager.h"
 #include "meta/maps/meta_map_switcher.h"
 #include "platform/device/clock.h"
-#include "engine/base/log.h"
 
 namespace Systems {
 namespace {
@@ -61,7 +61,8 @@ void MetaMusicLoader::Awake() {
 }
 
 void MetaMusicLoader::LoadCurrentMusic() {
-    LogTimeTaken("LoadCurrentMusic", [] { LoadMetaAsset(MetaDataManager::GetCurrentMapAddress() + kExtension); });
+    LogTimeTaken("LoadCurrentMusic",
+                 [] { LoadMetaAsset(MetaDataManager::GetCurrentMapAddress() + kExtension); });
 }
 
 std::optional<AudioClip> MetaMusicLoader::TryGetMetaMusic(const std::string& key) {
@@ -116,7 +117,8 @@ std::optional<Sprite> MetaAreaLoader::TryGetAreaAsset(const std::string& key) {
 }
 
 void MetaAreaLoader::LoadAllAreaSprites(bool ReloadAfterLogin) {
-    if (ReloadAfterLogin || GetAreaAssetLoadCount() == 0) Loader().LoadMultipleAssets(GetAreaSpritesAddresses());
+    if (ReloadAfterLogin || GetAreaAssetLoadCount() == 0)
+        Loader().LoadMultipleAssets(GetAreaSpritesAddresses());
 }
 
 void MetaAreaLoader::LoadAreaSprites(const std::map<std::string, AreaState>& areas) {

@@ -5,10 +5,10 @@
 #include "engine/object/screen.h"
 #include "engine/tween/tweens.h"
 #include "meta/animation/meta_ui_clean_animation.h"
+#include "meta/chests/chests.h"
 #include "meta/maps/meta_data_manager.h"
 #include "meta/maps/meta_map_spawner.h"
 #include "meta/maps/tasks/meta_menu_manager.h"
-#include "meta/chests/chests.h"
 
 namespace Systems {
 namespace {
@@ -80,7 +80,8 @@ void MetaItemBuilder::ThrowStar() {
     starTrail->SetActive(true);
     After(*this, kSoundDelay, [this] { SoundManager::PlaySound(shootingStarClip, 1); });
     Tweens::Sequence(*this)
-        .Append(Tweens::Jump(starTrail, targetButtonDefaultPosition, kJumpHeight, 1, kJumpSeconds).Easing(Ease::InQuart))
+        .Append(Tweens::Jump(starTrail, targetButtonDefaultPosition, kJumpHeight, 1, kJumpSeconds)
+                    .Easing(Ease::InQuart))
         .Call([this] {
             tasksButtonAnimator->Play("Pressed");
             UIManager::CustomClickFeedBack(TapticType::light);

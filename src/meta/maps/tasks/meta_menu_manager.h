@@ -1,4 +1,5 @@
-// The task menu: a cell for each unbuilt item of the current batch, and the bar that the map's buildings fill.
+// The task menu: a cell for each unbuilt item of the current batch, and the bar that the map's buildings
+// fill.
 #pragma once
 
 #include "core/common/singleton.h"
