@@ -2,6 +2,7 @@
 
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
+#include "events/island_quest/island_quest_manager.h"
 #include "events/streak/streak_feature_manager.h"
 #include "events/streak/streak_layout.h"
 
@@ -10,6 +11,7 @@ namespace Systems {
 void AddEventSystems(Object& root) {
     root.Add<StreakFeatureManager>();
     root.Add<DailyChallengeManager>();
+    root.Add<IslandQuestManager>();
     root.Add<BalloonRaceManager>().nPCsOfLeagues = RivalsOfEveryLeague();
 }
 
