@@ -1,6 +1,7 @@
 #include "events/events_layout.h"
 
 #include "events/balloon_race/balloon_race_manager.h"
+#include "events/daily_challenge/daily_challenge_layout.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
 #include "events/island_quest/island_quest_manager.h"
 #include "events/streak/streak_feature_manager.h"
@@ -17,8 +18,11 @@ void AddEventSystems(Object& root) {
 
 void AddMenuEvents(const MenuUi& menu) {
     AddStreakPopups(menu);
+    AddDailyChallenge(menu);
 }
 
-void AddEventTemplates() {}
+void AddEventTemplates() {
+    AddDailyChallengeTemplates();
+}
 
 }  // namespace Systems
