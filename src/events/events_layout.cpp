@@ -3,6 +3,7 @@
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/daily_challenge/daily_challenge_layout.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
+#include "events/island_quest/island_quest_layout.h"
 #include "events/island_quest/island_quest_manager.h"
 #include "events/streak/streak_feature_manager.h"
 #include "events/streak/streak_layout.h"
@@ -19,6 +20,7 @@ void AddEventSystems(Object& root) {
 void AddMenuEvents(const MenuUi& menu) {
     AddStreakPopups(menu);
     AddDailyChallenge(menu);
+    AddIslandQuest(menu);
 }
 
 void AddEventTemplates() {
