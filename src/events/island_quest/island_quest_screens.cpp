@@ -129,7 +129,9 @@ void IslandQuestHolder::Awake() {
 }
 
 void IslandQuestHolder::OnEnable() {
-    if (Quest::IsExpired() || Quest::IsFinishedToday()) return slot->SetActive(false);
+    // A run completed today stays reachable until its end has been shown.
+    if (Quest::IsExpired() || (Quest::IsFinishedToday() && !Quest::IsIslandQuestStarts()))
+        return slot->SetActive(false);
     RefreshTitle();
     _connectionStatus = ConnectionStateManager::IsOnline();
     RefreshConnectionMarker();
