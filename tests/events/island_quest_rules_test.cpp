@@ -52,6 +52,15 @@ TEST_F(IslandQuestRules, TheEighthWinInARowPaysEveryRewardOnceAndALaterLossChang
     EXPECT_FALSE(Quest::IsFinishedToday());
 }
 
+TEST_F(IslandQuestRules, OnlyACompletionStoredForTodayCountsAsToday) {
+    EXPECT_EQ(Clock::Now().Day(), 1);
+    EXPECT_FALSE(Quest::IsFinishedToday()) << "Nothing stored, on the first of the month";
+    Run().eventTimeToFinished = "02-01-2027 12:00:00";
+    EXPECT_FALSE(Quest::IsFinishedToday()) << "The same day of another month";
+    Run().eventTimeToFinished = "03-01-2027 08:00:00";
+    EXPECT_TRUE(Quest::IsFinishedToday());
+}
+
 TEST_F(IslandQuestRules, ALossFailsTheRunAndAContinueUndoesOnlyTheFailureItCaused) {
     Quest::StartIslandQuest();
     int failures = 0;

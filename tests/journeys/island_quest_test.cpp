@@ -133,9 +133,13 @@ TEST_F(IslandQuestJourney, ALossFailsTheRunAndLocksTheQuestForHalfAnHour) {
     EXPECT_EQ(Saved().streak, 3);
     if (!Shows("Oh No!")) Press({"IslandQuest"});
     UntilText("Oh No!");
+    const std::string stamp = Saved().eventTimeToLost;
+    EXPECT_FALSE(stamp.empty());
+    Clock::Advance(TimeSpan::FromSeconds(5));
     Press({"info"});
     Press({"close"});
     UntilText("Oh No!");  // Back on the failure, which is still to be dismissed.
+    EXPECT_EQ(Saved().eventTimeToLost, stamp);
     Wait(2.5f);
     Press({"TapAnywhere"});
     UntilText("The islands open again in");
@@ -152,6 +156,19 @@ TEST_F(IslandQuestJourney, ALossFailsTheRunAndLocksTheQuestForHalfAnHour) {
     EXPECT_EQ(TextOf("IslandQuest"), "START");
     Press({"IslandQuest"});
     UntilText("Outlast 100 players");
+}
+
+TEST_F(IslandQuestJourney, ARunWonBeforeTheMapCouldShowItEndsWhenTheMapOpens) {
+    StartQuest(R"(, "islandQuestData": {"isStarted": true, "streak": 8, "alivePlayerCount": 30,
+        "phaseEndDate": "03-01-2027 20:00:00", "eventTimeToFinished": "02-28-2027 21:00:00"})");
+    Press({"IslandQuest"});
+    UntilText("Congratulations! Island Conquered!");
+    Wait(1.5f);
+    EXPECT_TRUE(Shows(std::to_string(kPrize / 30)));
+    Press({"Claim"});
+    UntilText("Outlast 100 players");  // A new run may start.
+    EXPECT_FALSE(Saved().isStarted);
+    EXPECT_EQ(std::pair(Player().coin, Player().hint), std::pair(0, 0)) << "Paid when it was won";
 }
 
 TEST_F(IslandQuestJourney, ARunWhoseDayHasPassedFailsWhenTheGameStarts) {

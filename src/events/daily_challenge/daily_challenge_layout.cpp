@@ -161,12 +161,11 @@ void SelectBoosterLayout(Object& root, LevelDifficulty difficulty) {
     const auto popup = LevelPopup(root, {.title = "", .height = 1180}, difficulty);
     auto& panel = root.Add<Panel>();
     panel.txtChallengeName = popup.title;
-    AddDifficultyTag(popup.window, Place::Top({0, 20}, {300, 70}), difficulty);
 
     Object& scenery = AddEventScenery(popup, kCalendarLook, 330);
     Kit::Rays(scenery, Place::Centre({0, 0}, {760, 760}));
     Kit::Bob(Kit::Icon(scenery, Place::Left({170, 0}, {260, 260}), kCalendarArt), 10, 3);
-    Kit::Label(scenery, Place::Right({-230, 0}, {420, 220}), "Win today's level to fill the calendar!",
+    Kit::Label(scenery, Place::Right({-230, 0}, {420, 220}), "Win the day's level to fill the calendar!",
                Kit::kBodySize, Kit::Outlined(Kit::kRed));
     if (difficulty != LevelDifficulty::EASY)
         panel.rewardIndicatorOfLevelDifficulty = AddRewardIndicator(popup, difficulty);

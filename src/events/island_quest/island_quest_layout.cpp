@@ -192,8 +192,8 @@ void LockoutLayout(Object& root) {
     Kit::Icon(scenery, Place::Centre({150, 60}, {140, 140}), "icons/lock");
     Kit::Body(popup.paper, Place::Top({0, -470}, {700, 80}), "The islands open again in");
     panel.txtDuration = Kit::TimerChip(popup.paper, Place::Top({0, -560}, {300, 80})).label;
-    Kit::Body(popup.paper, Place::Bottom({-110, 60}, {300, 70}), "Next prize");
-    panel.txtGrandPrize = Kit::Counter(popup.paper, Place::Bottom({150, 60}, {260, 80}), "icons/coin").label;
+    Kit::Body(popup.paper, Place::Bottom({-190, 60}, {250, 70}), "Next prize");
+    panel.txtGrandPrize = Kit::Counter(popup.paper, Place::Bottom({140, 60}, {260, 80}), "icons/coin").label;
     auto& ok = popup.MainButton("OK");
     ok.Wire(panel, &IslandQuestFailCooldownInfoPanel::DeActivate);
     popup.close.Wire(panel, &IslandQuestFailCooldownInfoPanel::DeActivate);

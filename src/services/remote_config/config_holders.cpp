@@ -66,8 +66,7 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::MetaItemsNew: return Read(text, MetaDataManager::MetaItemDict);
         case ConfigKeys::MetaMapDictionaryNew: return Read(text, MetaDataManager::MetaMapDict);
         case ConfigKeys::PrizeBarRewards: return Read(text, PrizeBar::PrizeBarRewards);
-        case ConfigKeys::IslandQuest:
-            return Read(text, IslandQuestManager::islandQuestData);
+        case ConfigKeys::IslandQuest: return Read(text, IslandQuestManager::islandQuestData);
         case ConfigKeys::VersionCheckAndroid: return AppVersionChecker::CheckLatestAppVersion(text);
         case ConfigKeys::VersionCheckiOS: return;
         case ConfigKeys::DailyChallenge02: return Read(text, DailyChallengeManager::dailyChallengeData);
