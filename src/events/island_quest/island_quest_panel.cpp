@@ -115,7 +115,7 @@ void IslandQuestInnerPanel::OnBtnInfoClicked() {
 
 void IslandQuestInnerFailPanel::Registration() {
     IslandQuestInnerPanel::Registration();
-    btnTapToContinue->onClick.Subscribe(*this, &IslandQuestInnerFailPanel::Next);
+    btnTapToContinue->onClick.Subscribe(*this, &IslandQuestInnerFailPanel::OnBtnTapToContinueClicked);
 }
 
 void IslandQuestInnerFailPanel::OnEnable() {

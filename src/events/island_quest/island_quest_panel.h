@@ -69,6 +69,7 @@ public:
     Ref<Object> objTapToContinue;
 
     void OnEnable() override;
+    void OnBtnTapToContinueClicked() { Next(); }
 
 protected:
     void Registration() override;

@@ -41,7 +41,7 @@ void IslandQuestInfoPanel::OnEnable() {
     txtGrandPrize->SetNumber(Quest::GetGrandPrize());
     txtDescription->SetText(fmt::format(fmt::runtime(description), Quest::TARGET_ISLAND_QUEST_STREAK));
     ship->SetAnchoredPosition(startPoint);
-    _shipTween = Tweens::AnchorMove(ship, endPoint, animationDuration).Easing(Ease::Linear).Loops(kForever);
+    shipTween = Tweens::AnchorMove(ship, endPoint, animationDuration).Easing(Ease::Linear).Loops(kForever);
 }
 
 void IslandQuestInfoPanel::OnBtnStartClicked() {
@@ -55,7 +55,7 @@ void IslandQuestInfoPanel::OnBtnCloseClicked() {
 }
 
 void IslandQuestInfoPanel::DeActivate() {
-    _shipTween.Kill();
+    shipTween.Kill();
     BasePanel::DeActivate();
     Destroy(object);
 }
@@ -122,16 +122,19 @@ void IslandQuestHolder::Awake() {
     if (!Quest::Instance()) Log::Error("IslandQuestManager must be initialized. Please check it!");
     btn->onClick.Subscribe(*this, &IslandQuestHolder::OnBtnClicked);
     Quest::IslandQuestPhaseEnded.Subscribe(*this, &IslandQuestHolder::OnIslandQuestPhaseEnded);
-    Quest::OpenPanelRequested.Subscribe(*this, &IslandQuestHolder::PlayIslandQuest);
-    Quest::IslandQuestFailed.Subscribe(*this, &IslandQuestHolder::RefreshTitle);
+    Quest::OpenPanelRequested.Subscribe(*this, &IslandQuestHolder::OnIslandQuestPanelRequested);
+    Quest::IslandQuestFailed.Subscribe(*this, &IslandQuestHolder::OnIslandQuestFailed);
     ConnectionStateManager::OnConnectionStateChanged.Subscribe(*this,
                                                                &IslandQuestHolder::OnConnectionStatusChanged);
 }
 
+// A run completed today stays reachable until its end has been shown.
+bool IslandQuestHolder::IsCooldownWithFinished() {
+    return Quest::IsFinishedToday() && !Quest::IsIslandQuestStarts();
+}
+
 void IslandQuestHolder::OnEnable() {
-    // A run completed today stays reachable until its end has been shown.
-    if (Quest::IsExpired() || (Quest::IsFinishedToday() && !Quest::IsIslandQuestStarts()))
-        return slot->SetActive(false);
+    if (Quest::IsExpired() || IsCooldownWithFinished()) return slot->SetActive(false);
     RefreshTitle();
     _connectionStatus = ConnectionStateManager::IsOnline();
     RefreshConnectionMarker();
@@ -164,7 +167,7 @@ void IslandQuestHolder::OnBtnClicked() {
 }
 
 void IslandQuestHolder::OnIslandQuestPhaseEnded() {
-    if (Quest::IsFinishedToday()) return slot->SetActive(false);
+    if (IsCooldownWithFinished()) return slot->SetActive(false);
     PlayIslandQuest();
 }
 

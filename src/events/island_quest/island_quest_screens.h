@@ -30,7 +30,7 @@ public:
     void OnEnable() override;
 
 private:
-    Tween _shipTween;
+    Tween shipTween;
 };
 
 class IslandQuestFailCooldownInfoPanel : public BasePanel {
@@ -77,6 +77,9 @@ public:
     Ref<Object> objConnectionStatus;
     Ref<Object> slot;  // Hidden with the button.
 
+    // A run was completed today and its end has been shown.
+    static bool IsCooldownWithFinished();
+
     void PlayIslandQuest();
     IslandQuestPanel& OpenIslandQuestPanel();
     IslandQuestInfoPanel& OpenIslandQuestInfoPanel();
@@ -90,6 +93,8 @@ public:
 private:
     void OnBtnClicked();
     void OnIslandQuestPhaseEnded();
+    void OnIslandQuestPanelRequested() { PlayIslandQuest(); }
+    void OnIslandQuestFailed() { RefreshTitle(); }
     void OnConnectionStatusChanged(ConnectionState state);
     void StartRun();
     void RefreshTitle();
