@@ -2,6 +2,7 @@
 // (the gift, chests, the name, the rating question, tasks) as a player would.
 #include "drive/campaign.h"
 
+#include "core/common/game_constants.h"
 #include "meta/maps/meta_data_manager.h"
 #include "meta/menu_test.h"
 
@@ -23,6 +24,9 @@ TEST_F(Campaign, ANewPlayerReachesTheSecondMapWithNothingLeftInTheWay) {
     EXPECT_GT(Player().dailyRewardStreak, 0);
     EXPECT_EQ(UserInfo::GetPlayerName(), "Campaigner");
     ExpectMenuIsFree();
+
+    Tap("Settings");
+    EXPECT_TRUE(Shows("Ver." + GameConstants::appVersion())) << "a first session names its version too";
 }
 
 }  // namespace
