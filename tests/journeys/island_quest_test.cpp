@@ -179,6 +179,19 @@ TEST_F(IslandQuestJourney, ARunWhoseDayHasPassedFailsWhenTheGameStarts) {
     EXPECT_EQ(Player().coin, 0);
 }
 
+TEST_F(IslandQuestJourney, WithoutAConnectionNoRunStarts) {
+    StartQuest();
+    Command("online off");
+    Wait(1);
+    EXPECT_TRUE(Scenes::Current().Find("IslandQuest")->Find("Offline")->IsActive());
+    Press({"IslandQuest", "StartIslandQuest"});
+    UntilText("You need an internet connection to start Island Quest!");
+    EXPECT_FALSE(Saved().isStarted);
+    Command("online on");
+    Wait(1);
+    EXPECT_FALSE(Scenes::Current().Find("IslandQuest")->Find("Offline")->IsActive());
+}
+
 TEST_F(IslandQuestJourney, AfterTheEventsEndItsButtonIsGone) {
     StartQuest(
         "",
