@@ -54,9 +54,10 @@ void BoardLayout(Object& root) {
 
     auto& panel = root.Add<LeagueLeaderboardPanel>();
     panel.exitButton = page.close;
-    panel.scrollRect = Kit::ScrollColumn(Kit::Well(page.content, Place::Fill({0, 330, 0, 200}), Kit::kShade),
-                                         Place::Fill(), 8)
-                           .view;
+    Image& well = Kit::Well(page.content, Place::Fill({0, 330, 0, 200}), Kit::kShade);
+    panel.scrollRect = Kit::ScrollColumn(well, Place::Fill(), 8).view;
+    panel.emptyNotice =
+        AddNotice(well, "Empty", "social/podium", "No scores yet.<br>Win a round to lead the league!");
     panel.rowTemplate = {"LeagueRow", RowLayout};
     panel.ownRow = AddCell(ownRow);
     panel.ownRowButton = ownRow.Add<Button>();

@@ -56,6 +56,7 @@ void LeagueLeaderboardPanel::BuildRows() {
         _ownRowIndex = i;
     }
     for (int i = 0; i < std::ssize(_rows); ++i) _rows[i]->object.SetActive(i < count);
+    emptyNotice->SetActive(hasArrived && count == 0);
 }
 
 LeagueLeaderboardCell& LeagueLeaderboardPanel::GenerateCell(int index) {

@@ -29,6 +29,7 @@ public:
     Template rowTemplate;
     Ref<LeagueLeaderboardCell> ownRow;
     Ref<Object> loadingIndicator;
+    Ref<Object> emptyNotice;  // Shown while nobody has scored.
 
 private:
     void Start() override;
