@@ -12,7 +12,9 @@ constexpr float kSideTabsHeight = 130;
 template <class Manager>
 Manager& AddBoard(Object& page, auto addRow, std::string emptyWords) {
     Object& board = Kit::Group(page, Place::Fill({0, kSideTabsHeight, 0, 0}), "Board");
-    const BoardListParts parts = AddBoardList(board, {"BoardRow", addRow});
+    // Beside the Global and Local tabs, where they hide no row.
+    Object& jumps = Kit::Group(page, Place::TopRight({-116, -60}, {208, 116}), "Jumps");
+    const BoardListParts parts = AddBoardList(board, {"BoardRow", addRow}, &jumps);
     auto& manager = board.Add<Manager>();
     manager.scrollRect = parts.list;
     parts.ownRow.Add<Button>();
@@ -25,7 +27,7 @@ Manager& AddBoard(Object& page, auto addRow, std::string emptyWords) {
 TabPage& AddCategory(Object& page, Category category, LeaderboardUIManager& board) {
     auto& sides = page.Add<SinglePageTabber>();
     sides.tabPage = board.object;
-    sides.buttonContainers = AddTabButtons(page, Place::Top({0, -60}, {640, 116}), {"Global", "Local"});
+    sides.buttonContainers = AddTabButtons(page, Place::Top({0, -60}, {560, 116}), {"Global", "Local"});
     sides.defaultSprite = Kit::Skin("button", Kit::kNavy);
     sides.selectedSprite = Kit::Skin("button", Kit::kBlue);
     sides.matDefaultText = Kit::kOutlined;
