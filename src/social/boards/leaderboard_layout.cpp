@@ -60,7 +60,11 @@ void AddLeaderboardPage(const MenuUi& menu) {
         players, AddPlayerView, "Nobody is here yet.<br>Win a level and be the first!");
     tabber.initialPage = AddCategory(players, Category::Player, playerBoard);
     tabber.buttonToPanels.push_back({tabs[0], tabber.initialPage});
-    // PENDING(TeamLeaderboardUIManager): the same three steps for Category::Teams, with tabs[1]
+
+    Object& teams = AddCategoryPage(content, "TeamBoards");
+    auto& teamBoard = AddBoard<TeamLeaderboardUIManager>(teams, AddTeamView,
+                                                         "No teams yet.<br>Start one and lead the way!");
+    tabber.buttonToPanels.push_back({tabs[1], AddCategory(teams, Category::Teams, teamBoard)});
 
     auto& controller = content.Add<LeaderBoardUIController>();
     controller.tabber = tabber;

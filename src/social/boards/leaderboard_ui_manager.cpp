@@ -6,6 +6,8 @@
 #include "social/boards/leaderboard_manager.h"
 #include "social/boards/team_leaderboard_manager.h"
 #include "social/records/leaderboard_entry.h"
+#include "social/records/team_utils.h"
+#include "social/teams/teams_manager.h"
 
 namespace Systems {
 
@@ -97,6 +99,51 @@ void PlayerLeaderboardUIManager::UpdateOwnerView() {
         LeaderboardEntry::Own(LeaderboardEntry::OwnLevel(), Player().leagueProgression.scoreCurrent);
     ownerLeaderboardView->object.SetActive(true);
     ownerLeaderboardView->SetView(rank, own, true);
+}
+
+void TeamLeaderboardUIManager::RegisterEvents() {
+    LeaderboardUIManager::RegisterEvents();
+    TeamLeaderboardManager::Instance()->TeamsUpdated.Subscribe(*this, [this] { OnBoardUpdated(); });
+}
+
+bool TeamLeaderboardUIManager::CanOpenPanel() const {
+    return LeaderboardUIManager::CanOpenPanel() && TeamUtils::IsTeamOpen();
+}
+
+bool TeamLeaderboardUIManager::ShouldRedirect() const {
+    return !TeamUtils::IsTeamOpen();
+}
+
+void TeamLeaderboardUIManager::Redirect() {
+    NavigationController::Instance()->SelectPanel(MenuPage::kTeams);
+}
+
+void TeamLeaderboardUIManager::SetCell(Object& cell, int index) {
+    const LeaderboardEntryBase& team = *leaderboardEntries.at(index);
+    cell.Get<LeaderboardTeamView>()->SetView(index + 1, team, team.ID == UserInfo::GetTeamId());
+    // PENDING(OtherTeamInfoPanel, MyTeamInfoPanel): a tap on a row opens the dialog that leads to the team
+}
+
+void TeamLeaderboardUIManager::UpdateOwnerView() {
+    const int request = ++_ownRowRequest;
+    if (!UserInfo::GetTeamMembership()) return;
+    const std::string teamID = UserInfo::GetTeamId();
+    const std::optional<int> rank = RankOf(teamID);
+    if (!rank) {
+        ShowOwnTeamBelow(teamID, GetCellCount(), request);
+        return;
+    }
+    ownerLeaderboardView->object.SetActive(true);
+    ownerLeaderboardView->SetView(*rank, *leaderboardEntries[*rank - 1], true);
+}
+
+Task<> TeamLeaderboardUIManager::ShowOwnTeamBelow(std::string teamID, int boardLength, int request) {
+    const Task<Snapshot> read = co_await TeamsManager::teamsRef.Child(teamID).Get().Settled();
+    TeamInfo team;
+    if (request != _ownRowRequest || !read.Succeeded() || !team.SetValidatedData(read.Result())) co_return;
+    ownerLeaderboardView->object.SetActive(true);
+    ownerLeaderboardView->SetView(boardLength + 1, team, true);
+    ownerLeaderboardView->row.SetBeyond(boardLength);
 }
 
 void LeaderBoardCategoryUIController::Setup() {

@@ -63,6 +63,23 @@ private:
     void UpdateOwnerView() override;
 };
 
+// Opens once teams do, and sends a player to the teams page until then.
+class TeamLeaderboardUIManager : public LeaderboardUIManager {
+public:
+    void SetCell(Object& cell, int index) override;
+
+private:
+    void RegisterEvents() override;
+    bool CanOpenPanel() const override;
+    bool ShouldRedirect() const override;
+    void Redirect() override;
+    void UpdateOwnerView() override;
+    // An own team that is not on the board, from the teams database.
+    Task<> ShowOwnTeamBelow(std::string teamID, int boardLength, int request);
+
+    int _ownRowRequest = 0;  // Only the latest read fills the own row.
+};
+
 class LeaderBoardCategoryUIController : public TabPage {
 public:
     Ref<SinglePageTabber> tabber;
