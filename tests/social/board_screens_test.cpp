@@ -1,12 +1,15 @@
 // The leaderboard page and the league, by tapping.
+#include "core/navigation/navigation_controller.h"
 #include "core/record/player_data_state.h"
 #include "level/records/play_mode_manager.h"
 #include "platform/online/online.h"
 #include "social/boards/leaderboard_base.h"
 #include "social/boards/leaderboard_manager.h"
+#include "social/boards/leaderboard_ui_manager.h"
 #include "social/league/league_activate_manager.h"
 #include "social/league/league_leaderboard_manager.h"
 #include "social/records/leaderboard_entry.h"
+#include "social/records/team_info.h"
 #include "support/game_test.h"
 
 namespace Systems {
@@ -51,6 +54,39 @@ TEST_F(BoardScreens, AFullBoardPinsTheOwnRowAndJumps) {
     EXPECT_FALSE(Shows("rival 150") || Shows("+100")) << "an empty board keeps nothing of the last one";
     LeaderboardManager::WriteLeaderBoardEntryForLevel(5);
     UntilText(UserInfo::GetPlayerName());
+}
+
+TEST_F(BoardScreens, AnOwnTeamBelowATeamBoardIsPinnedWithoutAMedal) {
+    StartInMenu({.record = R"({"level":30,"userInfo":{"teamID":"t000"}})"});
+    for (int i = 0; i <= 100; ++i) {
+        const std::string id = fmt::format("t{:03}", i);
+        Online::WriteDatabase(
+            "teams", "teams/" + id,
+            TeamInfo(id, fmt::format("team {}", i), "", 0, i, "1", "owner", "").ToDictionary());
+    }
+    for (const char* id : {"a", "b"}) {
+        Online::WriteDatabase("teams",
+                              fmt::format("team_leaderboard_local/{}/{}", UserInfo::GetCountryCode(), id),
+                              TeamLocalLeaderboardEntry(id, id, "2", 50, 3).ToDictionary());
+    }
+    OpenBoards();
+    Tap("TeamsTab");
+    const BoardRow& own = FindComponent<TeamLeaderboardUIManager>(Hidden::Include)->ownerLeaderboardView->row;
+    for (const auto& [tab, rank] : {std::pair{"Global", "+100"}, {"Local", "+2"}}) {
+        Tap(tab);
+        Wait(1);
+        EXPECT_EQ(own.rank->GetText(), rank);
+        EXPECT_FALSE(own.medal->IsEnabled()) << tab;
+        EXPECT_TRUE(Shows("team 0")) << tab;
+    }
+}
+
+TEST_F(BoardScreens, LockedTeamBoardsLeadToTheTeamsPage) {
+    StartInMenu({.record = R"({"level":12})"});
+    OpenBoards();
+    Tap("TeamsTab");
+    Wait(1);
+    EXPECT_EQ(NavigationController::CurrentPanel, MenuPage::kTeams);
 }
 
 TEST_F(BoardScreens, TheStandAloneListFollowsThePlayerOutOfTheTop) {
