@@ -8,6 +8,7 @@
 #include "social/boards/leaderboard_ui_manager.h"
 #include "social/league/league_activate_manager.h"
 #include "social/league/league_leaderboard_manager.h"
+#include "social/league/league_views.h"
 #include "social/records/leaderboard_entry.h"
 #include "social/records/team_info.h"
 #include "support/game_test.h"
@@ -102,6 +103,48 @@ TEST_F(BoardScreens, TheStandAloneListFollowsThePlayerOutOfTheTop) {
     Wait(1);
     EXPECT_EQ(board.playerCell->row.rank->GetText(), "+100");
     EXPECT_EQ(board.playerCell->row.name->GetText(), UserInfo::GetPlayerName());
+}
+
+TEST_F(BoardScreens, TheLeagueBoardShowsMedalsPrizesAndTheOutsider) {
+    StartInMenu({.config = R"({"LeagueRewards": {"3": {"type": "coin", "amount": 800},
+                                                  "21": {"type": "hint", "amount": 1}}})"});
+    for (int place = 1; place <= 20; ++place) {
+        const std::string id = fmt::format("r{:02}", place);
+        Online::WriteDatabase(
+            "default", "league_events_leaderboard/" + id,
+            LeagueLeaderboardEntry(fmt::format("rival {}", place), id, 100 - place).ToDictionary());
+    }
+    Player().isLeagueActive = true;
+    PlayModeManager::UpdatePlayMode(PlayModeManager::PlayMode::Round);
+    LeagueActivateManager::OnLeagueStarted();
+    UntilText("Rank: +20");
+    Tap("LeagueRank");
+    UntilText("rival 8");
+
+    const auto panel = FindComponent<LeagueLeaderboardPanel>(Hidden::Include);
+    std::map<std::string, Ref<LeagueLeaderboardCell>> cells;
+    for (const auto& cell : panel->object.GetAllInChildren<LeagueLeaderboardCell>(Hidden::Skip))
+        cells[cell->row.rank->GetText()] = cell;
+    EXPECT_TRUE(cells.at("3")->row.medal->IsEnabled());
+    EXPECT_EQ(cells.at("3")->reward->Amount, 800);
+    EXPECT_FALSE(cells.at("20")->row.medal->IsEnabled());
+    EXPECT_FALSE(cells.at("20")->reward->object.IsActive());
+    EXPECT_EQ(panel->ownRow->row.rank->GetText(), "+20");
+    EXPECT_EQ(panel->ownRow->reward->Type, "hint");
+}
+
+TEST(LeagueEntries, ReadTheirRecordsLeniently) {
+    const auto read = [](const char* record) -> std::optional<LeagueLeaderboardEntry> {
+        LeagueLeaderboardEntry entry;
+        if (!entry.SetValidatedData({"r", Json::Parse(record)})) return std::nullopt;
+        return entry;
+    };
+    EXPECT_EQ(read(R"({"User_ID":"r","User_Name":"A","LeagueScore":"lots","TimeStamp":5})")->OrderValue, 0);
+    EXPECT_FALSE(read(R"({"User_ID":"r","User_Name":"A","LeagueScore":"lots","TimeStamp":5})")->IsRealUser);
+    EXPECT_TRUE(read(R"({"User_ID":"r","User_Name":"A","LeagueScore":4,"TimeStamp":5,"IsRealUser":true})")
+                    ->IsRealUser);
+    EXPECT_FALSE(read(R"({"User_ID":"r","User_Name":"A","LeagueScore":4})"));
+    EXPECT_FALSE(read("null"));
 }
 
 TEST_F(BoardScreens, AWonRoundReachesTheLeagueBoardAndLevelPlayEndsTheLeague) {

@@ -1,6 +1,7 @@
 #include "social/league/league_layout.h"
 
 #include "core/panels/base_panel.h"
+#include "core/panels/ui_manager.h"
 #include "meta/start/menu_start_layout.h"
 #include "social/league/league_activate_manager.h"
 #include "social/league/league_views.h"
@@ -15,7 +16,10 @@ void NoticeLayout(Object& root, std::string title, std::string words) {
         Kit::Popup(root, {.title = std::move(title), .palette = Kit::kPurple, .closable = false});
     popup.Hero(kShield);
     popup.Message(std::move(words));
-    popup.MainButton("Continue").onClick.Subscribe(root, [&root] { Destroy(root); });
+    popup.MainButton("Continue").onClick.Subscribe(root, [&root] {
+        UIManager::ClickFeedback();
+        Destroy(root);
+    });
     PopupAnimation(popup.window);
 }
 

@@ -29,7 +29,10 @@ void LeagueLeaderboardCell::BindData(const LeagueLeaderboardCellData& cellData) 
 
 void LeagueLeaderboardPanel::Start() {
     League::OnDataUpdated.Subscribe(*this, &LeagueLeaderboardPanel::BuildRows);
-    exitButton->onClick.Subscribe(*this, [this] { object.SetActive(false); });
+    exitButton->onClick.Subscribe(*this, [this] {
+        UIManager::ClickFeedback();
+        object.SetActive(false);
+    });
     ownRowButton->onClick.Subscribe(*this, [this] {
         UIManager::ClickFeedback();
         scrollRect->FocusOn(_rows.at(_ownRowIndex)->object);
@@ -94,6 +97,7 @@ void LeagueLeaderboardButton::ShowRank() {
 }
 
 void LeagueLeaderboardButton::OpenBoard() {
+    UIManager::ClickFeedback();
     if (!_popup) _popup = UIManager::Instance()->InstantiatePopup(popupTemplate);
     _popup->SetActive(true);
 }
