@@ -57,6 +57,21 @@ TEST_F(BoardScreens, AFullBoardPinsTheOwnRowAndJumps) {
     UntilText(UserInfo::GetPlayerName());
 }
 
+TEST_F(BoardScreens, ABoardHoldsStillWhileReadAndCatchesUpOnceLeft) {
+    StartInMenu({.record = R"({"level":6})"});
+    PutRivals(3);
+    OpenBoards();
+    Online::WriteDatabase("default", "leaderboard/new",
+                          LeaderboardEntry({.playerName = "newcomer"}, 99, "new", {}, 0).ToDictionary());
+    Wait(1);
+    EXPECT_TRUE(Shows("rival 3") && !Shows("newcomer"));
+    Tap("Home");
+    Wait(1);
+    Tap("Ranks");
+    Wait(1);
+    EXPECT_TRUE(Shows("newcomer"));
+}
+
 TEST_F(BoardScreens, AnOwnTeamBelowATeamBoardIsPinnedWithoutAMedal) {
     StartInMenu({.record = R"({"level":30,"userInfo":{"teamID":"t000"}})"});
     for (int i = 0; i <= 100; ++i) {

@@ -39,6 +39,8 @@ void LeaderboardUIManager::RegisterEvents() {
     ConnectionStateManager::OnConnectionStateChanged.Subscribe(*this, [this](ConnectionState state) {
         if (state == ConnectionState::Online) Refresh();
     });
+    NavigationController::Instance()->scrollSnap->onPageCentred.Subscribe(
+        *this, [this](int page, int) { OnMenuPageCentred(page); });
 }
 
 void LeaderboardUIManager::UpdateEntries() {
@@ -60,9 +62,18 @@ void LeaderboardUIManager::Refresh() {
     SetView();
 }
 
-void LeaderboardUIManager::OnBoardUpdated() {
+bool LeaderboardUIManager::IsBeingRead() const {
     const bool isInSight = NavigationController::Instance()->CurrentPanelIndex() == MenuPage::kLeaderboard;
-    if (!isInSight || scrollRect->CellCount() == 0) Refresh();
+    return isInSight && scrollRect->CellCount() > 0;
+}
+
+void LeaderboardUIManager::OnBoardUpdated() {
+    _isUpdateWaiting = IsBeingRead();
+    if (!_isUpdateWaiting) Refresh();
+}
+
+void LeaderboardUIManager::OnMenuPageCentred(int page) {
+    if (page != MenuPage::kLeaderboard && std::exchange(_isUpdateWaiting, false)) Refresh();
 }
 
 std::optional<int> LeaderboardUIManager::RankOf(const std::string& id) const {

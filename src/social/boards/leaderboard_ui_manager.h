@@ -39,7 +39,7 @@ protected:
     void UpdateEntries();
     void SetView();
     void Refresh();
-    // A list does not move under the eyes of a player who is reading it.
+    // A list does not move under the eyes of a player who is reading it: it changes once the player has left.
     void OnBoardUpdated();
     std::optional<int> RankOf(const std::string& id) const;
 
@@ -48,9 +48,12 @@ protected:
 
 private:
     bool CheckIsLeaderboardInitialized() const { return !leaderboardEntries.empty(); }
+    bool IsBeingRead() const;
     void OnOwnerViewSelected();
+    void OnMenuPageCentred(int page);
 
     ILeaderboardDataProvider* _leaderBoardDataProvider = nullptr;  // It lasts for the run.
+    bool _isUpdateWaiting = false;
 };
 
 class PlayerLeaderboardUIManager : public LeaderboardUIManager {
