@@ -65,6 +65,48 @@ TEST_F(Boards, RankBestFirstDropBrokenRecordsAndEmptyAgain) {
     EXPECT_TRUE(LeaderboardManager::RegionalPlayerTopRanks.empty());
 }
 
+TEST_F(Boards, EachWriteLeavesTheRecordsOfBothBoardsInShape) {
+    const auto both = [this](const char* field) {
+        const Json global = Online::ReadDatabase("default", "leaderboard/" + user + "/" + field);
+        EXPECT_EQ(
+            Online::ReadDatabase("default", fmt::format("local_leaderboard/{}/{}/{}", country, user, field)),
+            global);
+        return global;
+    };
+    LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(0);
+    Wait(1);
+    EXPECT_EQ(both("Level"), Json(19)) << "the last level completed";
+    EXPECT_TRUE(both("LeagueScore").IsNull());
+
+    LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(7);
+    Wait(1);
+    EXPECT_EQ(both("LeagueScore"), Json(7));
+    Player().seasonalPassIAPActivation = true;
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(20);
+    Wait(1);
+    EXPECT_TRUE(both("LeagueScore").IsNull()) << "a level write replaces the whole record";
+    EXPECT_EQ(both("Data"), Json::Object({{"GoldenPassActivation", true}}));
+
+    Online::Client().network.SetOnline(false);
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(30);
+    Online::Client().network.SetOnline(true);
+    Wait(1);
+    EXPECT_EQ(both("Level"), Json(20));
+}
+
+TEST_F(Boards, ASecondSignInKeepsOneListenerForEachBoard) {
+    int updates = 0;
+    const Owner listener;
+    LeaderboardManager::OnLeaderboardUpdated.Subscribe(listener, [&] { ++updates; });
+    LeaderboardManager::Instance()->RefreshAllScores();
+    LeaderboardManager::Instance()->RefreshAllScores();
+    Wait(1);
+    updates = 0;
+    Online::WriteDatabase("default", "leaderboard/x", LeaderboardEntry({}, 3, "x", {}, 0).ToDictionary());
+    Wait(1);
+    EXPECT_EQ(updates, 1);
+}
+
 TEST_F(Boards, AWinReachesTheTeamsOwnRegionAndTheBoardsOpenWithTeams) {
     PutTeam("t", "Owls", country);
     const std::string regional = "team_leaderboard_local/" + country;
