@@ -8,6 +8,7 @@
 #include "social/boards/leaderboard_ui_manager.h"
 #include "social/league/league_activate_manager.h"
 #include "social/league/league_leaderboard_manager.h"
+#include "social/league/league_rounds.h"
 #include "social/league/league_views.h"
 #include "social/records/leaderboard_entry.h"
 #include "social/records/team_info.h"
@@ -146,6 +147,17 @@ TEST_F(BoardScreens, TheLeagueBoardShowsMedalsPrizesAndTheOutsider) {
     EXPECT_FALSE(cells.at("20")->reward->object.IsActive());
     EXPECT_EQ(panel->ownRow->row.rank->GetText(), "+20");
     EXPECT_EQ(panel->ownRow->reward->Type, "hint");
+}
+
+TEST_F(BoardScreens, RoundsUpTo600ComeFromTheOneRoundFile) {
+    StartInMenu();
+    std::vector<int> loaded;
+    const Owner listener;
+    RoundAddressableLoader::OnRoundDataLoaded.Subscribe(
+        listener, [&](const std::string& text) { loaded.push_back(Json::Parse(text).AsObject().size()); });
+    for (const int round : {1, 600, 601}) RoundAddressableLoader::LoadRound(round);
+    Wait(1);
+    EXPECT_THAT(loaded, testing::ElementsAre(600, 600));
 }
 
 TEST(LeagueEntries, ReadTheirRecordsLeniently) {
