@@ -186,3 +186,26 @@ TEST_F(Boards, ATeamIsFollowedDespiteBadMembersAndOnlyWhileWanted) {
 
 }  // namespace
 }  // namespace Systems
+
+namespace Systems {
+namespace {
+
+TEST(QueryParameters, ClampTheCountAndTheTimesAsTheyAreSet) {
+    struct Case {
+        int count;
+        int64_t endTime, interval;
+        int wantCount;
+        int64_t wantEnd, wantInterval;
+    };
+    for (const Case& c : {Case{250, -5, -1, 100, 0, -5}, Case{10, 3600, 7200, 10, 3600, 3600},
+                          Case{-3, 0, 7'257'600, 0, 0, 7'257'600}}) {
+        QueryParameters window;
+        window.UpdateRetrievalParams(c.count, c.endTime, c.interval);
+        EXPECT_EQ(window.ScoresToRetrieve(), c.wantCount);
+        EXPECT_EQ(window.EndTime(), c.wantEnd);
+        EXPECT_EQ(window.Interval(), c.wantInterval);
+    }
+}
+
+}  // namespace
+}  // namespace Systems
