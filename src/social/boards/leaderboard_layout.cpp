@@ -68,8 +68,8 @@ void AddLeaderboardPage(const MenuUi& menu) {
 
     auto& controller = content.Add<LeaderBoardUIController>();
     controller.tabber = tabber;
-    controller.offlineNotice =
-        AddNotice(content, "Offline", "social/podium", "You are offline.<br>Connect to see who is on top!");
+    controller.offlineNotice = AddNotice(content, "Offline", "settings/offline",
+                                         "You are offline.<br>Connect to see who is on top!");
 }
 
 }  // namespace Systems

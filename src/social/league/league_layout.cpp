@@ -62,6 +62,8 @@ void BoardLayout(Object& root) {
     panel.scrollRect = Kit::ScrollColumn(well, Place::Fill(), 8).view;
     panel.emptyNotice =
         AddNotice(well, "Empty", "social/podium", "No scores yet.<br>Win a round to lead the league!");
+    panel.offlineNotice =
+        AddNotice(well, "Offline", "settings/offline", "You are offline.<br>Connect to see the league!");
     panel.rowTemplate = {"LeagueRow", RowLayout};
     panel.ownRow = AddCell(ownRow);
     panel.ownRowButton = ownRow.Add<Button>();

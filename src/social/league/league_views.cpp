@@ -1,5 +1,6 @@
 #include "social/league/league_views.h"
 
+#include "core/connection/connection_state_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/record/player_data_state.h"
 #include "level/records/play_mode_manager.h"
@@ -29,6 +30,7 @@ void LeagueLeaderboardCell::BindData(const LeagueLeaderboardCellData& cellData) 
 
 void LeagueLeaderboardPanel::Start() {
     League::OnDataUpdated.Subscribe(*this, &LeagueLeaderboardPanel::BuildRows);
+    ConnectionStateManager::OnConnectionStateChanged.Subscribe(*this, [this] { BuildRows(); });
     exitButton->onClick.Subscribe(*this, [this] {
         UIManager::ClickFeedback();
         object.SetActive(false);
@@ -42,7 +44,9 @@ void LeagueLeaderboardPanel::Start() {
 
 void LeagueLeaderboardPanel::BuildRows() {
     const bool hasArrived = League::UserIndex != League::kNotArrived;
-    loadingIndicator->SetActive(!hasArrived);
+    const bool isOnline = ConnectionStateManager::IsOnline();
+    loadingIndicator->SetActive(!hasArrived && isOnline);
+    offlineNotice->SetActive(!hasArrived && !isOnline);
     ownRow->object.SetActive(hasArrived);
     ownRow->BindData({kPlaces + 1, Player().leagueProgression.scoreCurrent, UserInfo::GetPlayerName(), true});
     ownRowButton->SetInteractable(false);
