@@ -130,9 +130,7 @@ TEST_F(BoardScreens, TheLeagueBoardShowsMedalsPrizesAndTheOutsider) {
             "default", "league_events_leaderboard/" + id,
             LeagueLeaderboardEntry(fmt::format("rival {}", place), id, 100 - place).ToDictionary());
     }
-    Player().isLeagueActive = true;
-    PlayModeManager::UpdatePlayMode(PlayModeManager::PlayMode::Round);
-    LeagueActivateManager::OnLeagueStarted();
+    Command("league start");
     UntilText("Rank: +20");
     Tap("LeagueRank");
     UntilText("rival 8");
@@ -176,9 +174,7 @@ TEST(LeagueEntries, ReadTheirRecordsLeniently) {
 
 TEST_F(BoardScreens, AWonRoundReachesTheLeagueBoardAndLevelPlayEndsTheLeague) {
     StartInMenu();
-    Player().isLeagueActive = true;
-    PlayModeManager::UpdatePlayMode(PlayModeManager::PlayMode::Round);
-    LeagueActivateManager::OnLeagueStarted();
+    Command("league start");
     UntilText("Rank: +20");
     Tap("LeagueRank");
     UntilText("+20");
@@ -195,8 +191,15 @@ TEST_F(BoardScreens, AWonRoundReachesTheLeagueBoardAndLevelPlayEndsTheLeague) {
     EXPECT_EQ(Player().level, 1);
     Scenes::Load("Menu");
     UntilText("Rank: 2");
+    Until([this] { return FindTappable("LeagueRank").has_value(); }, "the fly-ins");
+    Tap("LeagueRank");
+    Wait(1);
+    const auto own = FindComponent<LeagueLeaderboardPanel>(Hidden::Include)->ownRow;
+    EXPECT_EQ(own->row.rank->GetText(), "2");
+    EXPECT_EQ(own->reward->Amount, LeagueRewardManager::LeagueRewards.at(2).amount);
+    Tap("close");
 
-    PlayModeManager::UpdatePlayMode(PlayModeManager::PlayMode::Level);
+    Command("league end");
     Scenes::Load("Menu");
     UntilText("League Over");
     EXPECT_FALSE(Player().isLeagueActive);
