@@ -77,8 +77,9 @@ void LeaderboardManager::RefreshGlobalScores() {
 
 void LeaderboardManager::RefreshRegionalScores(const std::string& countryCode) {
     if (countryCode.empty() || !FirebaseManager::PersistDBreference) {
+        // No other country's players stay, and the board waits for the country, not for players.
         localPlayerLBQuery.Unsubscribe();
-        return Publish(LeaderboardType::local, {});
+        return Publish(LeaderboardType::local, {}, false);
     }
     localPlayerLBQuery.Subscribe(At(local_leaderBoardPath).Child(countryCode), LevelPath,
                                  _parameters.ScoresToRetrieve(), [this](const Snapshot& top) {
@@ -87,9 +88,9 @@ void LeaderboardManager::RefreshRegionalScores(const std::string& countryCode) {
                                  });
 }
 
-void LeaderboardManager::Publish(LeaderboardType type, BoardList list) {
+void LeaderboardManager::Publish(LeaderboardType type, BoardList list, bool hasArrived) {
     (type == LeaderboardType::global ? GlobalPlayerTopRanks : RegionalPlayerTopRanks) = std::move(list);
-    _hasArrived[static_cast<int>(type)] = true;
+    _hasArrived[static_cast<int>(type)] = hasArrived;
     OnLeaderboardUpdated(type);
 }
 
