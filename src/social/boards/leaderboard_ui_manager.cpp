@@ -50,6 +50,7 @@ void LeaderboardUIManager::UpdateEntries() {
 void LeaderboardUIManager::SetView() {
     const bool hasEntries = CheckIsLeaderboardInitialized();
     const bool hasArrived = _leaderBoardDataProvider->HasArrived(leaderboardType);
+    ++_viewNumber;
     _objLoading->SetActive(!hasEntries && !hasArrived);
     _objEmpty->SetActive(!hasEntries && hasArrived);
     ownerLeaderboardView->object.SetActive(false);
@@ -136,22 +137,21 @@ void TeamLeaderboardUIManager::SetCell(Object& cell, int index) {
 }
 
 void TeamLeaderboardUIManager::UpdateOwnerView() {
-    const int request = ++_ownRowRequest;
     if (!UserInfo::GetTeamMembership()) return;
     const std::string teamID = UserInfo::GetTeamId();
     const std::optional<int> rank = RankOf(teamID);
     if (!rank) {
-        ShowOwnTeamBelow(teamID, GetCellCount(), request);
+        ShowOwnTeamBelow(teamID, GetCellCount(), ViewNumber());
         return;
     }
     ownerLeaderboardView->object.SetActive(true);
     ownerLeaderboardView->SetView(*rank, *leaderboardEntries[*rank - 1], true);
 }
 
-Task<> TeamLeaderboardUIManager::ShowOwnTeamBelow(std::string teamID, int boardLength, int request) {
+Task<> TeamLeaderboardUIManager::ShowOwnTeamBelow(std::string teamID, int boardLength, int viewNumber) {
     const Task<Snapshot> read = co_await TeamsManager::teamsRef.Child(teamID).Get().Settled();
     TeamInfo team;
-    if (request != _ownRowRequest || !read.Succeeded() || !team.SetValidatedData(read.Result())) co_return;
+    if (viewNumber != ViewNumber() || !read.Succeeded() || !team.SetValidatedData(read.Result())) co_return;
     ownerLeaderboardView->object.SetActive(true);
     ownerLeaderboardView->SetView(boardLength + 1, team, true);
     ownerLeaderboardView->row.SetBeyond(boardLength);

@@ -42,6 +42,8 @@ protected:
     // A list does not move under the eyes of a player who is reading it: it changes once the player has left.
     void OnBoardUpdated();
     std::optional<int> RankOf(const std::string& id) const;
+    // Counts the views shown, so that a late answer can tell that it is out of date.
+    int ViewNumber() const { return _viewNumber; }
 
     LeaderboardType leaderboardType = LeaderboardType::global;
     BoardList leaderboardEntries;
@@ -54,6 +56,7 @@ private:
 
     ILeaderboardDataProvider* _leaderBoardDataProvider = nullptr;  // It lasts for the run.
     bool _isUpdateWaiting = false;
+    int _viewNumber = 0;
 };
 
 class PlayerLeaderboardUIManager : public LeaderboardUIManager {
@@ -78,9 +81,7 @@ private:
     void Redirect() override;
     void UpdateOwnerView() override;
     // An own team that is not on the board, from the teams database.
-    Task<> ShowOwnTeamBelow(std::string teamID, int boardLength, int request);
-
-    int _ownRowRequest = 0;  // Only the latest read fills the own row.
+    Task<> ShowOwnTeamBelow(std::string teamID, int boardLength, int viewNumber);
 };
 
 class LeaderBoardCategoryUIController : public TabPage {
