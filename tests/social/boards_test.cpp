@@ -5,6 +5,7 @@
 #include "services/account/player_updates.h"
 #include "social/boards/leaderboard_manager.h"
 #include "social/boards/team_leaderboard_manager.h"
+#include "social/league/league_leaderboard_manager.h"
 #include "social/records/leaderboard_entry.h"
 #include "social/teams/team_queries.h"
 #include "social/teams/team_updates.h"
@@ -87,11 +88,16 @@ TEST_F(Boards, EachWriteLeavesTheRecordsOfBothBoardsInShape) {
     EXPECT_TRUE(both("LeagueScore").IsNull()) << "a level write replaces the whole record";
     EXPECT_EQ(both("Data"), Json::Object({{"GoldenPassActivation", true}}));
 
-    Online::Client().network.SetOnline(false);
+    Command("online off");
+    Wait(2);
+    Command("events");
     LeaderboardManager::WriteLeaderBoardEntryForLevel(30);
-    Online::Client().network.SetOnline(true);
-    Wait(1);
+    LeagueLeaderboardManager::WriteLeagueLeaderboardEntry(5);
+    Command("online on");
+    Wait(2);
     EXPECT_EQ(both("Level"), Json(20));
+    EXPECT_TRUE(Online::ReadDatabase("default", "league_events_leaderboard").IsNull());
+    EXPECT_THAT(Command("events").Dump(), testing::Not(testing::HasSubstr("failed"))) << "skipped, not tried";
 }
 
 TEST_F(Boards, ASecondSignInKeepsOneListenerForEachBoard) {
