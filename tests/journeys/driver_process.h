@@ -41,11 +41,16 @@ public:
         _answers = answers[0];
     }
 
-    // Closes its input, as a player closes the game, and waits for it to end.
+    // Closes its input, as a player closes the game, and waits a while for it to end.
     ~DriverProcess() {
         close(_commands);
         close(_answers);
         int status = 0;
+        for (int tick = 0; tick < kMostMilliseconds / kTickMilliseconds; ++tick) {
+            if (waitpid(_id, &status, WNOHANG) == _id) return;
+            usleep(kTickMilliseconds * 1000);
+        }
+        kill(_id, SIGKILL);
         waitpid(_id, &status, 0);
     }
 
@@ -68,6 +73,7 @@ public:
 
 private:
     static constexpr int kMostMilliseconds = 180'000;
+    static constexpr int kTickMilliseconds = 10;
 
     pid_t _id = 0;
     int _commands = -1;
