@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -31,6 +32,7 @@ public:
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             dup2(commands[0], STDIN_FILENO);
             dup2(answers[1], STDOUT_FILENO);
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);  // Its answers say what went wrong.
             for (const int end : {commands[0], commands[1], answers[0], answers[1]}) close(end);
             execv(program.c_str(), arguments.data());
             _exit(1);
