@@ -147,6 +147,19 @@ TEST_F(BoardScreens, TheLeagueBoardShowsMedalsPrizesAndTheOutsider) {
     EXPECT_EQ(panel->ownRow->reward->Type, "hint");
 }
 
+TEST_F(BoardScreens, ALeagueBoardOpenedOfflineFillsOnceTheConnectionIsBack) {
+    StartInMenu();
+    Command("online off");
+    Wait(2);
+    Command("league start");
+    Tap("LeagueRank");
+    UntilText("You are offline.");
+    Command("online on");
+    UntilText("No scores yet.");
+    EXPECT_FALSE(Shows("You are offline."));
+    EXPECT_EQ(FindComponent<LeagueLeaderboardPanel>(Hidden::Include)->ownRow->row.rank->GetText(), "+20");
+}
+
 TEST_F(BoardScreens, RoundsUpTo600ComeFromTheOneRoundFile) {
     StartInMenu();
     std::vector<int> loaded;

@@ -1,5 +1,6 @@
 // The boards and the team records behind them, against the embedded backend.
 #include "core/record/data_manager.h"
+#include "core/record/save_manager.h"
 #include "platform/online/online.h"
 #include "services/account/auth_manager.h"
 #include "services/account/player_updates.h"
@@ -98,6 +99,14 @@ TEST_F(Boards, EachWriteLeavesTheRecordsOfBothBoardsInShape) {
     EXPECT_EQ(both("Level"), Json(20));
     EXPECT_TRUE(Online::ReadDatabase("default", "league_events_leaderboard").IsNull());
     EXPECT_THAT(Command("events").Dump(), testing::Not(testing::HasSubstr("failed"))) << "skipped, not tried";
+}
+
+TEST_F(Boards, AnAdoptedRecordIsWrittenWithItsLastCompletedLevel) {
+    PlayerDataState adopted = Player();
+    adopted.level = 40;
+    SaveManager::SetPlayerDataState(adopted);
+    Wait(1);
+    EXPECT_EQ(Online::ReadDatabase("default", "leaderboard/" + user + "/Level"), Json(39));
 }
 
 TEST_F(Boards, ASecondSignInKeepsOneListenerForEachBoard) {
