@@ -1,7 +1,9 @@
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/splash/splash_checks.h"
 #include "engine/content/catalogue.h"
@@ -55,13 +57,36 @@ protected:
     };
 
     Outcome Play(std::string_view options, std::string_view script) const {
-        const auto program = Catalogue::DefaultFolder().parent_path() / "stackmoor-drive";
         const std::string command = fmt::format("printf '{}' | '{}' --data '{}' {} 2>&1", script,
-                                                program.string(), folder.string(), options);
+                                                Program().string(), folder.string(), options);
         FILE* pipe = popen(command.c_str(), "r");
         std::string output;
         for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
         return {WEXITSTATUS(pclose(pipe)), output};
+    }
+
+    // Starts the driver on the folder with its input and output through pipes.
+    pid_t Spawn(int& input, int& output) const {
+        int toGame[2], fromGame[2];
+        if (pipe(toGame) != 0 || pipe(fromGame) != 0) return -1;
+        const pid_t game = fork();
+        if (game == 0) {
+            dup2(toGame[0], STDIN_FILENO);
+            dup2(fromGame[1], STDOUT_FILENO);
+            std::freopen("/dev/null", "w", stderr);
+            for (const int end : {toGame[0], toGame[1], fromGame[0], fromGame[1]}) close(end);
+            execl(Program().c_str(), "stackmoor-drive", "--data", folder.c_str(), nullptr);
+            _exit(127);
+        }
+        close(toGame[0]);
+        close(fromGame[1]);
+        input = toGame[1];
+        output = fromGame[0];
+        return game;
+    }
+
+    static std::filesystem::path Program() {
+        return Catalogue::DefaultFolder().parent_path() / "stackmoor-drive";
     }
 
     const std::filesystem::path folder = DataFolder::File("player");
@@ -77,6 +102,38 @@ TEST_F(Restart, KeepsTheConsentAndTheRecordAndSetsADamagedOneAside) {
     WriteFileAtomically(folder / "player.save", cut);
     EXPECT_THAT(Play("", "record").output, HasSubstr(R"("coin":900)"));
     EXPECT_EQ(ReadFile(folder / "player.save.damaged-1").data, cut);
+}
+
+// Each pause saves the record; the game is killed while it goes on pausing, a few answers in.
+TEST_F(Restart, AKillWhileSavingLeavesARecordThatLoads) {
+    ASSERT_EQ(Play(R"(--record '{"coin": 4321}')", "record").status, 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    constexpr int kRounds = 40;
+    for (int round = 0; round < kRounds; ++round) {
+        int input = -1, output = -1;
+        const pid_t game = Spawn(input, output);
+        ASSERT_GT(game, 0);
+        std::string script;
+        for (int i = 0; i < 200; ++i) script += "pause\nresume\n";
+        ASSERT_EQ(write(input, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+        // Every other answer is that of a pause, whose save has just been made.
+        for (int answers = 0; answers < 2 + round % 9;) {
+            char byte;
+            ASSERT_EQ(read(output, &byte, 1), 1);
+            answers += byte == '\n';
+        }
+        usleep(round * 37 % 1500);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        close(input);
+        close(output);
+
+        const Outcome next = Play("", "record");
+        ASSERT_EQ(next.status, 0) << round << next.output;
+        ASSERT_THAT(next.output, HasSubstr(R"("coin":4321)")) << round;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("damaged")));
 }
 
 TEST_F(Restart, TheSameSeedGivesTheSameRun) {
