@@ -11,6 +11,7 @@
 #include "platform/device/settings.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
+#include "support/drive_process.h"
 #include "support/game_test.h"
 
 namespace Systems {
@@ -51,18 +52,8 @@ TEST(AppVersion, IsComparedNumberByNumber) {
 // Runs the driver's program on one player's folder, time after time.
 class Restart : public testing::Test {
 protected:
-    struct Outcome {
-        int status;
-        std::string output;
-    };
-
-    Outcome Play(std::string_view options, std::string_view script) const {
-        const std::string command = fmt::format("printf '{}' | '{}' --data '{}' {} 2>&1", script,
-                                                Program().string(), folder.string(), options);
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string output;
-        for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
-        return {WEXITSTATUS(pclose(pipe)), output};
+    DriveOutcome Play(std::string_view options, std::string_view script) const {
+        return RunDrive(folder, options, script);
     }
 
     // Starts the driver on the folder with its input and output through pipes.
@@ -75,7 +66,7 @@ protected:
             dup2(fromGame[1], STDOUT_FILENO);
             std::freopen("/dev/null", "w", stderr);
             for (const int end : {toGame[0], toGame[1], fromGame[0], fromGame[1]}) close(end);
-            execl(Program().c_str(), "stackmoor-drive", "--data", folder.c_str(), nullptr);
+            execl(DriveProgram().c_str(), "stackmoor-drive", "--data", folder.c_str(), nullptr);
             _exit(127);
         }
         close(toGame[0]);
@@ -85,16 +76,12 @@ protected:
         return game;
     }
 
-    static std::filesystem::path Program() {
-        return Catalogue::DefaultFolder().parent_path() / "stackmoor-drive";
-    }
-
     const std::filesystem::path folder = DataFolder::File("player");
 };
 
 TEST_F(Restart, KeepsTheConsentAndTheRecordAndSetsADamagedOneAside) {
-    EXPECT_EQ(Play(R"(--record '{"coin": 4321}')", "until text Accept\\nwait 1\\ntap Accept").status, 0);
-    const Outcome second = Play("", "until scene NewGameTutorial\\nrecord");
+    EXPECT_EQ(Play(R"(--record '{"coin": 4321}')", "until text Accept\nwait 1\ntap Accept").status, 0);
+    const DriveOutcome second = Play("", "until scene NewGameTutorial\nrecord");
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_THAT(second.output, HasSubstr(R"("coin":4321)"));
 
@@ -106,6 +93,7 @@ TEST_F(Restart, KeepsTheConsentAndTheRecordAndSetsADamagedOneAside) {
 
 // Each pause saves the record; the game is killed while it goes on pausing, a few answers in.
 TEST_F(Restart, AKillWhileSavingLeavesARecordThatLoads) {
+    std::filesystem::remove_all(folder);
     ASSERT_EQ(Play(R"(--record '{"coin": 4321}')", "record").status, 0);
     std::signal(SIGPIPE, SIG_IGN);
     constexpr int kRounds = 40;
@@ -128,18 +116,18 @@ TEST_F(Restart, AKillWhileSavingLeavesARecordThatLoads) {
         close(input);
         close(output);
 
-        const Outcome next = Play("", "record");
+        const DriveOutcome next = Play("", "record");
         ASSERT_EQ(next.status, 0) << round << next.output;
         ASSERT_THAT(next.output, HasSubstr(R"("coin":4321)")) << round;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            ASSERT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("damaged"))) << round;
     }
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("damaged")));
 }
 
 TEST_F(Restart, TheSameSeedGivesTheSameRun) {
     const auto run = [&] {
         std::filesystem::remove_all(folder);
-        return Play("--level 1 --seed 7", "wait 3\\ntap 270 480\\nwait 1\\nscreen\\nrecord").output;
+        return Play("--level 1 --seed 7", "wait 3\ntap 270 480\nwait 1\nscreen\nrecord").output;
     };
     const std::string first = run();
     EXPECT_THAT(first, HasSubstr(R"("scene":"Game")"));
@@ -147,13 +135,13 @@ TEST_F(Restart, TheSameSeedGivesTheSameRun) {
 }
 
 TEST_F(Restart, AFailedCommandOrASecondCopyEndsWithAFailure) {
-    const Outcome failed = Play("", "tap Nothing\\nwait 1");
+    const DriveOutcome failed = Play("", "tap Nothing\nwait 1");
     EXPECT_EQ(failed.status, 1);
     EXPECT_THAT(failed.output,
                 testing::AllOf(HasSubstr(R"({"ok":false,"error")"), HasSubstr(R"({"ok":true})")));
 
     DataFolder::Open(folder);
-    const Outcome second = Play("", "");
+    const DriveOutcome second = Play("", "");
     EXPECT_EQ(second.status, 1);
     EXPECT_EQ(second.output, fmt::format("Stackmoor is already running on {}.\n", folder.string()));
 }
