@@ -41,6 +41,12 @@ TEST_F(StartUp, GoesOnWithoutAConnection) {
     UntilScene("Menu");
 }
 
+TEST_F(StartUp, GoesOnWhenTheCurrentMapCannotBeLoaded) {
+    Start(
+        {.skipIntro = true, .config = R"({"MetaMapDictionaryNew": {"0": {"Index": 0, "Address": "gone"}}})"});
+    UntilScene("Menu");
+}
+
 TEST(AppVersion, IsComparedNumberByNumber) {
     const auto version = AppVersionChecker::ParseVersion;
     EXPECT_LT(version("1.9.10"), version("1.10.0"));
