@@ -28,6 +28,9 @@ constexpr std::string_view kWaysOn[] = {"Accept", "Claim", "CLAIM",       "Colle
                                         "Play",   "Start", "Try Again",   "Give Up", "Quit",
                                         "Resume", "OK",    "CloseAdvert", "close"};
 
+constexpr std::string_view kNameField = "Username";
+constexpr int kLongestName = 30;
+
 // The number written on a task's row.
 int64_t PriceOf(const ScreenItem& task) {
     for (const ScreenItem& item : ListScreenItems()) {
@@ -102,6 +105,7 @@ private:
 
     void PressOn() {
         if (_driver.IsLoading()) return;
+        if (_driver.FindTappable(kNameField)) EnterName();
         for (std::string_view way : kWaysOn) {
             if (!_driver.FindTappable(way)) continue;
             _fruitlessGlances = 0;
@@ -114,6 +118,14 @@ private:
         } else if (controls.empty()) {
             _driver.Tap(Screen::Viewport().Centre());
         }
+    }
+
+    // Asked for a name, a player gives one before going on.
+    void EnterName() {
+        _driver.Tap(kNameField);
+        _driver.PressKey("End");
+        for (int sign = 0; sign < kLongestName; ++sign) _driver.PressKey("Backspace");
+        _driver.Type("Campaigner");
     }
 
     Driver& _driver;
