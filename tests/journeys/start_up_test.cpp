@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +104,7 @@ TEST_F(Restart, AKillWhileSavingLeavesARecordThatLoads) {
     ASSERT_EQ(Play(R"(--record '{"coin": 4321}')", "record").status, 0);
     std::signal(SIGPIPE, SIG_IGN);
     constexpr int kRounds = 40;
+    constexpr int kAnswerTimeoutMs = 30'000;
     for (int round = 0; round < kRounds; ++round) {
         int input = -1, output = -1;
         const pid_t game = Spawn(input, output);
@@ -112,6 +114,8 @@ TEST_F(Restart, AKillWhileSavingLeavesARecordThatLoads) {
         ASSERT_EQ(write(input, script.data(), script.size()), static_cast<ssize_t>(script.size()));
         // Every other answer is that of a pause, whose save has just been made.
         for (int answers = 0; answers < 2 + round % 9;) {
+            pollfd answer{.fd = output, .events = POLLIN};
+            ASSERT_EQ(poll(&answer, 1, kAnswerTimeoutMs), 1) << "The game stopped answering";
             char byte;
             ASSERT_EQ(read(output, &byte, 1), 1);
             answers += byte == '\n';
