@@ -28,9 +28,6 @@ constexpr std::string_view kWaysOn[] = {"Accept", "Claim", "CLAIM",       "Colle
                                         "Play",   "Start", "Try Again",   "Give Up", "Quit",
                                         "Resume", "OK",    "CloseAdvert", "close"};
 
-constexpr std::string_view kNameField = "Username";
-constexpr int kLongestName = 30;
-
 // The number written on a task's row.
 int64_t PriceOf(const ScreenItem& task) {
     for (const ScreenItem& item : ListScreenItems()) {
@@ -105,7 +102,7 @@ private:
 
     void PressOn() {
         if (_driver.IsLoading()) return;
-        if (_driver.FindTappable(kNameField)) EnterName();
+        if (_driver.FindTappable("Username")) return ChooseName();
         for (std::string_view way : kWaysOn) {
             if (!_driver.FindTappable(way)) continue;
             _fruitlessGlances = 0;
@@ -120,12 +117,11 @@ private:
         }
     }
 
-    // Asked for a name, a player gives one before going on.
-    void EnterName() {
-        _driver.Tap(kNameField);
-        _driver.PressKey("End");
-        for (int sign = 0; sign < kLongestName; ++sign) _driver.PressKey("Backspace");
+    // Asked for a name, a player gives one: the panel's Continue refuses an empty field.
+    void ChooseName() {
+        _driver.Tap("Username");
         _driver.Type("Campaigner");
+        _driver.Tap("Continue");
     }
 
     Driver& _driver;
