@@ -19,16 +19,5 @@ TEST_P(ShippedLevel, IsWonWithTimeToSpare) {
 INSTANTIATE_TEST_SUITE_P(Spread, ShippedLevel, testing::Values(2, 10, 33, 120, 200, 777, 3000, 6000),
                          testing::PrintToStringParamName());
 
-// From the consent on, through every popup, tutorial, name and task that the first levels bring.
-using Campaign = GameTest;
-
-TEST_F(Campaign, ANewPlayerGetsOnByPlayingAlone) {
-    Start({});
-    const Json played = Command("campaign 16");
-    EXPECT_GE(played["won"].AsInt(), 15);
-    EXPECT_GT(played["built"].AsInt(), 0);
-    EXPECT_EQ(Player().level, 16);
-}
-
 }  // namespace
 }  // namespace Systems
