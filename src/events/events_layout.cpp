@@ -1,5 +1,6 @@
 #include "events/events_layout.h"
 
+#include "events/balloon_race/balloon_race_layout.h"
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
 #include "events/streak/streak_feature_manager.h"
@@ -15,6 +16,7 @@ void AddEventSystems(Object& root) {
 
 void AddMenuEvents(const MenuUi& menu) {
     AddStreakPopups(menu);
+    AddBalloonRace(menu);
 }
 
 void AddEventTemplates() {}
