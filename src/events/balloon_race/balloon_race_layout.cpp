@@ -68,7 +68,7 @@ void InfoLayout(Object& root) {
 }
 
 BalloonRacePlayer& AddRacer(Object& lane, int racer) {
-    Kit::Pill(lane, Place::Bottom({0, 40}, {18, kTrackHeight}).WithPivot({0.5f, 0}),
+    Kit::Pill(lane, Place::Bottom({0, 40 + kTrackHeight / 2}, {18, kTrackHeight}),
               Kit::kWhite.WithAlpha(0.35f));
     Object& start = Kit::Group(lane, Place::Bottom({0, 40}, {0, 0}), "Start");
     Object& finish = Kit::Group(lane, Place::Bottom({0, 40 + kTrackHeight}, {0, 0}), "Finish");
@@ -89,7 +89,7 @@ BalloonRacePlayer& AddRacer(Object& lane, int racer) {
 }
 
 BalloonRaceClaimChestView& AddClaimView(Object& parent, bool isPlayers) {
-    Object& root = Kit::Group(parent, Place::Bottom({0, 30}, kViewSize).WithPivot({0.5f, 0}),
+    Object& root = Kit::Group(parent, Place::Bottom({0, 30 + kViewSize.y / 2}, kViewSize),
                               isPlayers ? "ClaimChest" : "RivalChest");
     Kit::Card(root, Place::Fill(), isPlayers ? Kit::kGold : Kit::kBlue);
     auto& view = root.Add<BalloonRaceClaimChestView>();
@@ -99,14 +99,16 @@ BalloonRaceClaimChestView& AddClaimView(Object& parent, bool isPlayers) {
     Image& chest = Kit::Icon(root, Place::Left({190, 20}, {300, 300}),
                              isPlayers ? "icons/chest_gold" : "icons/chest_wood");
     Kit::Breathe(chest);
-    view._btnClaim = chest.object.Add<Button>();
+    const Kit::Palette& palette = isPlayers ? Kit::kGold : Kit::kBlue;
+    view._btnClaim = isPlayers ? Kit::TextButton(root, Place::Right({-230, -120}, {360, 130}), "Claim")
+                               : chest.object.Add<Button>();
     view._stageCompleteChest = ChestObject::Of(ChestLook::Gold);
     view.leagueUpPanel = {"BalloonRaceLeagueUpPanel", LeagueUpLayout};
-    Kit::Label(root, Place::Right({-230, 60}, {460, 110}), isPlayers ? "You Won!" : "Too Late!",
-               Kit::kTitleSize, Kit::Outlined(isPlayers ? Kit::kGold : Kit::kBlue));
-    Kit::Label(root, Place::Right({-230, -70}, {460, 130}),
+    Kit::Label(root, Place::Right({-230, 110}, {460, 110}), isPlayers ? "You Won!" : "Too Late!",
+               Kit::kTitleSize, Kit::Outlined(palette));
+    Kit::Label(root, Place::Right({-230, isPlayers ? 10.0f : -40.0f}, {460, 100}),
                isPlayers ? "The chest is yours!" : "Another balloon got there first.", Kit::kBodySize,
-               Kit::Outlined(isPlayers ? Kit::kGold : Kit::kBlue));
+               Kit::Outlined(palette));
     root.SetActive(false);
     return view;
 }
@@ -141,6 +143,11 @@ void RaceLayout(Object& root) {
     Kit::Bob(crown, 8);
     panel._balloonRaceLeaderIndicator = crown.object.Add<BalloonRaceLeaderIndicator>();
 
+    Object& prize = Kit::Group(page.content, Place::Bottom({0, 150}, {700, 160}), "Prize");
+    Kit::Icon(prize, Place::Left({90, 0}, {170, 170}), "icons/chest_gold");
+    Kit::Label(prize, Place::Left({350, 34}, {320, 60}), "League prize", Kit::kSmallSize);
+    panel._txtCurrentLeagueCoinRewardAmount =
+        Kit::Counter(prize, Place::Left({350, -36}, {260, 80}), "icons/coin").label;
     auto& rivals = AddClaimView(page.content, false);
     constexpr float kShare = 1.0f / TOTAL_PLAYER_COUNT;
     for (int racer = 0; racer < TOTAL_PLAYER_COUNT; ++racer) {
@@ -151,11 +158,6 @@ void RaceLayout(Object& root) {
         panel._players.push_back(row);
     }
 
-    Object& prize = Kit::Group(page.content, Place::Bottom({0, 150}, {700, 160}), "Prize");
-    Kit::Icon(prize, Place::Left({90, 0}, {170, 170}), "icons/chest_gold");
-    Kit::Label(prize, Place::Left({350, 34}, {320, 60}), "League prize", Kit::kSmallSize);
-    panel._txtCurrentLeagueCoinRewardAmount =
-        Kit::Counter(prize, Place::Left({350, -36}, {260, 80}), "icons/coin").label;
     panel._balloonRaceClaimChestView = AddClaimView(page.content, true);
 }
 

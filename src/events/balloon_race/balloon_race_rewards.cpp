@@ -23,6 +23,7 @@ constexpr int kAfterStageOverMs = 1100;
 constexpr int kBeforeLeagueUpMs = 1200;
 constexpr int kBeforeParticlesMs = 500;
 constexpr float kLeagueSoundVolume = 0.3f;
+constexpr float kEffectVolume = 0.3f;
 
 void SetBlocker(bool isOn) {
     if (const auto ui = UIManager::Instance()) ui->SetInteractionBlockerState(isOn);
@@ -53,6 +54,7 @@ Task<> BalloonRaceClaimChestView::Animate() {
     co_await Tweens::AnchorMove(object, rest, kSlideSeconds).Easing(Ease::InOutElastic);
     AnimationsUI::PopupAnimation(object);
     _objParticle->SetActive(true);
+    SoundManager::PlaySound(AudioClip(Race::IsStageCompleted() ? "race_won" : "race_lost"), kEffectVolume);
     if (!Race::IsStageCompleted()) co_return;  // Whoever showed a rival's win lifts the blocker.
     co_await Delay(kBeforeClaimMs);
     SetBlocker(false);

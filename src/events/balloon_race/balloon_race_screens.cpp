@@ -3,6 +3,7 @@
 #include "core/panels/base_canvas.h"
 #include "core/panels/generic_flying_text.h"
 #include "core/panels/ui_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/tween/tweens.h"
@@ -24,6 +25,7 @@ constexpr float kFlightDelay = 0.5f;
 constexpr float kFlightSeconds = 1;
 constexpr float kFlightAboveFinish = 150;  // Clear of the finish line, below the standing.
 constexpr int kAfterRivalFlightMs = 1500;
+constexpr float kEffectVolume = 0.3f;
 
 void SetBlocker(bool isOn) {
     if (const auto ui = UIManager::Instance()) ui->SetInteractionBlockerState(isOn);
@@ -169,6 +171,7 @@ void BalloonRacePlayer::ShowBubble(bool animated) {
 
 Task<> BalloonRacePlayer::MoveToFinish(std::function<void()> onComplete) {
     co_await Delay(kBeforeFlightMs);
+    SoundManager::PlaySound(AudioClip("balloon_rise"), kEffectVolume);
     const float above = FinishPos().y + kFlightAboveFinish * object.WorldScale().y;
     co_await Tweens::MoveY(object, above, kFlightSeconds).Delay(kFlightDelay);
     if (_index != kPlayerRacer && _balloonRaceClaimChestView) {

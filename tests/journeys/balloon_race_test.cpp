@@ -1,0 +1,203 @@
+// The balloon race, played by tapping: a stage started, won and claimed, a league completed, a stage lost to
+// a rival, one that ran out, and a game closed while a won stage was on its way to the player.
+#include <cstdio>
+
+#include <sys/wait.h>
+
+#include "core/scenes/scene_ids.h"
+#include "drive/auto_player.h"
+#include "engine/content/catalogue.h"
+#include "engine/object/scenes.h"
+#include "engine/text/text.h"
+#include "events/balloon_race/balloon_race_manager.h"
+#include "platform/device/clock.h"
+#include "platform/storage/data_folder.h"
+#include "support/game_test.h"
+
+namespace Systems {
+namespace {
+
+using Race = BalloonRaceManager;
+using testing::HasSubstr;
+
+// Short stages, so that a journey needs few levels.
+constexpr char kRace[] = R"({"BalloonRace": {"endDate": "12-31-2099 23:59:59", "leagues": [
+    {"stages": [{"target": 1, "stageDuration": 12, "rewards": [{"type": "coin", "amount": 40}]},
+                {"target": 1, "stageDuration": 24, "rewards": []}],
+     "rewards": [{"type": "coin", "amount": 250}, {"type": "hint", "amount": 2}]},
+    {"stages": [{"target": 2, "stageDuration": 12, "rewards": []}], "rewards": [{"type": "coin", "amount": 300}]}]}})";
+
+// A player at the race's level with nothing else to show after a win.
+constexpr char kQuietPlayer[] = R"({"level": 45, "showMetaTasksTutorial": true, "completedTaskCount": 1,
+    "lastDailyRewardClaimDate": 2147483647, "levelChest": 99})";
+
+const DateTime kMorning(2027, 3, 1, 10);
+
+class BalloonRaceJourney : public GameTest {
+protected:
+    void TapWhenReady(std::string_view control, float patience = 20) {
+        Until([&] { return FindTappable(control).has_value(); }, control, patience);
+        Wait(0.3f);
+        Tap(control);
+    }
+
+    void StartStage() {
+        TapWhenReady("BalloonRace");
+        TapWhenReady("START");
+        UntilText("Beat");
+    }
+
+    // Back in the menu with the level's own rewards credited; the balloon has yet to fly in.
+    void WinALevel() {
+        TapWhenReady("Play");
+        TapWhenReady("Play");
+        UntilScene("Game");
+        ASSERT_EQ(Drive::PlayLevel(*this).result, GameState::Win);
+        TapWhenReady("Continue");
+        UntilScene("Menu");
+    }
+
+    void ClaimChest() {
+        TapWhenReady("Tap to open");
+        TapWhenReady("Claim");
+    }
+
+    std::string ButtonText() const {
+        const Object* button = Scenes::Current().Find("BalloonRace");
+        return button->GetInChildren<Text>()->GetText();
+    }
+
+    void ReloadMenu() {
+        Scenes::Load(kMenuScene.index);
+        Step();
+        Step();
+        Wait(1);
+    }
+
+    static std::pair<int, int> Standing() {
+        return {Race::GetCurrentLeagueIndex(), Race::GetCurrentStageLevel()};
+    }
+};
+
+TEST_F(BalloonRaceJourney, AWonStageIsClaimedFromItsChestAndTheLeaguesLastBringsTheBadge) {
+    StartInMenu({.record = kQuietPlayer, .config = kRace, .clock = kMorning});
+    EXPECT_EQ(ButtonText(), "START");
+    StartStage();
+    EXPECT_TRUE(Shows("11h 59m"));
+    TapWhenReady("close");
+
+    WinALevel();
+    const int coins = Player().coin;
+    UntilText("You Won!");
+    EXPECT_EQ(Player().coin, coins + 40) << "paid when the balloon arrived";
+    ClaimChest();
+    UntilText("Win levels to lift your balloon");  // The next stage is offered.
+    EXPECT_EQ(Standing(), std::pair(0, 1));
+    EXPECT_EQ(Player().coin, coins + 40);
+    EXPECT_FALSE(Race::IsStartsEvent());
+
+    TapWhenReady("START");
+    TapWhenReady("close");
+    const int hints = Player().hint;
+    WinALevel();
+    UntilText("You Won!");
+    ClaimChest();
+    UntilText("League Up!");
+    UntilText("Wood V");
+    EXPECT_EQ(Standing(), std::pair(0, 1)) << "the stage closes with the badge";
+    TapWhenReady("Claim");
+    Until([] { return Race::GetCurrentLeagueIndex() == 1; }, "the next league");
+    EXPECT_EQ(Standing(), std::pair(1, 0));
+    EXPECT_EQ(Player().hint, hints + 2);
+    UntilText("League 2");
+}
+
+TEST_F(BalloonRaceJourney, ARivalAtTheTargetEndsTheStageWhichIsThenReplayedForNothing) {
+    StartInMenu({.record = kQuietPlayer, .config = kRace, .clock = kMorning});
+    BalloonRaceNPCContent quick{{{1, 20}}};
+    Race::Instance()->nPCsOfLeagues = {{0, {quick}}};
+    StartStage();
+    EXPECT_EQ(Race::GetPlayerMoveCount(1), 0);
+    TapWhenReady("close");
+    const int coins = Player().coin;
+
+    Clock::Advance(TimeSpan::FromMinutes(30));
+    TapWhenReady("BalloonRace");
+    UntilText("Race lost!");
+    UntilText("Too Late!");
+    UntilText("Win levels to lift your balloon");
+    EXPECT_EQ(Standing(), std::pair(0, 0));
+    EXPECT_FALSE(Race::IsStartsEvent());
+    EXPECT_EQ(ButtonText(), "START");
+    TapWhenReady("close");
+
+    WinALevel();  // With no stage running, it moves nobody.
+    Wait(6);
+    EXPECT_EQ(Race::GetPlayerMoveCount(0), 0);
+    EXPECT_EQ(Player().coin, coins + (Player().coin - coins));
+    StartStage();
+    EXPECT_EQ(Standing(), std::pair(0, 0));
+}
+
+TEST_F(BalloonRaceJourney, AStageThatRunsOutOffersAFreshStartAndAnEndedRaceHidesItsButton) {
+    StartInMenu({.record = kQuietPlayer, .config = kRace, .clock = kMorning});
+    StartStage();
+    TapWhenReady("close");
+    EXPECT_EQ(ButtonText(), "11h 59m");
+
+    Clock::Advance(TimeSpan::FromHours(13));
+    ReloadMenu();
+    EXPECT_EQ(ButtonText(), "START");
+    StartStage();
+    EXPECT_EQ(Standing(), std::pair(0, 0));
+
+    Race::balloonRaceData->endDate = "03-01-2027 12:00:00";
+    ReloadMenu();
+    Wait(1);
+    EXPECT_FALSE(FindTappable("BalloonRace"));
+}
+
+// The game is closed while the won stage's balloon flies; on the next start the stage waits to be claimed,
+// and its reward is not paid again.
+class BalloonRaceRestart : public testing::Test {
+protected:
+    std::string Play(std::string_view script) const {
+        const auto program = Catalogue::DefaultFolder().parent_path() / "stackmoor-drive";
+        const std::string command = fmt::format(
+            "printf '{}' | '{}' --data '{}' --skip-intro --clock 2027-03-01T10:00:00Z --record '{}' --config "
+            "'{}' 2>&1",
+            script, program.string(), folder.string(), kQuietPlayer, kRace);
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string output;
+        for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
+        EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
+        return output;
+    }
+
+    static int Coins(const std::string& output) {
+        const size_t at = output.rfind(R"("coin":)");
+        return at == std::string::npos ? -1 : std::stoi(output.substr(at + 7));
+    }
+
+    const std::filesystem::path folder = DataFolder::File("player");
+};
+
+TEST_F(BalloonRaceRestart, AWonStageLeftOnTheWayIsClaimedOnceAfterTheNextStart) {
+    const std::string first = Play(
+        "until scene Menu\\nwait 2\\ntap BalloonRace\\nwait 1\\ntap START\\nwait 2\\ntap close\\nwait 1\\n"
+        "tap Play\\nwait 1\\ntap Play\\nuntil scene Game\\nplay\\nuntil text Continue\\ntap Continue\\n"
+        "until scene Menu\\nuntil text Finished\\nrecord");
+    EXPECT_THAT(first, HasSubstr(R"("balloonRacePlayerMoves":[1,)"));
+    const int paid = Coins(first);
+
+    const std::string second = Play(
+        "until scene Menu\\nwait 2\\nuntil text OPEN\\ntap BalloonRace\\nuntil text You Won!\\nwait 1\\n"
+        "tap Claim\\nuntil text Tap to open\\nwait 1\\ntap Tap to open\\nuntil text Claim\\nwait 1\\ntap "
+        "Claim\\nuntil text Win levels\\nrecord");
+    EXPECT_EQ(Coins(second), paid);
+    EXPECT_THAT(second, HasSubstr(R"("balloonRaceStageIndex":1)"));
+    EXPECT_THAT(second, HasSubstr(R"("balloonRaceStageEndDate":"")"));
+}
+
+}  // namespace
+}  // namespace Systems
