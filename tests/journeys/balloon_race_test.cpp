@@ -1,15 +1,11 @@
 // The balloon race, played by tapping: a stage started, won and claimed, a league completed, a stage lost to
 // a rival, one that ran out, and a game closed while a won stage was on its way to the player.
-#include <cstdio>
-
-#include <sys/wait.h>
-
 #include "core/scenes/scene_ids.h"
 #include "drive/auto_player.h"
-#include "engine/content/catalogue.h"
 #include "engine/object/scenes.h"
 #include "engine/text/text.h"
 #include "events/balloon_race/balloon_race_manager.h"
+#include "journeys/driver_process.h"
 #include "platform/device/clock.h"
 #include "platform/storage/data_folder.h"
 #include "support/game_test.h"
@@ -162,16 +158,10 @@ TEST_F(BalloonRaceJourney, AStageThatRunsOutOffersAFreshStartAndAnEndedRaceHides
 class BalloonRaceRestart : public testing::Test {
 protected:
     std::string Play(std::string_view script) const {
-        const auto program = Catalogue::DefaultFolder().parent_path() / "stackmoor-drive";
-        const std::string command = fmt::format(
-            "printf '{}' | '{}' --data '{}' --skip-intro --clock 2027-03-01T10:00:00Z --record '{}' --config "
-            "'{}' 2>&1",
-            script, program.string(), folder.string(), kQuietPlayer, kRace);
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string output;
-        for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
-        EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
-        return output;
+        return RunDriver(folder,
+                         fmt::format("--skip-intro --clock 2027-03-01T10:00:00Z --record '{}' --config '{}'",
+                                     kQuietPlayer, kRace),
+                         script);
     }
 
     static int Coins(const std::string& output) {
