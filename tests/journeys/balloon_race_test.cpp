@@ -6,6 +6,7 @@
 #include "engine/text/text.h"
 #include "events/balloon_race/balloon_race_manager.h"
 #include "journeys/driver_process.h"
+#include "platform/analytics/journal.h"
 #include "platform/device/clock.h"
 #include "platform/storage/data_folder.h"
 #include "support/game_test.h"
@@ -106,6 +107,14 @@ TEST_F(BalloonRaceJourney, AWonStageIsClaimedFromItsChestAndTheLeaguesLastBrings
     EXPECT_EQ(Standing(), std::pair(1, 0));
     EXPECT_EQ(Player().hint, hints + 2);
     UntilText("League 2");
+
+    const std::vector<JournalEntry> reported = Journal::Take();
+    const auto count = [&](std::string_view name) {
+        return std::ranges::count(reported, name, &JournalEntry::name);
+    };
+    EXPECT_EQ(count("balloon_race_start"), 2);
+    EXPECT_EQ(count("claim_chest_balloon_race"), 2);
+    EXPECT_EQ(count("balloon_race_league_up"), 1);
 }
 
 TEST_F(BalloonRaceJourney, ARivalAtTheTargetEndsTheStageWhichIsThenReplayedForNothing) {
@@ -135,8 +144,16 @@ TEST_F(BalloonRaceJourney, ARivalAtTheTargetEndsTheStageWhichIsThenReplayedForNo
     EXPECT_EQ(Standing(), std::pair(0, 0));
 }
 
-TEST_F(BalloonRaceJourney, AStageThatRunsOutOffersAFreshStartAndAnEndedRaceHidesItsButton) {
+TEST_F(BalloonRaceJourney, AStageStartsOnlineAndOneThatRunsOutOffersAFreshStartAndAnEndedRaceHidesItsButton) {
     StartInMenu({.record = kQuietPlayer, .config = kRace, .clock = kMorning});
+    Command("online off");
+    Wait(1);
+    TapWhenReady("BalloonRace");
+    TapWhenReady("START");
+    UntilText("You need an internet connection to start Balloon Race!");
+    EXPECT_FALSE(Race::IsStartsEvent());
+    Command("online on");
+    Wait(1);
     StartStage();
     TapWhenReady("close");
     EXPECT_EQ(ButtonText(), "11h 59m");
