@@ -1,5 +1,6 @@
 // The balloon race, played by tapping: a stage started, won and claimed, a league completed, a stage lost to
 // a rival, one that ran out, and a game closed while a won stage was on its way to the player.
+#include "core/record/user_info.h"
 #include "core/scenes/scene_ids.h"
 #include "drive/auto_player.h"
 #include "engine/object/scenes.h"
@@ -89,6 +90,7 @@ TEST_F(BalloonRaceJourney, AWonStageIsClaimedFromItsChestAndTheLeaguesLastBrings
     EXPECT_EQ(Player().coin, coins + 40) << "paid when the balloon arrived";
     ClaimChest();
     UntilText("Win levels to lift your balloon");  // The next stage is offered.
+    EXPECT_FALSE(Shows("You won the race!")) << "the race screen has closed";
     EXPECT_EQ(Standing(), std::pair(0, 1));
     EXPECT_EQ(Player().coin, coins + 40);
     EXPECT_FALSE(Race::IsStartsEvent());
@@ -123,6 +125,10 @@ TEST_F(BalloonRaceJourney, ARivalAtTheTargetEndsTheStageWhichIsThenReplayedForNo
     Race::Instance()->nPCsOfLeagues = {{0, {quick}}};
     StartStage();
     EXPECT_EQ(Race::GetPlayerMoveCount(1), 0);
+    const std::string name = UserInfo::GetPlayerName();
+    ASSERT_GT(name.size(), 8u);
+    EXPECT_TRUE(Shows(name.substr(0, 8)));
+    EXPECT_FALSE(Shows(name)) << "a long name is cut to eight letters";
     TapWhenReady("close");
     const int coins = Player().coin;
 

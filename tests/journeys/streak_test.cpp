@@ -3,6 +3,7 @@
 // restart.
 #include "core/panels/base_canvas.h"
 #include "drive/auto_player.h"
+#include "engine/base/build.h"
 #include "engine/object/scenes.h"
 #include "events/streak/streak_feature_manager.h"
 #include "events/streak/streak_layout.h"
@@ -85,10 +86,17 @@ TEST_F(StreakJourney, ThePopupExplainsTheStreakOnceFromItsLevelAndTellsWhenItUnl
     TapWhenReady("Continue");
     UntilText("0/3");
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"+40", "x5"}));
+    for (const bool isDeveloper : {false, true}) {
+        areDeveloperAidsOn = isDeveloper;
+        PressKey("Up");
+        Wait(0.5f);
+        EXPECT_EQ(Player().streak, isDeveloper ? 1 : 0) << "the keys are a developer's";
+    }
+    UntilText("1/3");
     TapWhenReady("info");
     UntilText("Win levels in a row");
     TapWhenReady("close");
-    UntilText("0/3");
+    UntilText("1/3");
 }
 
 // Where a restart would cost the streak, the warning lists what is at stake; restarting anyway costs it.

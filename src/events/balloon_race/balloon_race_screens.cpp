@@ -107,6 +107,14 @@ void BalloonRaceHolder::OnStagePassed() {
 
 // The panel that starts a stage.
 
+void BalloonRaceInfoPanel::Awake() {
+    if (!Race::Instance()) {
+        Log::Error("BalloonRaceManager not be initialized. Please check it!");
+        return DeActivate();
+    }
+    BasePanel::Awake();
+}
+
 void BalloonRaceInfoPanel::OnEnable() {
     BasePanel::OnEnable();
     _txtDesc->SetText(
@@ -209,6 +217,11 @@ void BalloonRaceBGCloud::OnDisable() {
 }
 
 // The race.
+
+void BalloonRacePanel::Awake() {
+    if (!Race::Instance()) Log::Error("BalloonRaceManager must be initialized. Please check it!");
+    BasePanel::Awake();
+}
 
 void BalloonRacePanel::OnEnable() {
     if (Race::IsExpired()) return object.SetActive(false);

@@ -53,6 +53,7 @@ public:
     void DeActivate() override;
 
 private:
+    void Awake() override;
     void OnEnable() override;
 };
 
@@ -124,6 +125,7 @@ public:
     void OpenBalloonRaceInfoPanel();
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void UpdatePlayers();
     void CheckStageComplete();
