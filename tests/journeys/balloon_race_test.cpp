@@ -208,8 +208,18 @@ TEST_F(BalloonRaceRestart, AWonStageLeftOnTheWayIsClaimedOnceAfterTheNextStart) 
         "tap Claim\\nuntil text Tap to open\\nwait 1\\ntap Tap to open\\nuntil text Claim\\nwait 1\\ntap "
         "Claim\\nuntil text Win levels\\nrecord");
     EXPECT_EQ(Coins(second), paid);
+    EXPECT_THAT(second, HasSubstr(R"("balloonRacePlayerMoves":[1,)")) << "the balloon counted once";
     EXPECT_THAT(second, HasSubstr(R"("balloonRaceStageIndex":1)"));
     EXPECT_THAT(second, HasSubstr(R"("balloonRaceStageEndDate":"")"));
+}
+
+TEST_F(BalloonRaceRestart, AWinWhoseBalloonHadNoTimeToFlyInStillCounts) {
+    Play(
+        "until scene Menu\\nwait 2\\ntap BalloonRace\\nwait 1\\ntap START\\nwait 2\\ntap close\\nwait 1\\n"
+        "tap Play\\nwait 1\\ntap Play\\nuntil scene Game\\nplay\\nuntil text Well Done");
+    const std::string next = Play("until scene Menu\\nwait 2\\nuntil text OPEN\\nrecord");
+    EXPECT_THAT(next, HasSubstr(R"("balloonRacePlayerMoves":[1,)"));
+    EXPECT_THAT(next, HasSubstr(R"("balloonRacePendingMoves":0)"));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ void SetBlocker(bool isOn) {
 
 void BalloonRaceHolder::Awake() {
     if (!Race::Instance()) Log::Error("BalloonRaceManager must be initialized. Please check it!");
+    Race::MovePendingBalloons();
     _btn->Wire(*this, &BalloonRaceHolder::OnBtnClicked);
     const auto refreshAndOpen = [this] {
         CheckStatus();
