@@ -63,7 +63,9 @@ void InfoLayout(Object& root) {
     panel._txtCurrentLeagueCoinRewardAmount =
         Kit::Counter(prize, Place::Left({350, -40}, {260, 80}), "icons/coin").label;
 
-    popup.MainButton("START").Wire(panel, &BalloonRaceInfoPanel::OnBtnStartClicked);
+    auto& start = popup.MainButton("START");
+    start.Wire(panel, &BalloonRaceInfoPanel::OnBtnStartClicked);
+    panel._txtStart = start.label;
     popup.close.Wire(panel, &BalloonRaceInfoPanel::OnBtnCloseClicked);
 }
 

@@ -122,6 +122,7 @@ void BalloonRaceInfoPanel::OnEnable() {
         ReplaceAll(_txtDesc->GetText(), "{0}", std::to_string(Race::GetCurrentLeagueIndex() + 1)));
     const std::string countdown = Race::GetStageDuration();
     _txtDuration->SetText(countdown.empty() ? "START" : countdown);
+    _txtStart->SetText(Race::IsStartsEvent() ? "Continue" : "START");
     _txtCurrentLeagueCoinRewardAmount->SetNumber(Race::GetCurrentLeagueCoinRewardAmount());
 }
 

@@ -47,6 +47,7 @@ public:
     Ref<Text> _txtDesc;
     Ref<Text> _txtDuration;
     Ref<Text> _txtCurrentLeagueCoinRewardAmount;
+    Ref<Text> _txtStart;  // On the main button, which goes back to a race that runs.
 
     void OnBtnStartClicked();
     void OnBtnCloseClicked();
