@@ -13,9 +13,12 @@
 namespace Systems {
 namespace {
 
-constexpr float kTrackHeight = 760;
-constexpr float kLaneWidth = 196;
+constexpr float kTrackFoot = 40;
+constexpr float kCrownRoom = 130;
 constexpr Vec2 kBalloonSize{170, 190};
+// Above the finish line: a balloon that has arrived, and the leader's crown over it.
+constexpr float kAboveFinish = kBalloonSize.y + kCrownRoom;
+constexpr float kLaneWidth = 196;
 constexpr Vec2 kViewSize{900, 420};
 
 Sprite BalloonOf(int racer) {
@@ -70,12 +73,13 @@ void InfoLayout(Object& root) {
 }
 
 BalloonRacePlayer& AddRacer(Object& lane, int racer) {
-    Kit::Pill(lane, Place::Bottom({0, 40 + kTrackHeight / 2}, {18, kTrackHeight}),
+    Kit::Pill(lane, Place::Between({0.5f, 0}, {0.5f, 1}, {-9, kAboveFinish, -9, kTrackFoot}),
               Kit::kWhite.WithAlpha(0.35f));
-    Object& start = Kit::Group(lane, Place::Bottom({0, 40}, {0, 0}), "Start");
-    Object& finish = Kit::Group(lane, Place::Bottom({0, 40 + kTrackHeight}, {0, 0}), "Finish");
+    Object& start = Kit::Group(lane, Place::Bottom({0, kTrackFoot}, {0, 0}), "Start");
+    Object& finish = Kit::Group(lane, Place::Top({0, -kAboveFinish}, {0, 0}), "Finish");
 
-    Object& balloon = Kit::Group(lane, Place::Bottom({0, 40}, kBalloonSize).WithPivot({0.5f, 0}), "Balloon");
+    Object& balloon =
+        Kit::Group(lane, Place::Bottom({0, kTrackFoot}, kBalloonSize).WithPivot({0.5f, 0}), "Balloon");
     auto& row = balloon.Add<BalloonRacePlayer>();
     row._start = start;
     row._finish = finish;
@@ -137,11 +141,10 @@ void RaceLayout(Object& root) {
     panel._txtDuration = Kit::TimerChip(top, Place::Bottom({0, 36}, {280, 64})).label;
 
     Object& course = Kit::Group(page.content, Place::Fill({40, 280, 40, 300}), "Course");
-    Object& line = Kit::Group(course, Place::Bottom({0, 40 + kTrackHeight}, {1000, 24}), "FinishLine");
+    Object& line = Kit::Group(course, Place::TopBand(24, kAboveFinish - 12), "FinishLine");
     Kit::Pill(line, Place::Fill(), Kit::kWhite.WithAlpha(0.85f));
     Kit::Icon(line, Place::Right({-10, 70}, {140, 140}), "balloon_race/finish_flag");
-    Image& crown = Kit::Icon(course, Place::Bottom({0, 40 + kTrackHeight + kBalloonSize.y + 50}, {120, 100}),
-                             "icons/crown");
+    Image& crown = Kit::Icon(course, Place::Top({0, -kCrownRoom / 2}, {120, 100}), "icons/crown");
     Kit::Bob(crown, 8);
     panel._balloonRaceLeaderIndicator = crown.object.Add<BalloonRaceLeaderIndicator>();
 

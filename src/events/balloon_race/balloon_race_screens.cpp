@@ -23,7 +23,7 @@ constexpr float kBubbleSeconds = 0.5f;
 constexpr int kBeforeFlightMs = 1000;
 constexpr float kFlightDelay = 0.5f;
 constexpr float kFlightSeconds = 1;
-constexpr float kFlightAboveFinish = 150;  // Clear of the finish line, below the standing.
+constexpr float kFlightAboveFinish = 100;  // Clear of the finish line, below the standing.
 constexpr int kAfterRivalFlightMs = 1500;
 constexpr float kEffectVolume = 0.3f;
 
