@@ -84,13 +84,14 @@ void BalloonRaceHolder::OpenBalloonRaceInfoPanel() {
     if (Race::IsExpired()) return;
     if (_balloonRaceInfoPanel) _balloonRaceInfoPanel->DeActivate();
     _balloonRaceInfoPanel = Instantiate<BalloonRaceInfoPanel>(infoPanel, BaseCanvas::Instance()->object);
-    _balloonRaceInfoPanel->NextAction = [this] {
-        if (!Race::IsStartsEvent() && !_connectionStatus) {
+    _balloonRaceInfoPanel->NextAction = [holder = Ref(this)] {
+        if (!holder) return;
+        if (!Race::IsStartsEvent() && !holder->_connectionStatus) {
             return GenericFlyingText::Instance()->Animate(kNeedsConnection);
         }
         Race::StartBalloonRace();
-        OpenBalloonRacePanel();
-        CheckStatus();
+        holder->OpenBalloonRacePanel();
+        holder->CheckStatus();
     };
 }
 
