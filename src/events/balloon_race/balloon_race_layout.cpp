@@ -20,6 +20,7 @@ constexpr Vec2 kBalloonSize{170, 190};
 constexpr float kAboveFinish = kBalloonSize.y + kCrownRoom;
 constexpr float kLaneWidth = 196;
 constexpr Vec2 kViewSize{900, 420};
+constexpr float kCloudReach = 760;  // Out of sight on either side.
 
 Sprite BalloonOf(int racer) {
     return Sprite(fmt::format("balloon_race/balloon_{}", racer));
@@ -41,8 +42,8 @@ void AddClouds(Object& sky) {
         Image& cloud = Kit::Shape(sky, Place::Centre(drift.at, {drift.width, drift.width * 0.55f}),
                                   "ui/cloud", Kit::kWhite.WithAlpha(0.8f));
         auto& motion = cloud.object.Add<BalloonRaceBGCloud>();
-        motion._localStartX = -760;
-        motion._localXTarget = 760;
+        motion._localStartX = -kCloudReach;
+        motion._localXTarget = kCloudReach;
         motion._movementDuration = drift.seconds;
     }
 }

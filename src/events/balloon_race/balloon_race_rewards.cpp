@@ -25,10 +25,6 @@ constexpr int kBeforeParticlesMs = 500;
 constexpr float kLeagueSoundVolume = 0.3f;
 constexpr float kEffectVolume = 0.3f;
 
-void SetBlocker(bool isOn) {
-    if (const auto ui = UIManager::Instance()) ui->SetInteractionBlockerState(isOn);
-}
-
 std::vector<RewardInfo> Rewards(const std::vector<BalloonRaceRewardData>& rewards) {
     return {rewards.begin(), rewards.end()};
 }
@@ -48,7 +44,7 @@ void BalloonRaceClaimChestView::OnEnable() {
 }
 
 Task<> BalloonRaceClaimChestView::Animate() {
-    SetBlocker(true);
+    UIManager::Instance()->SetInteractionBlockerState(true);
     const Vec2 rest = object.AnchoredPosition();
     object.SetAnchoredPosition(rest + Vec2(0, object.Size().y));
     co_await Tweens::AnchorMove(object, rest, kSlideSeconds).Easing(Ease::InOutElastic);
@@ -57,7 +53,7 @@ Task<> BalloonRaceClaimChestView::Animate() {
     SoundManager::PlaySound(AudioClip(Race::IsStageCompleted() ? "race_won" : "race_lost"), kEffectVolume);
     if (!Race::IsStageCompleted()) co_return;  // Whoever showed a rival's win lifts the blocker.
     co_await Delay(kBeforeClaimMs);
-    SetBlocker(false);
+    UIManager::Instance()->SetInteractionBlockerState(false);
     OnBtnClaimClicked();
 }
 
@@ -95,17 +91,17 @@ Task<> BalloonRaceClaimChestView::OnChestAnimationButtonClaimClicked() {
     OnChestAnimationDeActivated();
     UIManager::Instance()->ExitPopUpView();
     CloseRaceScreen();
-    SetBlocker(true);
+    UIManager::Instance()->SetInteractionBlockerState(true);
     co_await Delay(kBeforeStageOverMs);
     Race::StageOver();
     co_await Delay(kAfterStageOverMs);
-    SetBlocker(false);
+    UIManager::Instance()->SetInteractionBlockerState(false);
 }
 
 Task<> BalloonRaceClaimChestView::OnLeagueUpChestBtnClaimClicked() {
     OnChestAnimationDeActivated();
     CloseRaceScreen();
-    SetBlocker(true);
+    UIManager::Instance()->SetInteractionBlockerState(true);
     co_await Delay(kBeforeLeagueUpMs);
     LeagueUpPanelOpen();
 }
@@ -116,7 +112,9 @@ void BalloonRaceClaimChestView::LeagueUpPanelOpen() {
     panel.SetBadgeAnimation(completed);
     panel.NextAction = [view = Ref(this)] {
         Race::StageOver();
-        if (view) After(*view, kAfterStageOverMs / 1000.0f, [] { SetBlocker(false); });
+        if (view)
+            After(*view, kAfterStageOverMs / 1000.0f,
+                  [] { UIManager::Instance()->SetInteractionBlockerState(false); });
     };
 }
 
@@ -146,7 +144,7 @@ void BalloonRaceLeagueUpPanel::OnEnable() {
 }
 
 Task<> BalloonRaceLeagueUpPanel::SetBadgeAnimation(int index) {
-    SetBlocker(true);
+    UIManager::Instance()->SetInteractionBlockerState(true);
     const LeagueData league = GetLeaugeData(index);
     leagueText->SetText(league.label);
     SoundManager::PlaySound(leagueSFX, kLeagueSoundVolume);
@@ -163,7 +161,7 @@ Task<> BalloonRaceLeagueUpPanel::SetBadgeAnimation(int index) {
         particle->SetActive(true);
         co_await Delay(_particleOffset);
     }
-    SetBlocker(false);
+    UIManager::Instance()->SetInteractionBlockerState(false);
 }
 
 // The content outlives the panel for as long as it shrinks away.

@@ -27,10 +27,6 @@ constexpr float kFlightAboveFinish = 100;  // Clear of the finish line, below th
 constexpr int kAfterRivalFlightMs = 1500;
 constexpr float kEffectVolume = 0.3f;
 
-void SetBlocker(bool isOn) {
-    if (const auto ui = UIManager::Instance()) ui->SetInteractionBlockerState(isOn);
-}
-
 }  // namespace
 
 // The menu button.
@@ -99,11 +95,11 @@ void BalloonRaceHolder::OnStagePassed() {
     constexpr float kPunch = 0.1f;
     constexpr float kPunchSeconds = 1;
     constexpr int kVibrato = 8;
-    SetBlocker(true);
+    UIManager::Instance()->SetInteractionBlockerState(true);
     CheckStatus();
     Tweens::PunchScale(_btn->object, kPunch, kPunchSeconds, kVibrato, 1).OnComplete([this] {
         OpenBalloonRaceInfoPanel();
-        SetBlocker(false);
+        UIManager::Instance()->SetInteractionBlockerState(false);
     });
 }
 
@@ -278,18 +274,18 @@ void BalloonRacePanel::CheckStageComplete() {
             _players[kPlayerRacer]->DeActivate();
             view.Activate();
         } else {
-            SetBlocker(true);
+            UIManager::Instance()->SetInteractionBlockerState(true);
             _players[kPlayerRacer]->MoveToFinish([view = Ref(view)] {
-                SetBlocker(false);
+                UIManager::Instance()->SetInteractionBlockerState(false);
                 view->Activate();
                 view->Animate();
             });
         }
         Race::BalloonRaceFinish();
     } else if (Race::IsStageFailed()) {
-        SetBlocker(true);
+        UIManager::Instance()->SetInteractionBlockerState(true);
         _players[Race::GetWonPlayerIndex()]->MoveToFinish([closeStage] {
-            SetBlocker(false);
+            UIManager::Instance()->SetInteractionBlockerState(false);
             closeStage();
         });
     } else if (Race::IsStageExpired()) {
