@@ -180,46 +180,76 @@ TEST_F(BalloonRaceJourney, AStageStartsOnlineAndOneThatRunsOutOffersAFreshStartA
 // and its reward is not paid again.
 class BalloonRaceRestart : public testing::Test {
 protected:
-    std::string Play(std::string_view script) const {
-        return RunDriver(folder,
-                         fmt::format("--skip-intro --clock 2027-03-01T10:00:00Z --record '{}' --config '{}'",
-                                     kQuietPlayer, kRace),
-                         script);
-    }
+    // A run of the game on the player's folder, which ends as a player closes the game.
+    struct Run : DriverProcess {
+        explicit Run(const std::filesystem::path& folder)
+            : DriverProcess({"--data", folder.string(), "--skip-intro", "--clock", "2027-03-01T10:00:00Z",
+                             "--record", kQuietPlayer, "--config", kRace}) {}
 
-    static int Coins(const std::string& output) {
-        const size_t at = output.rfind(R"("coin":)");
-        return at == std::string::npos ? -1 : std::stoi(output.substr(at + 7));
+        void Do(std::initializer_list<std::string> commands) {
+            for (const std::string& command : commands) {
+                const Json answer = DriverProcess::Run(command);
+                ASSERT_TRUE(answer["ok"].AsBool()) << command << ": " << answer["error"].AsString();
+            }
+        }
+        Json Record() { return DriverProcess::Run("record")["record"]; }
+    };
+
+    static constexpr std::initializer_list<const char*> kStartAndWin = {"until scene Menu",
+                                                                        "wait 2",
+                                                                        "tap BalloonRace",
+                                                                        "wait 1",
+                                                                        "tap START",
+                                                                        "wait 2",
+                                                                        "tap close",
+                                                                        "wait 1",
+                                                                        "tap Play",
+                                                                        "wait 1",
+                                                                        "tap Play",
+                                                                        "until scene Game",
+                                                                        "play"};
+
+    static std::vector<int> Moves(const Json& record) {
+        std::vector<int> moves;
+        for (const Json& count : record["balloonRacePlayerMoves"].AsArray()) moves.push_back(count.AsInt());
+        return moves;
     }
 
     const std::filesystem::path folder = DataFolder::File("player");
 };
 
 TEST_F(BalloonRaceRestart, AWonStageLeftOnTheWayIsClaimedOnceAfterTheNextStart) {
-    const std::string first = Play(
-        "until scene Menu\\nwait 2\\ntap BalloonRace\\nwait 1\\ntap START\\nwait 2\\ntap close\\nwait 1\\n"
-        "tap Play\\nwait 1\\ntap Play\\nuntil scene Game\\nplay\\nuntil text Continue\\ntap Continue\\n"
-        "until scene Menu\\nuntil text Finished\\nrecord");
-    EXPECT_THAT(first, HasSubstr(R"("balloonRacePlayerMoves":[1,)"));
-    const int paid = Coins(first);
-
-    const std::string second = Play(
-        "until scene Menu\\nwait 2\\nuntil text OPEN\\ntap BalloonRace\\nuntil text You Won!\\nwait 1\\n"
-        "tap Claim\\nuntil text Tap to open\\nwait 1\\ntap Tap to open\\nuntil text Claim\\nwait 1\\ntap "
-        "Claim\\nuntil text Win levels\\nrecord");
-    EXPECT_EQ(Coins(second), paid);
-    EXPECT_THAT(second, HasSubstr(R"("balloonRacePlayerMoves":[1,)")) << "the balloon counted once";
-    EXPECT_THAT(second, HasSubstr(R"("balloonRaceStageIndex":1)"));
-    EXPECT_THAT(second, HasSubstr(R"("balloonRaceStageEndDate":"")"));
+    int paid = 0;
+    {
+        Run first(folder);
+        for (const char* command : kStartAndWin) first.Do({command});
+        first.Do({"until text Continue", "tap Continue", "until scene Menu", "until text Finished"});
+        const Json record = first.Record();
+        EXPECT_EQ(Moves(record).at(0), 1);
+        paid = record["coin"].AsInt();
+    }
+    Run second(folder);
+    second.Do({"until scene Menu", "wait 2", "until text OPEN", "tap BalloonRace", "until text You Won!",
+               "wait 1", "tap Claim", "until text Tap to open", "wait 1", "tap Tap to open",
+               "until text Claim", "wait 1", "tap Claim", "until text Win levels"});
+    const Json record = second.Record();
+    EXPECT_EQ(record["coin"].AsInt(), paid);
+    EXPECT_EQ(Moves(record).at(0), 1) << "the balloon counted once";
+    EXPECT_EQ(record["balloonRaceStageIndex"].AsInt(), 1);
+    EXPECT_EQ(record["balloonRaceStageEndDate"].AsString(), "");
 }
 
 TEST_F(BalloonRaceRestart, AWinWhoseBalloonHadNoTimeToFlyInStillCounts) {
-    Play(
-        "until scene Menu\\nwait 2\\ntap BalloonRace\\nwait 1\\ntap START\\nwait 2\\ntap close\\nwait 1\\n"
-        "tap Play\\nwait 1\\ntap Play\\nuntil scene Game\\nplay\\nuntil text Well Done");
-    const std::string next = Play("until scene Menu\\nwait 2\\nuntil text OPEN\\nrecord");
-    EXPECT_THAT(next, HasSubstr(R"("balloonRacePlayerMoves":[1,)"));
-    EXPECT_THAT(next, HasSubstr(R"("balloonRacePendingMoves":0)"));
+    {
+        Run first(folder);
+        for (const char* command : kStartAndWin) first.Do({command});
+        first.Do({"until text Well Done"});
+    }
+    Run next(folder);
+    next.Do({"until scene Menu", "wait 2", "until text OPEN"});
+    const Json record = next.Record();
+    EXPECT_EQ(Moves(record).at(0), 1);
+    EXPECT_EQ(record["balloonRacePendingMoves"].AsInt(), 0);
 }
 
 }  // namespace

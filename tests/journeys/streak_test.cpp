@@ -121,11 +121,18 @@ TEST_F(StreakJourney, TheWarningBeforeARestartListsTheBoostersAndRestartingCosts
 // The streak rises after the level has saved the record: closing the game on the win keeps it, and so does
 // closing it in the middle of the next level.
 TEST(StreakRestart, AWinJustBeforeTheGameClosesIsKept) {
-    const auto folder = DataFolder::File("player");
-    RunDriver(folder, R"(--level 30 --record '{"streak": 1}')", "wait 3\\nplay\\nuntil text Well Done");
-    RunDriver(folder, "--level 31", "wait 3");
-    EXPECT_THAT(RunDriver(folder, "--skip-intro", "until scene Menu\\nrecord"),
-                testing::AllOf(testing::HasSubstr(R"(,"streak":2,)"), testing::HasSubstr(R"("level":31,)")));
+    const std::string folder = DataFolder::File("player").string();
+    const auto run = [&](std::vector<std::string> options, std::initializer_list<const char*> commands) {
+        options.insert(options.begin(), {"--data", folder});
+        DriverProcess game(std::move(options));
+        for (const char* command : commands) EXPECT_TRUE(game.Run(command)["ok"].AsBool()) << command;
+        return game.Run("record")["record"];
+    };
+    run({"--level", "30", "--record", R"({"streak": 1})"}, {"wait 3", "play", "until text Well Done"});
+    run({"--level", "31"}, {"wait 3"});
+    const Json record = run({"--skip-intro"}, {"until scene Menu"});
+    EXPECT_EQ(record["streak"].AsInt(), 2);
+    EXPECT_EQ(record["level"].AsInt(), 31);
 }
 
 }  // namespace
