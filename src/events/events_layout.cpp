@@ -1,5 +1,6 @@
 #include "events/events_layout.h"
 
+#include "events/balloon_race/balloon_race_layout.h"
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/daily_challenge/daily_challenge_layout.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
@@ -21,6 +22,7 @@ void AddMenuEvents(const MenuUi& menu) {
     AddStreakPopups(menu);
     AddDailyChallenge(menu);
     AddIslandQuest(menu);
+    AddBalloonRace(menu);
 }
 
 void AddEventTemplates() {
