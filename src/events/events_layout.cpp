@@ -2,6 +2,8 @@
 
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
+#include "events/seasonal_treasure/seasonal_treasure_manager.h"
 #include "events/streak/streak_feature_manager.h"
 #include "events/streak/streak_layout.h"
 
@@ -10,6 +12,8 @@ namespace Systems {
 void AddEventSystems(Object& root) {
     root.Add<StreakFeatureManager>();
     root.Add<DailyChallengeManager>();
+    root.Add<SeasonalPassManager>();
+    root.Add<SeasonalTreasureManager>();
     root.Add<BalloonRaceManager>().nPCsOfLeagues = RivalsOfEveryLeague();
 }
 

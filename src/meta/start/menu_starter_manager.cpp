@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "events/balloon_race/balloon_race_manager.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
 #include "meta/chests/chests.h"
 #include "meta/start/menu_starter_animation_controller.h"
 #include "meta/start/menu_starter_popup_manager.h"
@@ -96,7 +97,8 @@ void MenuStarterManager::HandleChest() {
 }
 
 void MenuStarterManager::HandleBonusBank() {
-    // PENDING(SeasonalPassManager): CheckSeasonDuration(), if there is one
+    Log::Info("Menu starter state is updated to BONUSBANK");
+    if (const auto pass = SeasonalPassManager::Instance()) pass->CheckSeasonDuration();
 }
 
 void MenuStarterManager::HandleSpeedRush() {
