@@ -2,7 +2,9 @@
 
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
+#include "events/seasonal_pass/seasonal_pass_layout.h"
 #include "events/seasonal_pass/seasonal_pass_manager.h"
+#include "events/seasonal_treasure/seasonal_treasure_layout.h"
 #include "events/seasonal_treasure/seasonal_treasure_manager.h"
 #include "events/streak/streak_feature_manager.h"
 #include "events/streak/streak_layout.h"
@@ -19,6 +21,8 @@ void AddEventSystems(Object& root) {
 
 void AddMenuEvents(const MenuUi& menu) {
     AddStreakPopups(menu);
+    AddSeasonalPass(menu);
+    AddSeasonalTreasure(menu);
 }
 
 void AddEventTemplates() {}

@@ -1,0 +1,78 @@
+// The smaller views of the seasonal pass: the purchase of its special lane, the bonus bank at the end of the
+// pass screen's list, the page that explains the pass, and the golden name of a player who bought it.
+#pragma once
+
+#include "core/common/systems.h"
+#include "kit/kit.h"
+
+namespace Systems {
+
+// Fills each label's "{0}" with the season's name, once.
+void FillNameLabels(const std::vector<Ref<Text>>& labels, const std::string& name);
+
+class SeasonalPassActivatePanel : public Component {
+public:
+    Ref<Kit::PushButton> btnClose;
+    Ref<Text> txtDuration;
+    std::vector<Ref<Text>> nameLabels;
+
+    void SetSeasonalName(const std::string& name) { FillNameLabels(nameLabels, name); }
+    void SetDuration(std::string duration) { txtDuration->SetText(std::move(duration)); }
+    void Activate() { object.SetActive(true); }
+    void DeActivate() { object.SetActive(false); }
+    void OnBtnCloseClicked();
+
+    void Start() override;
+};
+
+class SeasonalPassBonusBank : public Component {
+public:
+    static constexpr char FILL_TEXT[] = "{0}/{1}";
+
+    Ref<Object> lockImage;
+    Ref<Text> txtDescription;
+    std::string textBeforeActivation;  // Its "{0}" is the season's name.
+    std::string textAfterActivation;
+    std::string textAfterActivationAndDone;
+    Ref<Object> fillObject;
+    Ref<Image> fillImage;
+    Ref<Text> fillText;
+
+    void UpdateAllStates();
+    void UpdateLockState();
+    void UpdateDescription();
+    void UpdateFillState();
+    void SetFill(int currentValue, int totalValue);
+    void SetLockState(bool locked);
+    void SetDescriptionText(std::string description) { txtDescription->SetText(std::move(description)); }
+
+    void OnEnable() override { UpdateAllStates(); }
+};
+
+class SeasonalPassInfoPanel : public Component {
+public:
+    std::vector<Ref<Text>> nameLabels;
+
+    void Activate() { object.SetActive(true); }
+    void DeActivate() { object.SetActive(false); }
+    void OnTapped() { DeActivate(); }
+
+    void OnEnable() override;
+};
+
+// A leaderboard row's name, golden for a player who bought the pass.
+class TxtSeasonalPassActivated : public Component {
+public:
+    Ref<Text> text;
+    Ref<Object> reflection;
+    TextStyle goldenStyle = Kit::kGolden;
+
+    void UpdateGoldenTextStatus(bool status);
+
+    void Awake() override;
+
+private:
+    TextStyle _defaultStyle;
+};
+
+}  // namespace Systems
