@@ -97,7 +97,6 @@ void MenuStarterManager::HandleChest() {
 }
 
 void MenuStarterManager::HandleBonusBank() {
-    Log::Info("Menu starter state is updated to BONUSBANK");
     if (const auto pass = SeasonalPassManager::Instance()) pass->CheckSeasonDuration();
 }
 
