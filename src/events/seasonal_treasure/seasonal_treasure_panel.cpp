@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "economy/rewards/reward_animation_manager.h"
 #include "economy/rewards/reward_animation_panel.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/object/screen.h"
@@ -56,6 +57,7 @@ void SeasonalTreasureContentElement::SetContent(const std::optional<SeasonalTrea
     btnBuy->object.Parent()->SetActive(true);
     tickObj->SetActive(false);
     if (offer->currency == TreasureCurrency::kFree || offer->currency == TreasureCurrency::kAd) {
+        btnBuy->object.name = "TreasureButton";
         buyButton->SetEnabled(false);
         buyButton->SetText(offer->currency == TreasureCurrency::kFree ? FREE_TEXT : AD_TEXT);
     } else if (offer->currency == TreasureCurrency::kIap) {
@@ -64,6 +66,7 @@ void SeasonalTreasureContentElement::SetContent(const std::optional<SeasonalTrea
         buyButton->SetText(DEFAULT_PRICE);
         buyButton->itemType =
             static_cast<ItemType>(static_cast<int>(ItemType::SEASONAL_TREASURE_1) + iapIndex);
+        btnBuy->object.name = fmt::format("Buy_{}", EnumName(buyButton->itemType));
         buyButton->LoadPrice();
     }
     for (const SeasonalTreasureItemData& item : offer->items) AddView(item.item, item.amount);
