@@ -89,6 +89,7 @@ TEST_F(SeasonalPassJourney, KeysFromAWinOpenAStageWhoseRewardsAreClaimedThenTheP
     Press("Claim");  // What the purchase paid: 5 lives, stage 0's and stage 1's specials.
     Wait(4);
     EXPECT_TRUE(Player().seasonalPassIAPActivation);
+    EXPECT_EQ(TextOf("Coins"), std::to_string(Player().coin));
     EXPECT_EQ(Player().life, 8);
     EXPECT_EQ(Player().coin, before.coin + 150);
     EXPECT_EQ(Player().magnet, before.magnet + 2);

@@ -79,6 +79,7 @@ TEST_F(SeasonalTreasureJourney, TheLadderIsClaimedFreeByAdvertAndBoughtInTurn) {
     Press("Claim");
     Wait(4);
     EXPECT_EQ(Player().coin, 2500);
+    EXPECT_EQ(TextOf("Coins"), "2500");
     EXPECT_EQ(Player().bomb, 2);
     EXPECT_EQ(Player().seasonalTreasureIndex, 3);
     EXPECT_EQ(Reported("seasonal_treasure_claim"), 3);

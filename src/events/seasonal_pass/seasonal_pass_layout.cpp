@@ -65,18 +65,18 @@ void RowLayout(Object& root) {
 }
 
 void BankLayout(Object& content, SeasonalPassPanel& panel) {
-    Image& card = Kit::Card(content, Place::Sized(860, 300), Kit::kPurple);
+    Image& card = Kit::Card(content, Place::Sized(860, 380), Kit::kPurple);
     card.object.name = "BonusBank";
     auto& bank = card.object.Add<SeasonalPassBonusBank>();
-    Image& jar = Kit::Icon(card, Place::Left({140, 0}, {230, 230}), "seasonal_pass/bank");
+    Image& jar = Kit::Icon(card, Place::Left({140, 10}, {230, 230}), "seasonal_pass/bank");
     Kit::Breathe(jar);
-    bank.lockImage = Kit::Icon(jar, Place::BottomRight({-10, 10}, {100, 100}), "icons/lock").object;
-    Kit::Label(card, Place::TopRight({-290, -50}, {560, 70}), "Bonus Bank", Kit::kHeadingSize);
-    bank.txtDescription = Kit::Label(card, Place::Right({-290, -30}, {560, 110}), "", Kit::kSmallSize);
+    bank.lockImage = Kit::Icon(jar, Place::BottomRight({-20, 20}, {100, 100}), "icons/lock").object;
+    Kit::Label(card, Place::Top({130, -56}, {560, 72}), "Bonus Bank", Kit::kHeadingSize);
+    bank.txtDescription = Kit::Label(card, Place::Centre({130, 10}, {560, 130}), "", Kit::kSmallSize);
     bank.textBeforeActivation = kBankBefore;
     bank.textAfterActivation = kBankAfter;
     bank.textAfterActivationAndDone = kBankDone;
-    const auto fill = Kit::ProgressBar(card, Place::BottomRight({-290, 56}, {520, 70}), Kit::kGold);
+    const auto fill = Kit::ProgressBar(card, Place::Bottom({150, 66}, {500, 70}), Kit::kGold);
     Kit::Icon(fill.object, Place::Left({-10, 0}, {90, 90}), "icons/coin");
     bank.fillObject = fill.object;
     bank.fillImage = fill.fill;
@@ -123,7 +123,7 @@ void AddLaneHeads(Object& paper, SeasonalPassPanel& panel) {
 SeasonalPassInfoPanel& InfoLayout(Object& parent) {
     Object& root = Kit::Group(parent, Place::Fill(), "SeasonalPassInfo");
     root.SetActive(false);
-    const auto popup = Kit::Popup(root, {.title = "{0} Pass", .height = 1200, .palette = Kit::kPurple});
+    const auto popup = Kit::Popup(root, {.title = "{0} Pass", .height = 1340, .palette = Kit::kPurple});
     auto& info = root.Add<SeasonalPassInfoPanel>();
     info.nameLabels = {popup.title};
     Object& scenery = AddEventScenery(popup, Kit::kFestival, 300);
@@ -197,6 +197,12 @@ void PassLayout(Object& root) {
     buy.Wire(panel, &SeasonalPassPanel::OnBtnActivateClicked);
     panel.btnActivate = buy;
     panel.activateButtonParent = activate;
+    Object& activated = Kit::Group(popup.footer, Place::Fill(), "Activated");
+    Kit::Icon(activated, Place::Centre({-250, 0}, {130, 130}), kTicket);
+    Kit::Label(activated, Place::Centre({60, 0}, {480, 110}), "{0} Pass<br>Activated!", Kit::kHeadingSize,
+               Kit::kGolden);
+    panel.activatedBadge = activated;
+    panel.nameLabels.push_back(activated.GetInChildren<Text>());
 
     auto& info = Kit::InfoButton(popup.window);
     info.Wire(panel, &SeasonalPassPanel::OnBtnInfoClicked);

@@ -182,7 +182,9 @@ void SeasonalPassManager::CollectableItemChanged() {
     CollectableItemCountChanged();
 }
 
+// The menu's coin counter waits for the claim panel's flight, so it is held before anything is credited.
 void SeasonalPassManager::ActivateSpeicalItems() {
+    RewardAnimationManager::HoldCoinCounter();
     Player().seasonalPassIAPActivation = true;
     const std::vector<SeasonalPassItemData> specials = GetCollectableSpecialItems();
     CollectedSeasonalPassItemDatas.push_back(
@@ -194,7 +196,6 @@ void SeasonalPassManager::ActivateSpeicalItems() {
     }
     CollectableItemChanged();
     if (IsDone() && IsIAPActivation() && !IsBonusBankActivated()) ActivateBonusBank();
-    RewardAnimationManager::HoldCoinCounter();
     ActivatePurchaseDone();
 }
 

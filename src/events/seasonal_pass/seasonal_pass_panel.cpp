@@ -88,6 +88,7 @@ void SeasonalPassPanel::SetPanel(const SeasonalPassData& data) {
         _manager->IsKeyGained = false;
     }
     activateButtonParent->SetActive(!state.seasonalPassIAPActivation);
+    activatedBadge->SetActive(state.seasonalPassIAPActivation);
     if (IsDoneAndBought())
         ShowKeys(std::clamp(state.seasonalPassKey, 0, Manager::BONUS_BANK_KEYS), Manager::BONUS_BANK_KEYS);
 }

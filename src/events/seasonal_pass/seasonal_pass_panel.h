@@ -20,7 +20,8 @@ public:
     Ref<Kit::PushButton> btnInfo;
     Ref<Kit::PushButton> btnPassIcon;
     Ref<Kit::PushButton> btnActivate;
-    Ref<Object> activateButtonParent;  // Hidden once the pass is bought.
+    Ref<Object> activateButtonParent;  // Hidden once the pass is bought,
+    Ref<Object> activatedBadge;        // when this shows instead.
     Ref<SeasonalPassActivatePanel> activatePanel;
     Ref<SeasonalPassInfoPanel> infoPanel;
     Ref<Text> txtDuration;
