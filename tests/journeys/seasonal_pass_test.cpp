@@ -155,5 +155,14 @@ TEST_F(SeasonalPassJourney, APurchaseCutShortByAKilledGameIsPaidOnceAfterARestar
     EXPECT_THAT(Player().specialSeasonalPassCollectedIndexes, testing::ElementsAre(0, 1));
 }
 
+TEST_F(SeasonalPassJourney, TheKeyThatOpensTheLastStageNeverCountsBelowNone) {
+    StartQuietMenu({.record = R"({"level": 40, "seasonalPassIndex": 29, "seasonalPassKey": 9})"});
+    ASSERT_TRUE(Pass::Instance()->GainKey());
+    EXPECT_TRUE(Pass::IsDone());
+    OpenPass();
+    EXPECT_FALSE(Shows("-1/"));
+    EXPECT_TRUE(Shows("0/10"));
+}
+
 }  // namespace
 }  // namespace Systems

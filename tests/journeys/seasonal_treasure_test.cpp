@@ -30,6 +30,18 @@ protected:
         Tap(control);
     }
 
+    // The button of the open offer, at the top of the ladder, when the others read the same.
+    void PressOpenOffer() {
+        Wait(0.4f);
+        std::optional<Vec2> top;
+        for (const ScreenItem& item : TappableControls()) {
+            if (item.object->name == "TreasureButton" && (!top || item.tapPixel.y < top->y))
+                top = item.tapPixel;
+        }
+        ASSERT_TRUE(top);
+        Tap(*top);
+    }
+
     void OpenLadder() {
         Press("SeasonalTreasure");
         Wait(1);
@@ -140,6 +152,25 @@ TEST_F(SeasonalTreasureJourney, APurchaseThatArrivesAfterARestartPaysTheOpenPaid
     EXPECT_EQ(Player().coin, 2400);
     EXPECT_EQ(Player().grantedTransactions.size(), 1u);
     EXPECT_EQ(KeptJson(folder, "purchases").Get().Size(), 0u);  // Nothing is left to deliver again.
+}
+
+// Offers with nothing to fly, or with an item that has no picture, still move the ladder and free the screen.
+TEST_F(SeasonalTreasureJourney, AnOfferWithoutPicturesStillMovesTheLadderOn) {
+    const std::string ladder = R"({"name": "Odd", "startDate": "01-01-2027 00:00:00",
+        "endDate": "12-31-2099 23:59:59", "rewards": [{"items": [], "currency": "free"},
+        {"items": [{"item": "nothing", "amount": 7}], "currency": "free"},
+        {"items": [{"item": "Hint", "amount": 1}], "currency": "free"}]})";
+    StartQuietMenu({.record = R"({"level": 35, "coin": 900, "hint": 0})",
+                    .config = Json::Object({{"SeasonalTreasure", ladder}}).Dump()});
+    OpenLadder();
+    for (int claimed = 1; claimed <= 3; ++claimed) {
+        PressOpenOffer();
+        LetTheLadderMove();
+        EXPECT_EQ(Player().seasonalTreasureIndex, claimed);
+    }
+    EXPECT_EQ(Player().coin, 907);  // "nothing" names no value, and pays coins.
+    EXPECT_EQ(Player().hint, 1);
+    EXPECT_FALSE(FindTappable("FREE"));
 }
 
 }  // namespace

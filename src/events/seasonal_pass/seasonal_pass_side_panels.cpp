@@ -2,6 +2,7 @@
 
 #include "core/panels/ui_manager.h"
 #include "core/record/player_data_state.h"
+#include "economy/flights/coin_animator.h"
 #include "engine/base/log.h"
 #include "events/seasonal_pass/seasonal_pass_manager.h"
 
@@ -61,6 +62,22 @@ void SeasonalPassBonusBank::UpdateFillState() {
 void SeasonalPassBonusBank::SetFill(int currentValue, int totalValue) {
     fillImage->fillAmount = totalValue > 0 ? float(currentValue) / float(totalValue) : 0;
     fillText->SetText(FILL_TEXT, currentValue, totalValue);
+}
+
+void SeasonalPassBonusBankRewardPanel::Activate() {
+    UIManager::Instance()->GetPopup(object);
+}
+
+void SeasonalPassBonusBankRewardPanel::DeActivate() {
+    UIManager::Instance()->ExitPopUp(object);
+}
+
+// The bank's coins were credited when the season was settled; this only shows them arrive.
+void SeasonalPassBonusBankRewardPanel::OnBtnClaimClicked() {
+    const int coins = Player().coin;
+    const int paid = Player().seasonalPassBonusBankTotalReward;
+    if (const auto animator = CoinAnimator::Instance()) animator->AnimateClone(*image, coins - paid, coins);
+    DeActivate();
 }
 
 void SeasonalPassInfoPanel::OnEnable() {

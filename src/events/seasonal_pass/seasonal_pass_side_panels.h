@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/common/systems.h"
+#include "engine/ui/selection.h"
 #include "kit/kit.h"
 
 namespace Systems {
@@ -47,6 +48,38 @@ public:
     void SetDescriptionText(std::string description) { txtDescription->SetText(std::move(description)); }
 
     void OnEnable() override { UpdateAllStates(); }
+};
+
+// A payout of the bonus bank as a popup of its own. The end of a season shows the payout on the claim panel
+// instead, so nothing opens this one yet.
+class SeasonalPassBonusBankRewardPanel : public Component {
+public:
+    Ref<Kit::PushButton> btnClaim;
+    Ref<Object> image;  // Where the coins fly from.
+
+    void Activate();
+    void DeActivate();
+    void OnBtnClaimClicked();
+};
+
+// A tooltip that closes itself as soon as anything else is selected.
+class InformationBox : public Component, public SelectionHandler {
+public:
+    void OnEnable() override { Selection::Select(object); }
+    void OnDeselect() override { Destroy(object); }
+};
+
+struct InformationBoxContent {
+    std::string name;
+    Template box;
+};
+
+// The tooltips that a reward cell or a stage row could show. A tap shows none of them yet.
+class InformationBoxHandler : public Component {
+public:
+    std::vector<InformationBoxContent> boxes;
+
+    void OnTapped() {}
 };
 
 class SeasonalPassInfoPanel : public Component {

@@ -126,6 +126,23 @@ void SeasonalTreasureContentElement::LockAnimation(std::function<void()> onCompl
     if (!hasLock && onComplete) onComplete();
 }
 
+void SeasonalTreasureContentItem::SetItem(const SeasonalTreasureItemData& item, bool showsInformation) {
+    txtAmount->SetText(RewardAmountText(item.item, item.amount));
+    btnInfo->object.SetActive(showsInformation);
+}
+
+void SeasonalTreasureContentItem::AddView(const std::string& type, int amount) {
+    if (!RewardIcon(type)) return Log::Error("Not found boosterview. Type : {}", type);
+    views.push_back(AddBoosterView(*iconPosition, Place::Fill(), type, amount));
+}
+
+void SeasonalTreasureContentItem::ClearViews() {
+    for (const Ref<BoosterView>& view : views) {
+        if (view) view->DeActivate();
+    }
+    views.clear();
+}
+
 void SeasonalTreasurePanel::Awake() {
     for (int card = 0; card < CARDS; ++card) {
         _defaultPos[card] = contentItems[card]->object.LocalPosition();
@@ -179,6 +196,10 @@ Routine SeasonalTreasurePanel::FlyItems(SeasonalTreasureRewardData offer) {
     SeasonalTreasureContentElement& first = *contentItems[0];
     first.SwapButtonToTick();
     SoundManager::PlaySound("treasure_claim", 0.3f);
+    if (!RewardAnimationManager::Instance()) {
+        Log::Error("RewardAnimationManager not initialized please chect it!!");
+        co_return PlayAnimation();
+    }
     const int count = static_cast<int>(offer.items.size());
     const Vec3 start = first.object.Position() - Vec3(ITEM_SHIFT * float(count / 2) * kWorldUnit, 0, 0);
     bool lastIsFlying = false;
