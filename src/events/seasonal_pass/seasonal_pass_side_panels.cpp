@@ -2,6 +2,7 @@
 
 #include "core/panels/ui_manager.h"
 #include "core/record/player_data_state.h"
+#include "core/sound/sound_manager.h"
 #include "economy/flights/coin_animator.h"
 #include "engine/base/log.h"
 #include "events/seasonal_pass/seasonal_pass_manager.h"
@@ -25,7 +26,10 @@ void FillNameLabels(const std::vector<Ref<Text>>& labels, const std::string& nam
 
 void SeasonalPassActivatePanel::Start() {
     if (const auto manager = Manager::Instance())
-        manager->ActivatePurchaseDone.Subscribe(*this, &SeasonalPassActivatePanel::DeActivate);
+        manager->ActivatePurchaseDone.Subscribe(*this, [this] {
+            SoundManager::PlaySound("pass_activated", 0.4f);
+            DeActivate();
+        });
 }
 
 void SeasonalPassActivatePanel::OnBtnCloseClicked() {

@@ -60,6 +60,12 @@ void LadderLayout(Object& root) {
     Object& ladder = Kit::Group(popup.paper, Place::Fill({0, 400, 0, 0}), "Ladder");
     for (int place = 0; place < SeasonalTreasurePanel::CARDS; ++place)
         panel.contentItems.push_back(AddCard(ladder, place));
+    Object& complete = Kit::Group(ladder, Place::Fill(), "Complete");
+    Kit::Rays(complete, Place::Centre({0, 160}, {700, 700}));
+    Kit::Breathe(Kit::Icon(complete, Place::Centre({0, 160}, {360, 360}), "seasonal_treasure/icon"));
+    Kit::Body(complete, Place::Centre({0, -130}, {700, 200}),
+              "Every treasure of this season is yours!<br>New ones come with the next season.");
+    panel.objComplete = complete;
     popup.close.Wire(panel, &SeasonalTreasurePanel::OnBtnCloseClicked);
     panel.btnClose = popup.close;
 }

@@ -171,6 +171,7 @@ void SeasonalTreasurePanel::SetPanel(const SeasonalTreasureData& data) {
         place.SetLocalScale(1);
         contentItems[card]->SetContent(std::nullopt, true, 0);
     }
+    objComplete->SetActive(claimed >= offers);
     for (int at = claimed, card = 0; at < std::min(offers, claimed + CARDS); ++at, ++card) {
         const SeasonalTreasureRewardData& offer = Manager::seasonalTreasureData->rewards[at];
         const bool isPaid = offer.currency == TreasureCurrency::kIap;

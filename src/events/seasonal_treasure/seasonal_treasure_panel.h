@@ -90,6 +90,7 @@ public:
     Ref<Kit::PushButton> btnClose;
     Ref<Text> txtDuration;
     std::vector<Ref<SeasonalTreasureContentElement>> contentItems;  // In display order; the first is open.
+    Ref<Object> objComplete;  // Shown once every offer of the season is claimed.
     float moveDuration = 1;
     float scaleDuration = 1;
     bool isAnimationActive = false;
