@@ -222,7 +222,7 @@ void AddSeasonalPass(const MenuUi& menu) {
                                                 .side = Kit::Side::Right,
                                                 .unlockedLevel = EventUnlockLevel::kSeasonalPass,
                                                 .tutorial = MenuStarterTutorialType::SeasonalPass});
-    auto& holder = side.button.object.Add<SeasonalPassHolder>();
+    auto& holder = side.object.Add<SeasonalPassHolder>();  // Hiding it closes up the column.
     holder.panel = popup;
     holder.ribbon = AddEventRibbon(side);
     const auto badge = Kit::CornerBadge(*side.button.face, "0");

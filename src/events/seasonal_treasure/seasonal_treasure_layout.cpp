@@ -80,7 +80,7 @@ void AddSeasonalTreasure(const MenuUi& menu) {
                                                 .palette = Kit::kBlue,
                                                 .unlockedLevel = EventUnlockLevel::kSeasonalTreasure,
                                                 .tutorial = MenuStarterTutorialType::SeasonalTreasure});
-    auto& holder = side.button.object.Add<SeasonalTreasureHolder>();
+    auto& holder = side.object.Add<SeasonalTreasureHolder>();  // Hiding it closes up the column.
     holder.panel = popup;
     holder.ribbon = AddEventRibbon(side);
     side.button.Wire(holder, &SeasonalTreasureHolder::OnClicked);
