@@ -79,12 +79,12 @@ void SaveManager::OnApplicationPause(bool paused) {
 void SaveManager::Load() {
     try {
         State() = ReadRecord(SecureFile());
-        State().gameVersion = GameConstants::appVersion();
     } catch (const std::runtime_error& error) {
         Log::Info("Something went wrong while reading data: {}. Creating a default one.", error.what());
         State() = {};
         _isFileUnread = SecureFile().Exists();
     }
+    State().gameVersion = GameConstants::appVersion();
     _isLoaded = true;
 }
 
