@@ -1,7 +1,10 @@
 #include "events/events_layout.h"
 
 #include "events/balloon_race/balloon_race_manager.h"
+#include "events/daily_challenge/daily_challenge_layout.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
+#include "events/island_quest/island_quest_layout.h"
+#include "events/island_quest/island_quest_manager.h"
 #include "events/seasonal_pass/seasonal_pass_layout.h"
 #include "events/seasonal_pass/seasonal_pass_manager.h"
 #include "events/seasonal_treasure/seasonal_treasure_layout.h"
@@ -14,6 +17,7 @@ namespace Systems {
 void AddEventSystems(Object& root) {
     root.Add<StreakFeatureManager>();
     root.Add<DailyChallengeManager>();
+    root.Add<IslandQuestManager>();
     root.Add<SeasonalPassManager>();
     root.Add<SeasonalTreasureManager>();
     root.Add<BalloonRaceManager>().nPCsOfLeagues = RivalsOfEveryLeague();
@@ -21,10 +25,14 @@ void AddEventSystems(Object& root) {
 
 void AddMenuEvents(const MenuUi& menu) {
     AddStreakPopups(menu);
+    AddDailyChallenge(menu);
+    AddIslandQuest(menu);
     AddSeasonalPass(menu);
     AddSeasonalTreasure(menu);
 }
 
-void AddEventTemplates() {}
+void AddEventTemplates() {
+    AddDailyChallengeTemplates();
+}
 
 }  // namespace Systems

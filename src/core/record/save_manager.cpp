@@ -8,6 +8,7 @@
 #include "economy/lives/life_manager.h"
 #include "engine/base/log.h"
 #include "events/balloon_race/balloon_race_manager.h"
+#include "events/island_quest/island_quest_manager.h"
 #include "events/seasonal_pass/seasonal_pass_manager.h"
 #include "level/records/level_data.h"
 #include "meta/maps/meta_data_manager.h"
@@ -46,7 +47,7 @@ void RefreshDependants() {
     VibrationManager::DecideVibration();
     LevelData::SetCurrentLevelInfo();
     LifeManager::SetLifeProperties();
-    // PENDING(IslandQuestManager): UpdateValues
+    if (IslandQuestManager::Instance()) IslandQuestManager::UpdateValues();
     if (BalloonRaceManager::Instance()) BalloonRaceManager::UpdateValues();
     if (const auto pass = SeasonalPassManager::Instance()) pass->UpdateValues();
     Player().gameVersion = GameConstants::appVersion();
