@@ -76,7 +76,7 @@ void AddSeasonalTreasure(const MenuUi& menu) {
     Object& popup = menu.AddPopup("SeasonalTreasurePopup", LadderLayout);
     const SideButton side = menu.AddSideButton({.name = "SeasonalTreasure",
                                                 .art = "seasonal_treasure/icon",
-                                                .side = Kit::Side::Left,
+                                                .side = Kit::Side::Right,
                                                 .palette = Kit::kBlue,
                                                 .unlockedLevel = EventUnlockLevel::kSeasonalTreasure,
                                                 .tutorial = MenuStarterTutorialType::SeasonalTreasure});
