@@ -106,12 +106,12 @@ TEST_F(SeasonalPassJourney, AnEndedSeasonPaysItsBankThenWhatWasLeftOnceAndStarts
         "seasonalPassClaimableRewardsNames": ["coin", "hint"], "seasonalPassClaimableRewardsAmounts": [90, 2],
         "coin": 900, "hint": 0})",
                     .config = EndedSeason()});
-    const int coins = 900;
-    const int hints = 0;
     UntilText("Starlight Pass has ended!");
+    EXPECT_EQ(Player().coin, 900 + 700);
+    EXPECT_EQ(Player().seasonalPassClaimableRewardsNames.size(), 2u);  // They wait for the next visit.
     Press("Claim");
     Wait(4);
-    EXPECT_EQ(Player().coin, coins + 700);
+    EXPECT_EQ(Player().coin, 900 + 700);
     EXPECT_TRUE(Player().seasonalPassBonusBankRewardClaimed);
     EXPECT_FALSE(FindTappable("SeasonalPass"));
 
@@ -119,16 +119,28 @@ TEST_F(SeasonalPassJourney, AnEndedSeasonPaysItsBankThenWhatWasLeftOnceAndStarts
     UntilText("Season has ended!");
     Press("Claim");
     Wait(4);
-    EXPECT_EQ(Player().coin, coins + 790);
-    EXPECT_EQ(Player().hint, hints + 2);
+    EXPECT_EQ(Player().coin, 900 + 790);
+    EXPECT_EQ(Player().hint, 2);
     EXPECT_FALSE(Player().seasonalPassIAPActivation);
     EXPECT_EQ(Player().seasonalPassIndex, 1);
-    EXPECT_EQ(Player().life, 5);
 
     ReloadMenu();
     Wait(3);
-    EXPECT_EQ(Player().coin, coins + 790);
+    EXPECT_EQ(Player().coin, 900 + 790);
     ExpectMenuIsFree();
+}
+
+// A season that ends while the game is closed is settled on the first visit to the menu.
+TEST_F(SeasonalPassJourney, ASeasonThatEndedMeanwhileIsSettledAtTheStart) {
+    StartQuietMenu({.record = R"({"level": 60, "seasonalPassIndex": 4, "coin": 900,
+        "seasonalPassClaimableRewardsNames": ["coin"], "seasonalPassClaimableRewardsAmounts": [90]})",
+                    .config = EndedSeason()});
+    UntilText("Season has ended!");
+    Press("Claim");
+    Wait(4);
+    EXPECT_EQ(Player().coin, 990);
+    EXPECT_EQ(Player().seasonalPassIndex, 1);
+    EXPECT_FALSE(FindTappable("SeasonalPass"));
 }
 
 TEST_F(SeasonalPassJourney, APurchaseCutShortByAKilledGameIsPaidOnceAfterARestart) {

@@ -3,6 +3,7 @@
 #include "core/common/collections.h"
 #include "core/connection/connection_state_manager.h"
 #include "core/record/player_data_state.h"
+#include "economy/rewards/reward_animation_panel.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -97,7 +98,10 @@ void MenuStarterManager::HandleChest() {
     MenuStarterChestManager::OpenCurrentChest();
 }
 
+// Not over a prompt, nor over a payout of the pass that the menu's arrival has just opened.
 void MenuStarterManager::HandleBonusBank() {
+    const auto claim = RewardAnimationPanel::Instance();
+    if (IsPromptShown() || IsEventShown() || (claim && claim->object.IsActive())) return;
     if (const auto pass = SeasonalPassManager::Instance()) pass->CheckSeasonDuration();
 }
 
