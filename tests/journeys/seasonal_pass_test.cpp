@@ -156,6 +156,9 @@ TEST_F(SeasonalPassJourney, APurchaseCutShortByAKilledGameIsPaidOnceAfterARestar
     for (int stage : {0, 1}) EXPECT_EQ(Collected(Player().specialSeasonalPassCollectedIndexes, stage), 1);
 
     OpenPass();
+    Press("close");
+    OpenPass();  // Its rows are made once, and each claim is heard once.
+    EXPECT_EQ(Scenes::Current().Find("Stages")->Children().size(), 31u);
     const PlayerDataState before = Player();
     Press("Claim");  // Only the free lane is left.
     Wait(1);
@@ -165,6 +168,19 @@ TEST_F(SeasonalPassJourney, APurchaseCutShortByAKilledGameIsPaidOnceAfterARestar
     EXPECT_EQ(Player().coin, before.coin + 50);
     EXPECT_EQ(Player().hint, before.hint + 1);
     EXPECT_THAT(Player().specialSeasonalPassCollectedIndexes, testing::ElementsAre(0, 1));
+}
+
+TEST_F(SeasonalPassJourney, KeysComeFromLevel37OnOneForEachUnitOfTheLevelsMultiplier) {
+    StartQuietMenu({.record = R"({"level": 36})"});
+    Command("campaign 37");
+    EXPECT_EQ(Player().seasonalPassKey, 0);
+    EXPECT_EQ(Player().seasonalPassIndex, 1);
+
+    // The shipped level 37 is easy and 38 extra hard: 1 + 5 keys, which open stages 1 and 2 at 3 each.
+    Command("campaign 39");
+    EXPECT_EQ(Player().seasonalPassIndex, 3);
+    EXPECT_EQ(Player().seasonalPassKey, 0);
+    EXPECT_THAT(Player().seasonalPassClaimableRewardsNames, testing::ElementsAre("hint", "coin"));
 }
 
 TEST_F(SeasonalPassJourney, TheKeyThatOpensTheLastStageNeverCountsBelowNone) {
