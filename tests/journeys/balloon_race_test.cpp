@@ -6,10 +6,10 @@
 #include "engine/object/scenes.h"
 #include "engine/text/text.h"
 #include "events/balloon_race/balloon_race_manager.h"
-#include "journeys/driver_process.h"
 #include "platform/analytics/journal.h"
 #include "platform/device/clock.h"
 #include "platform/storage/data_folder.h"
+#include "support/drive_process.h"
 #include "support/game_test.h"
 
 namespace Systems {

@@ -7,9 +7,9 @@
 #include "engine/object/scenes.h"
 #include "events/streak/streak_feature_manager.h"
 #include "events/streak/streak_layout.h"
-#include "journeys/driver_process.h"
 #include "level/level_fixture.h"
 #include "platform/storage/data_folder.h"
+#include "support/drive_process.h"
 
 namespace Systems {
 namespace {
