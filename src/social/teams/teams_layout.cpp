@@ -133,7 +133,7 @@ void TeamSearchLayout(Object& root) {
     clear.Wire(panel, &TeamSearchPanel::OnBtnClearIFTeamNameClicked);
     panel.btnClearIFTeamName = clear;
     auto& search = Kit::IconButton(bar, Place::Right({-85, 0}, {170, 130}), Kit::Glyph("search"), "");
-    search.object.name = "Search";
+    search.object.name = "FindTeams";
     search.Wire(panel, &TeamSearchPanel::OnBtnSearchClicked);
     panel.btnSearch = search;
     AddTeamList(root, panel, Place::Fill({0, 170, 0, 0}), "No team by that name.<br>Try another one!");
@@ -203,6 +203,7 @@ Layout AreYouSureLayout(std::string title, std::string question, std::string yes
         auto& no = Kit::TextButton(buttons, Place::Sized(340, 160), "No", Kit::kBlue);
         no.Wire(panel, &TeamAreYouSurePanel::OnBtnNoClicked);
         auto& accept = Kit::TextButton(buttons, Place::Sized(340, 160), yes, Kit::kRed);
+        accept.object.name = "Yes";
         accept.Wire(panel, &TeamAreYouSurePanel::OnBtnYesClicked);
         popup.close.Wire(panel, &TeamAreYouSurePanel::OnBtnNoClicked);
     };
@@ -346,6 +347,8 @@ void AddTeamsPage(const MenuUi& menu) {
     const auto page = Kit::Page(root, {.title = "Team", .closable = false});
     auto& manager = root.Add<TeamsUIManager>();
     manager.headerText = page.title;
+    manager.pages = menu.pages.teams.GetInParents<PageView>();
+    manager.pageIndex = MenuPage::kTeams;
     manager.contentParent = Kit::Group(page.content, Place::Fill({0, 0, 0, kNavBarHeight}), "TeamContent");
     manager.teamPanel = {"TeamPanel", TeamPanelLayout};
     manager.withoutTeamPanel = {"WithoutTeamPanel", WithoutTeamPanelLayout};

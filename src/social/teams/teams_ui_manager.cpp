@@ -30,7 +30,13 @@ void TeamsUIManager::Awake() {
 
 void TeamsUIManager::Start() {
     comingSoon->SetActive(false);
+    if (pages) pages->onPageCentred.Subscribe(*this, &TeamsUIManager::OnPageCentred);
     InitTeamsPanel();
+}
+
+void TeamsUIManager::OnPageCentred(int page, int /*previous*/) {
+    // Teams change while the player is elsewhere: what the page shows is read again, unless a request is out.
+    if (page == pageIndex && !loading->IsActiveSelf()) InitTeamsPanel();
 }
 
 bool TeamsUIManager::IsLocked() const {

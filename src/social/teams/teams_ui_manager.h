@@ -6,6 +6,7 @@
 #include "core/connection/connection_state_manager.h"
 #include "core/panels/base_panel.h"
 #include "engine/object/template.h"
+#include "engine/ui/page_view.h"
 #include "kit/choices.h"
 #include "social/teams/teams_manager.h"
 
@@ -39,6 +40,8 @@ public:
     Ref<Object> lockedCover;
     Ref<Text> lockedDescription;  // Its own text holds "{0}".
     Ref<Object> offlineNotice;    // Below the unlock level, while there is no connection.
+    Ref<PageView> pages;          // The menu's; the page is made afresh whenever it comes into view.
+    int pageIndex = 0;
 
     void InitTeamsPanel();
     void UpdateHeaderText() const;
@@ -74,6 +77,7 @@ public:
 
 private:
     void OnConnectionStateChanged(ConnectionState state) const;
+    void OnPageCentred(int page, int previous);
     bool IsLocked() const;
     TeamsManager& Service() const { return *_service; }
 
