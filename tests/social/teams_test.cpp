@@ -155,6 +155,9 @@ TEST_F(Teams, SwitchingTeamsLeavesTheOldOneQuietlyOrStaysInItWhenThatFails) {
     EXPECT_TRUE(Read("teams/other/Users/" + me).IsNull()) << "not in two teams";
     EXPECT_TRUE(Read("teams_messages/other").IsNull());
 
+    EXPECT_EQ(Finish(Systems::Run(JoinTeamHandler("new"))), TeamsState::SUCCESS) << "joined twice, still in";
+    EXPECT_FALSE(Read("teams/new/Users/" + me).IsNull());
+
     Online::WriteDatabase("teams", "teams/new", {});
     EXPECT_EQ(Finish(Systems::Run(JoinTeamHandler("other"))), TeamsState::SUCCESS) << "a team gone is left";
     EXPECT_EQ(UserInfo::GetTeamId(), "other");

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kHeaderHeight = 170;
 constexpr float kBarHeight = 200;
+constexpr float kCountdownRoom = 50;
 constexpr float kBubbleIndent = 170;
 constexpr float kRequestHeight = 250;
 constexpr size_t kLongestMessage = 200;
@@ -103,7 +104,7 @@ void AddRequestButton(Object& bar, TeamChatPanel& panel) {
     panel.heartImage = Kit::Icon(face, Place::Left({62, 12}, {100, 100}), "icons/heart");
     ask.label = Kit::Label(face, Place::Fill({110, 20, 14, 40}), "Lives", 44);
     panel.requestButton = ask;
-    const Kit::IconAndLabel chip = Kit::TimerChip(bar, Place::TopLeft({170, 40}, {240, 70}));
+    const Kit::IconAndLabel chip = Kit::TimerChip(bar, Place::TopLeft({170, 22}, {240, 70}));
     panel.timeObject = chip.object;
     panel.timeText = chip.label;
     panel.timeObject->SetActive(false);
@@ -124,8 +125,8 @@ void TeamChatLayout(Object& root) {
     info.Wire(panel, &TeamChatPanel::OnBtnTeamInfoClicked);
     panel.teamInfoButton = info;
 
-    const auto list =
-        Kit::ScrollColumn(root, Place::Fill({0, kHeaderHeight + 20, 0, kBarHeight}), 16, {30, 16, 30, 24});
+    const auto list = Kit::ScrollColumn(
+        root, Place::Fill({0, kHeaderHeight + 20, 0, kBarHeight + kCountdownRoom}), 16, {30, 16, 30, 24});
     panel.scrollView = list.view;
     panel.messageContent = list.content;
     panel.emptyNotice = Kit::Group(root, Place::Fill({0, kHeaderHeight + 20, 0, kBarHeight}), "Quiet");

@@ -54,6 +54,7 @@ void TeamListPanel::SetTeams(const std::vector<TeamInfo>& teams) {
         _teamViews.push_back(row);
     }
     emptyNotice->SetActive(teams.empty());
+    offlineNotice->SetActive(false);
 }
 
 void TeamListPanel::ClearViews() {
@@ -80,8 +81,10 @@ void TeamJoinPanel::RequestTeams() {
 
 void TeamJoinPanel::OnTeamsFailed() {
     // No teams at all answers as a failure too: the list says so.
-    emptyNotice->SetActive(_teamViews.empty());
-    if (!ConnectionStateManager::IsOnline()) return;
+    const bool isOnline = ConnectionStateManager::IsOnline();
+    emptyNotice->SetActive(isOnline && _teamViews.empty());
+    offlineNotice->SetActive(!isOnline && _teamViews.empty());
+    if (!isOnline) return;
     _retry.Stop();
     if (_retryCount > maxRetryCount - 1) return Log::Error("Max retry count reached. Aborting.");
     _retry = RetryAfterDelay();

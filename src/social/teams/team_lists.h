@@ -39,6 +39,7 @@ public:
     Ref<Object> contentParent;
     Template teamRow;
     Ref<Object> emptyNotice;
+    Ref<Object> offlineNotice;
 
     void SetTeams(const std::vector<TeamInfo>& teams);
     void ClearViews();

@@ -98,9 +98,9 @@ void TeamRowLayout(Object& root) {
     view.score = row.score;
     view.name->object.SetPlace(Place::Fill({300, 22, 300, 62}));
     view.badgeParent = Kit::Group(*row.card, Place::Left({232, 4}, {120, 120}), "Badge");
-    Object& members = Kit::Group(*row.card, Place::Between({0, 0}, {1, 0}, {300, -78, 300, 0}), "Members");
-    Kit::Icon(members, Place::Left({24, 18}, {52, 52}), "icons/nav_team");
-    view.memberStatus = Kit::Body(members, Place::Fill({60, 0, 0, -36}), "", Kit::kSmallSize)
+    Object& members = Kit::Group(*row.card, Place::Fill({300, 100, 300, 18}), "Members");
+    Kit::Icon(members, Place::Left({26, 0}, {52, 52}), "icons/nav_team");
+    view.memberStatus = Kit::Body(members, Place::Fill({62, 0, 0, 0}), "", Kit::kSmallSize)
                             .Align(TextAlign::Left)
                             .SingleLine();
 }
@@ -112,6 +112,9 @@ void AddTeamList(Object& root, TeamListPanel& panel, Place place, std::string em
     panel.teamRow = kTeamRow;
     panel.emptyNotice = AddListNotice(root, "Empty", "social/teams_hero", std::move(emptyWords));
     panel.emptyNotice->SetActive(false);
+    panel.offlineNotice =
+        AddListNotice(root, "Offline", "social/teams_hero", "You are offline.<br>Connect to find a team!");
+    panel.offlineNotice->SetActive(false);
     panel.contentParent = Kit::ScrollColumn(root, place, 12, {24, 12, 24, 24}).content;
 }
 
@@ -148,7 +151,7 @@ void TeamCreateLayout(Object& root) {
         .Wire(panel, &TeamCreatePanel::OnBtnBrowseBadgeClicked);
     panel.teamBadgesPanel = kTeamBadges;
 
-    Object& form = Kit::ColumnOf(card, Place::Fill({50, 270, 50, 240}), 26);
+    Object& form = Kit::ColumnOf(card, Place::Fill({50, 280, 50, 320}), 26);
     auto& name = Kit::InputBox(form, Place::Sized(880, 120), "Team name", kLongestTeamName);
     name.object.name = "TeamName";
     name.onEndEdit.Subscribe(panel, &TeamCreatePanel::OnIFTeamNameEndEdit);
@@ -171,12 +174,12 @@ void TeamCreateLayout(Object& root) {
 }
 
 void TeamEditLayout(Object& root) {
-    const auto popup = Kit::Popup(root, {.title = "Edit Team", .height = 1340});
+    const auto popup = Kit::Popup(root, {.title = "Edit Team", .height = 1400});
     auto& panel = root.Add<TeamEditPanel>();
-    AddBadgeButton(popup.paper, Place::Top({0, -30}, {220, 220}), panel.badgeParent)
+    AddBadgeButton(popup.paper, Place::Top({0, -70}, {200, 200}), panel.badgeParent)
         .Wire(panel, &TeamEditPanel::OnBtnBadgeClicked);
     panel.teamBadgesPanel = kTeamBadges;
-    Object& form = Kit::ColumnOf(popup.paper, Place::Fill({40, 270, 40, 30}), 24);
+    Object& form = Kit::ColumnOf(popup.paper, Place::Fill({40, 290, 40, 30}), 24);
     panel.txtTeamName = Kit::Body(form, Place::Sized(760, 90), "", Kit::kHeadingSize).SingleLine().Literal();
     auto& words =
         Kit::InputBox(form, Place::Sized(760, 260), "Tell players about your team", kLongestDescription);
@@ -194,9 +197,9 @@ void TeamEditLayout(Object& root) {
 
 Layout AreYouSureLayout(std::string title, std::string question, std::string yes) {
     return [=](Object& root) {
-        const auto popup = Kit::Popup(root, {.title = title, .height = 900, .footer = 230});
+        const auto popup = Kit::Popup(root, {.title = title, .height = 1020, .footer = 230});
         auto& panel = root.Add<TeamAreYouSurePanel>();
-        popup.Hero("social/teams_hero", 330);
+        popup.Hero("social/teams_hero", 300);
         panel.title = popup.title;
         panel.description = popup.Message(question, 200);
         Object& buttons = Kit::RowOf(popup.footer, Place::Fill(), 30);
