@@ -1,8 +1,11 @@
 // The Teams page, by tapping and typing.
 #include "core/record/data_manager.h"
+#include "kit/kit.h"
 #include "platform/online/online.h"
 #include "social/chat/team_message.h"
 #include "social/records/team_info.h"
+#include "social/teams/team_pages.h"
+#include "social/teams/teams_ui_manager.h"
 #include "support/game_test.h"
 
 namespace Systems {
@@ -200,6 +203,59 @@ TEST_F(TeamScreens, LeavingFromTheTeamPageBringsBackTheWaysToJoin) {
     UntilText("Search");
     EXPECT_EQ(UserInfo::GetTeamId(), "");
     EXPECT_EQ(Online::ReadDatabase("teams", "teams/t/Team_Owner"), Json("mate"));
+}
+
+}  // namespace
+}  // namespace Systems
+
+namespace Systems {
+namespace {
+
+class TeamPages : public TeamScreens {
+protected:
+    static Ref<Text> AddText(Object& root, const char* name) {
+        return Kit::Label(Kit::Group(root, Place::TopBand(100), name), Place::Fill(), "");
+    }
+};
+
+TEST_F(TeamPages, TheStandAloneCreationPageClimbsItsLadderNoHigherThanThePlayer) {
+    Open(R"("level":400)");
+    auto& page = Instantiate<TeamsCreatePage>({"Page", [](Object& root) {
+                                                   auto& form = root.Add<TeamsCreatePage>();
+                                                   form.nameText = AddText(root, "Name");
+                                                   form.descriptionText = AddText(root, "Words");
+                                                   form.requiredLevelText = AddText(root, "Level");
+                                                   form.badgePreview = Kit::Icon(root, Place::Fill());
+                                               }});
+    Wait(0.1f);
+    for (int step = 0; step < 7; ++step) page.IncreaseRequiredLevel();
+    EXPECT_EQ(page.requiredLevelText->GetText(), "350");
+    page.IncreaseRequiredLevel();
+    UntilText("Reach level 450 to increase Required Level limit.");
+    EXPECT_EQ(page.requiredLevelText->GetText(), "350") << "400 is no step of the ladder";
+    for (int step = 0; step < 9; ++step) page.DecreaseRequiredLevel();
+    EXPECT_EQ(page.requiredLevelText->GetText(), "0");
+}
+
+TEST_F(TeamPages, TheMyTeamPageShowsTheTeamAndSaysWhenItIsGone) {
+    Open(R"("level":30)");
+    PutTeam("t", "Owls", {UserInfo::GetUserID()});
+    UserInfo::SetTeamId("t");
+    const auto layout = [](Object& root) {
+        auto& page = root.Add<TeamsMyTeamPage>();
+        page.nameText = AddText(root, "Name");
+        page.badgeText = AddText(root, "Badge");
+        page.descriptionText = AddText(root, "Words");
+        page.requiredLevelText = AddText(root, "Level");
+    };
+    auto& page = Instantiate<TeamsMyTeamPage>({"Page", layout});
+    Wait(1);
+    EXPECT_EQ(page.nameText->GetText(), "Owls");
+    EXPECT_EQ(page.badgeText->GetText(), "3");
+    EXPECT_EQ(TeamsPageStateManager::State, TeamsState::NONE);
+    Online::WriteDatabase("teams", "teams/t", {});
+    Wait(1);
+    EXPECT_EQ(TeamsPageStateManager::State, TeamsState::TEAMDOESNOTEXIST);
 }
 
 }  // namespace

@@ -118,10 +118,15 @@ Task<TeamsState> HelpMessageHelpingTeamMateCommand::Execute() {
         *state = TeamsState::SUCCESS;
         return TransactionResult::Commit;
     };
-    const Task<Snapshot> transaction = co_await _message.RunTransaction(*this, help).Settled();
-    if (!DBUtils::LogTaskCompletion(transaction, "helpmessage-teammate") && *state != TeamsState::FAIL)
+    try {
+        const Task<Snapshot> transaction = co_await _message.RunTransaction(*this, help).Settled();
+        if (!DBUtils::LogTaskCompletion(transaction, "helpmessage-teammate") && *state != TeamsState::FAIL)
+            co_return TeamsState::NETWORKFAILED;
+        co_return *state;
+    } catch (const std::exception& error) {
+        AnalyticsManager::LogError("HelpMessageHelpingTeamMateCommand exception", error);
         co_return TeamsState::NETWORKFAILED;
-    co_return *state;
+    }
 }
 
 GetTeamMessagesCommand::GetTeamMessagesCommand(std::string teamId)

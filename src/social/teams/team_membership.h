@@ -2,12 +2,28 @@
 // the team's record, followed by its regional record.
 #pragma once
 
+#include <memory>
+
 #include "core/commands/command.h"
 #include "core/common/singleton.h"
 #include "platform/database/reference.h"
 #include "social/records/team_utils.h"
 
 namespace Systems {
+
+// A link of a chain of handlers: `first.SetNext(second).SetNext(third)`.
+class BaseHandler {
+public:
+    virtual ~BaseHandler() = default;
+    BaseHandler& SetNext(std::shared_ptr<BaseHandler> next) {
+        nextHandler = std::move(next);
+        return *nextHandler;
+    }
+    virtual Task<TeamsState> Handle() = 0;
+
+protected:
+    std::shared_ptr<BaseHandler> nextHandler;
+};
 
 // One write of the team and its regional record, the creator as owner. True once it is stored.
 class CreateNewTeamCommand : public ICommandWithResult {

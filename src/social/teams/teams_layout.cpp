@@ -349,6 +349,7 @@ void AddTeamsPage(const MenuUi& menu) {
     Object& root = menu.pages.teams.AddChild("Teams");
     const auto page = Kit::Page(root, {.title = "Team", .closable = false});
     auto& manager = root.Add<TeamsUIManager>();
+    root.Add<TeamsPageStateManager>();
     manager.headerText = page.title;
     manager.pages = menu.pages.teams.GetInParents<PageView>();
     manager.pageIndex = MenuPage::kTeams;

@@ -7,6 +7,8 @@
 #include "core/record/player_data_state.h"
 #include "economy/lives/life_manager.h"
 #include "engine/base/log.h"
+#include "services/account/player_updates.h"
+#include "services/setup/firebase_manager.h"
 #include "social/chat/chat_commands.h"
 #include "social/teams/team_membership.h"
 #include "social/teams/team_queries.h"
@@ -36,6 +38,15 @@ void TeamsManager::SetTeamsDatabaseReference(const DatabaseReference& root) {
     teamsRef = root.Child(GameConstants::teams_path);
     localTeamsRef = root.Child(GameConstants::team_local_leaderboard_path);
     teamsMessagesRef = root.Child(GameConstants::teams_messages_path);
+    teamsDBReferences = {{GameConstants::teams_path, teamsRef},
+                         {GameConstants::local_teams_key, localTeamsRef},
+                         {GameConstants::teams_messages_path, teamsMessagesRef}};
+}
+
+const std::map<std::string, DatabaseReference>& TeamsManager::GetTeamsDBReference() {
+    if (teamsDBReferences.empty() && FirebaseManager::teamsDBReference)
+        SetTeamsDatabaseReference(FirebaseManager::teamsDBReference);
+    return teamsDBReferences;
 }
 
 Task<bool> TeamsManager::RemoveHelpMessageOfUser(std::string teamId) {
@@ -134,6 +145,10 @@ void TeamsManager::UpdateTeamInfo(std::string teamId, int requiredLevel,
                                   std::optional<std::string> description, std::string badge) {
     TeamInfoUpdateCommand(std::move(teamId), requiredLevel, std::move(description), std::move(badge))
         .Execute();
+}
+
+Task<bool> TeamsManager::UpdatePlayerName(std::string newName) {
+    co_return co_await Run(PlayerNameUpdateCommand(std::move(newName)));
 }
 
 Task<> TeamsManager::SendPlayerTeamMessage(std::string text, Action success, Action failed) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "core/common/singleton.h"
 #include "core/record/user_info.h"
@@ -29,6 +30,8 @@ public:
 
     static void SetTeamsDatabaseReference(const DatabaseReference& root);
     static const DatabaseReference& GetTeamsRootReference() { return databaseRef; }
+    // "teams", "local_teams" and "teams_messages"; taken from the backend's start-up if not yet set.
+    static const std::map<std::string, DatabaseReference>& GetTeamsDBReference();
 
     static TeamsEntry GetPlayerTeamsEntry() { return TeamInfo::CreateTeamOwner(); }
     static std::string GetOwnTeamID() { return UserInfo::GetTeamId(); }
@@ -58,6 +61,8 @@ public:
     Task<> SearchTeamsByName(std::string keyword, Answer<std::vector<TeamInfo>> answer, Action failed = {});
     void UpdateTeamInfo(std::string teamId, int requiredLevel, std::optional<std::string> description,
                         std::string badge);
+    // On the boards, among the team's members and in the sign-in profile.
+    Task<bool> UpdatePlayerName(std::string newName);
 
     Task<> SendPlayerTeamMessage(std::string text, Action success, Action failed);
     Task<> SendHelpTeamMessage(Action success, Action failed);
@@ -67,6 +72,7 @@ public:
 
 private:
     static inline DatabaseReference databaseRef;
+    static inline std::map<std::string, DatabaseReference> teamsDBReferences;
 };
 
 }  // namespace Systems
