@@ -36,7 +36,8 @@ void PlayerTeamMessage::SetPlayerNameText(const std::string& name) const {
 }
 
 void PlayerTeamMessage::SetTimeText(DateTime sent) const {
-    timeText->SetText(TimeUtility::AsTimeAgo(sent));
+    // A sender whose clock runs ahead wrote it just now, not in the future.
+    timeText->SetText(TimeUtility::AsTimeAgo(std::min(sent, Clock::Now())));
 }
 
 void HelpTeamMessage::SetHelpingStatus(bool canHelp, int currentHelp, int maxHelp) {

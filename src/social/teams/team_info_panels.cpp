@@ -8,7 +8,6 @@
 #include "core/panels/generic_flying_text.h"
 #include "core/panels/ui_manager.h"
 #include "core/record/player_data_state.h"
-#include "engine/base/enum_names.h"
 #include "engine/tween/tweens.h"
 #include "meta/rename/update_username_panel.h"
 #include "social/boards/board_pieces.h"
@@ -184,7 +183,9 @@ void OtherTeamInfoPanel::OnTeamJoinFailed(TeamsState state) {
     switch (state) {
         case TeamsState::JOINFAILED_REQUIREDLEVEL: return Toast(LEVEL_NOT_ENOUGH);
         case TeamsState::TEAMISFULLCAPACITY: return Toast(TEAM_FULL);
-        default: return Toast(EnumName(state));
+        // The page has already said to check the connection.
+        case TeamsState::NETWORKFAILED: return;
+        default: return Toast(JOIN_FAILED);
     }
 }
 

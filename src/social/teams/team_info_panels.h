@@ -91,6 +91,7 @@ class OtherTeamInfoPanel : public TeamInfoPanel {
 public:
     static constexpr char LEVEL_NOT_ENOUGH[] = "Your level is not enough to join this team.";
     static constexpr char TEAM_FULL[] = "Team Capacity is full.";
+    static constexpr char JOIN_FAILED[] = "Could not join the team. Try again!";
 
     Event<> Joined;
     Ref<Button> btnJoin;
