@@ -146,9 +146,19 @@ TEST_F(TeamScreens, TheChatShowsWhatPlayersTypedLiterallyAndTradesLives) {
     EXPECT_TRUE(Shows(name));
     EXPECT_TRUE(Shows("2/5"));
 
+    Online::Client().network.Inject({.urlPart = "teams_messages/t/m2", .method = "PUT"});
+    Tap("Help");
+    UntilText("Connection failed! Try again.");
+    EXPECT_EQ(Player().coin, 10) << "a help that failed pays nothing";
+    Wait(0.5f);
     Tap("Help");
     UntilText("3/5");
     EXPECT_EQ(Player().coin, 15);
+
+    Online::Client().network.Inject({.urlPart = "teams_messages/t/", .method = "PUT"});
+    Tap("AskLives");
+    UntilText("Connection failed! Try again.");
+    EXPECT_TRUE(Player().lastLifeRequestMessageID.empty());
 
     TypeInto("ChatText", "<color=#00ff00>mine</color>");
     UntilText("<color=#00ff00>mine</color>");
