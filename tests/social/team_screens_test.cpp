@@ -1,6 +1,7 @@
 // The Teams page, by tapping and typing.
 #include "core/record/data_manager.h"
 #include "kit/kit.h"
+#include "meta/rename/badge_view.h"
 #include "platform/online/online.h"
 #include "social/chat/team_message.h"
 #include "social/records/team_info.h"
@@ -245,6 +246,12 @@ TEST_F(TeamPages, TheStandAloneCreationPageClimbsItsLadderNoHigherThanThePlayer)
     EXPECT_EQ(page.requiredLevelText->GetText(), "350") << "400 is no step of the ladder";
     for (int step = 0; step < 9; ++step) page.DecreaseRequiredLevel();
     EXPECT_EQ(page.requiredLevelText->GetText(), "0");
+}
+
+TEST(TeamBadges, AnIdThatNamesNoBadgeShowsTheDefault) {
+    for (const auto& [id, index] : std::vector<std::pair<std::string, int>>{
+             {"7", 7}, {"0", 0}, {"", 0}, {"x", 0}, {"-1", 0}, {std::to_string(BadgeView::Count()), 0}})
+        EXPECT_EQ(TeamsUIManager::GetBadgeIndex(id), index) << id;
 }
 
 TEST_F(TeamPages, TheMyTeamPageShowsTheTeamAndSaysWhenItIsGone) {

@@ -51,18 +51,22 @@ void HelpTeamMessage::SetHelpingStatus(bool canHelp, int currentHelp, int maxHel
     progressFill->fillAmount = static_cast<float>(currentHelp) / static_cast<float>(maxHelp);
 }
 
-Task<> HelpTeamMessage::OnBtnHelpClicked() {
+void HelpTeamMessage::OnBtnHelpClicked() {
     UIManager::ClickFeedback();
     helpButton->SetInteractable(false);
-    TaskSource<bool> answer;
-    TeamsUIManager::Instance()->HelpTeamMate(
-        MessageID, [answer] { answer.Succeed(true); }, [answer] { answer.Succeed(false); });
-    if (!co_await answer.GetTask()) {
+    const auto helped = [self = Ref(this)] {
+        // The coins are the helper's, whether or not the bubble is still there to show them.
+        DataManager::SaveToPlayerState(PlayerDataType::coin, Player().coin + TeamsConstants::HELP_REWARD);
+        if (self) self->ShowReward();
+    };
+    const auto failed = [](HelpTeamMessage& bubble) {
         Toast(TeamsManager::CONNECTION_FAILED);
-        helpButton->SetInteractable(true);
-        co_return;
-    }
-    DataManager::SaveToPlayerState(PlayerDataType::coin, Player().coin + TeamsConstants::HELP_REWARD);
+        bubble.helpButton->SetInteractable(true);
+    };
+    TeamsUIManager::Instance()->HelpTeamMate(MessageID, helped, Guarded(*this, failed));
+}
+
+void HelpTeamMessage::ShowReward() {
     auto& flyIn = Instantiate<BoosterAnimationView>(AnimationViewTemplate("coin"), *flyInParent);
     flyIn.object.SetPosition(helpButton->object.Position());
     flyIn.SetAmount(TeamsConstants::HELP_REWARD);

@@ -53,7 +53,10 @@ public:
 
     bool IsMine() const { return PlayerId() == UserInfo::GetUserID(); }
     void SetHelpingStatus(bool canHelp, int currentHelp, int maxHelp);
-    Task<> OnBtnHelpClicked();
+    void OnBtnHelpClicked();
+
+private:
+    void ShowReward();
 };
 
 class TeamChatPanel : public InnerPanel {

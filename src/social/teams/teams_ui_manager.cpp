@@ -101,16 +101,19 @@ void TeamsUIManager::CreateTeam(std::string name, int requiredLevel, std::string
         return;
     }
     SetLoading(true);
-    const auto created = [this, success] {
+    // The price is paid for a team that was made, whether or not the page is still there to show it.
+    const auto created = [self = Ref(this), success] {
         DataManager::SaveToPlayerState(PlayerDataType::coin,
                                        Player().coin - TeamsConstants::CREATE_TEAM_COST);
-        SetLoading(false);
-        InitTeamsPanel();
+        if (!self) return;
+        self->SetLoading(false);
+        self->InitTeamsPanel();
         if (success) success();
     };
-    const auto refused = [this, failed](TeamsState state) {
+    const auto refused = [self = Ref(this), failed](TeamsState state) {
+        if (!self) return;
         if (state == TeamsState::NETWORKFAILED) NetworkConnectionFailStatus();
-        SetLoading(false);
+        self->SetLoading(false);
         if (failed) failed(state);
     };
     Service().CreateNewTeam(std::move(name), requiredLevel, std::move(description), std::move(badge), created,
@@ -121,14 +124,16 @@ void TeamsUIManager::JoinTeam(std::string teamId, TeamsManager::Action success, 
     SetLoading(true);
     Service().JoinTeam(
         std::move(teamId),
-        [this, success] {
-            SetLoading(false);
-            InitTeamsPanel();
+        [self = Ref(this), success] {
+            if (!self) return;
+            self->SetLoading(false);
+            self->InitTeamsPanel();
             if (success) success();
         },
-        [this, failed](TeamsState state) {
+        [self = Ref(this), failed](TeamsState state) {
+            if (!self) return;
             if (state == TeamsState::NETWORKFAILED) NetworkConnectionFailStatus();
-            SetLoading(false);
+            self->SetLoading(false);
             if (failed) failed(state);
         });
 }
@@ -137,14 +142,16 @@ void TeamsUIManager::LeaveTeam(TeamsManager::Action success, TeamsManager::Faile
     if (!HasTeam()) return;
     SetLoading(true);
     Service().LeaveTeam(
-        [this, success] {
-            SetLoading(false);
-            InitTeamsPanel();
+        [self = Ref(this), success] {
+            if (!self) return;
+            self->SetLoading(false);
+            self->InitTeamsPanel();
             if (success) success();
         },
-        [this, failed](TeamsState state) {
+        [self = Ref(this), failed](TeamsState state) {
+            if (!self) return;
             if (state == TeamsState::NETWORKFAILED) NetworkConnectionFailStatus();
-            SetLoading(false);
+            self->SetLoading(false);
             if (failed) failed(state);
         });
 }
@@ -154,25 +161,30 @@ void TeamsUIManager::GetTeamContent(std::string teamId, std::function<void(TeamI
     SetLoading(true);
     Service().GetTeamInfo(
         std::move(teamId),
-        [this, success](const std::optional<TeamInfo>& team) {
-            SetLoading(false);
+        [self = Ref(this), success](const std::optional<TeamInfo>& team) {
+            if (!self) return;
+            self->SetLoading(false);
             if (team) return success(*team);
-            InitTeamsPanel();
+            self->InitTeamsPanel();
         },
-        [this] { SetLoading(false); });
+        [self = Ref(this)] {
+            if (self) self->SetLoading(false);
+        });
 }
 
 void TeamsUIManager::GetTeams(std::function<void(std::vector<TeamInfo>)> success,
                               TeamsManager::Action failed) {
     SetLoading(true);
     Service().ListTeams(
-        [this, success](std::vector<TeamInfo> teams) {
-            SetLoading(false);
+        [self = Ref(this), success](std::vector<TeamInfo> teams) {
+            if (!self) return;
+            self->SetLoading(false);
             success(std::move(teams));
         },
-        [this, failed] {
+        [self = Ref(this), failed] {
+            if (!self) return;
             if (!ConnectionStateManager::IsOnline()) NetworkConnectionFailStatus();
-            SetLoading(false);
+            self->SetLoading(false);
             if (failed) failed();
         });
 }
@@ -182,12 +194,14 @@ void TeamsUIManager::SearchTeamsByName(std::string name, std::function<void(std:
     SetLoading(true);
     Service().SearchTeamsByName(
         std::move(name),
-        [this, success](std::vector<TeamInfo> teams) {
+        [self = Ref(this), success](std::vector<TeamInfo> teams) {
+            if (!self) return;
             success(std::move(teams));
-            SetLoading(false);
+            self->SetLoading(false);
         },
-        [this, failed] {
-            SetLoading(false);
+        [self = Ref(this), failed] {
+            if (!self) return;
+            self->SetLoading(false);
             if (failed) failed();
         });
 }
