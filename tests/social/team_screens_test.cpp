@@ -134,6 +134,18 @@ TEST_F(TeamScreens, ATeamFoundByAnyCaseIsJoinedFromItsPage) {
     EXPECT_EQ(UserInfo::GetTeamId(), "t");
 }
 
+TEST_F(TeamScreens, TheListTriesThreeTimesMoreAndNoFourth) {
+    Open(R"("level":30)");
+    PutTeam("t", "Night Owls", {"a"});
+    for (const int failures : {3, 4}) {
+        Online::Client().network.Inject({.urlPart = "teams.json", .times = failures});
+        Tap(failures == 3 ? "Teams" : "Home");
+        if (failures == 4) Tap("Teams");
+        Wait(3);
+        EXPECT_EQ(Shows("Night Owls"), failures == 3) << failures;
+    }
+}
+
 TEST_F(TeamScreens, TheChatShowsWhatPlayersTypedLiterallyAndTradesLives) {
     Open(R"("level":30,"coin":10)");
     const std::string me = UserInfo::GetUserID();
