@@ -11,21 +11,20 @@ namespace {
 class Game {
 public:
     Game(const std::string& backend, const std::string& name)
-        : _session(
-              DataFolder::File(name),
-              {"--skip-intro", "--backend", backend, "--record",
+        : _process(
+              {"--data", DataFolder::File(name).string(), "--skip-intro", "--backend", backend, "--record",
                fmt::format(
                    R"({{"level":30,"coin":500,"userInfo":{{"playerName":"{}","playerNameChangeCount":1}}}})",
                    name)}) {}
 
-    Json operator()(std::string_view line) {
-        Json answer = _session(line);
+    Json operator()(const std::string& line) {
+        Json answer = _process.Run(line);
         EXPECT_TRUE(answer["ok"] == Json(true)) << line << ": " << answer.Dump();
         return answer;
     }
 
 private:
-    DriveSession _session;
+    DriverProcess _process;
 };
 
 TEST(TeamsTogether, TwoPlayersMakeAndShareATeamAndHandItOn) {

@@ -1,6 +1,8 @@
-// The driver's program run as a process of its own on one player's folder, as an outside script runs it.
+// The driver's program run as a process of its own on one player's folder, as an outside script runs it: all
+// its commands at once, or one at a time as a second device.
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,55 +46,84 @@ inline DriveOutcome RunDrive(const std::filesystem::path& folder, std::string_vi
     return {WEXITSTATUS(status), output};
 }
 
-// The driver's program spoken to a line at a time, for games that take turns: `Json answer = game("screen")`.
-// Its log goes to the folder's name with ".log" added.
-class DriveSession {
+// The game started again on a copy of a test's data folder. The test's own process keeps its claim on the
+// folder, so the copy is what closing the game left.
+inline DriveOutcome StartAgain(const std::filesystem::path& folder, std::string_view options,
+                               std::string_view script) {
+    const std::filesystem::path copy = folder.parent_path() / "again";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+    return RunDrive(copy, options, script);
+}
+
+// A second device: the driver taking one command at a time.
+class DriverProcess {
 public:
-    DriveSession(const std::filesystem::path& folder, std::vector<std::string> options) {
-        const std::string program = DriveProgram().string(), data = folder.string(), log = data + ".log";
-        std::vector<const char*> arguments{"stackmoor-drive", "--data", data.c_str()};
-        for (const std::string& option : options) arguments.push_back(option.c_str());
+    explicit DriverProcess(std::vector<std::string> options) {
+        const std::filesystem::path program = DriveProgram();
+        options.insert(options.begin(), "stackmoor-drive");
+        std::vector<char*> arguments;
+        for (std::string& option : options) arguments.push_back(option.data());
         arguments.push_back(nullptr);
-        int input[2], output[2];
-        // Each game holds the ends of its own pipes only, or one would never see the end of its input.
-        if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0 || (_id = fork()) < 0)
-            throw std::runtime_error("The driver did not start");
+
+        int commands[2];
+        int answers[2];
+        // Each process holds the ends of its own pipes only, or a second device would keep the first's input
+        // open.
+        if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0 || (_id = fork()) < 0)
+            throw std::runtime_error("Cannot start a process");
         if (_id == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(input[0], STDIN_FILENO);
-            dup2(output[1], STDOUT_FILENO);
-            dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
-            execv(program.c_str(), const_cast<char* const*>(arguments.data()));
+            dup2(commands[0], STDIN_FILENO);
+            dup2(answers[1], STDOUT_FILENO);
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);  // Its answers say what went wrong.
+            for (const int end : {commands[0], commands[1], answers[0], answers[1]}) close(end);
+            execv(program.c_str(), arguments.data());
             _exit(1);
         }
-        close(input[0]);
-        close(output[1]);
-        _commands = fdopen(input[1], "w");
-        _answers = fdopen(output[0], "r");
-    }
-    DriveSession(const DriveSession&) = delete;
-    // Closes the game as a player would.
-    ~DriveSession() {
-        fclose(_commands);
-        waitpid(_id, nullptr, 0);
-        fclose(_answers);
+        close(commands[0]);
+        close(answers[1]);
+        _commands = commands[1];
+        _answers = answers[0];
     }
 
-    // The answer, or null when the game gave none.
-    Engine::Json operator()(std::string_view line) {
-        fmt::print(_commands, "{}\n", line);
-        fflush(_commands);
-        char* text = nullptr;
-        size_t size = 0;
-        const std::string answer = getline(&text, &size, _answers) > 0 ? text : "";
-        free(text);
-        return Engine::Json::TryParse(answer).value_or(Engine::Json());
+    // Closes its input, as a player closes the game, and waits a while for it to end.
+    ~DriverProcess() {
+        close(_commands);
+        close(_answers);
+        int status = 0;
+        for (int tick = 0; tick < kMostMilliseconds / kTickMilliseconds; ++tick) {
+            if (waitpid(_id, &status, WNOHANG) == _id) return;
+            usleep(kTickMilliseconds * 1000);
+        }
+        kill(_id, SIGKILL);
+        waitpid(_id, &status, 0);
+    }
+
+    DriverProcess(const DriverProcess&) = delete;
+
+    // The answer to one command; gives up when none has come after a few minutes.
+    Engine::Json Run(const std::string& command) {
+        const std::string line = command + '\n';
+        if (write(_commands, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            throw std::runtime_error("The driver has stopped listening");
+        std::string answer;
+        for (char c = 0; c != '\n';) {
+            pollfd ready{.fd = _answers, .events = POLLIN};
+            if (poll(&ready, 1, kMostMilliseconds) != 1 || read(_answers, &c, 1) != 1)
+                throw std::runtime_error("The driver did not answer " + command);
+            if (c != '\n') answer += c;
+        }
+        return Engine::Json::Parse(answer);
     }
 
 private:
+    static constexpr int kMostMilliseconds = 180'000;
+    static constexpr int kTickMilliseconds = 10;
+
     pid_t _id = 0;
-    FILE* _commands = nullptr;
-    FILE* _answers = nullptr;
+    int _commands = -1;
+    int _answers = -1;
 };
 
 }  // namespace Systems
