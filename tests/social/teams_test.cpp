@@ -185,6 +185,23 @@ TEST_F(Teams, AFailedCommitChangesNothingAndOfflineFailuresSaySo) {
     EXPECT_EQ(UserInfo::GetTeamId(), "t");
 }
 
+TEST_F(Teams, ReadingATeamThatIsGoneForgetsItOnlyIfItWasOurs) {
+    auto& service = *TeamsManager::Instance();
+    int listed = 0, failed = 0;
+    Finish(service.ListTeams([&](auto) { ++listed; }, [&] { ++failed; }));
+    EXPECT_EQ(std::pair(listed, failed), std::pair(0, 1)) << "no teams at all is a failure";
+
+    UserInfo::SetTeamId("mine");
+    std::vector<std::optional<TeamInfo>> answers;
+    const auto answer = [&](const std::optional<TeamInfo>& team) { answers.push_back(team); };
+    Finish(service.GetTeamInfo("other", answer));
+    EXPECT_EQ(UserInfo::GetTeamId(), "mine");
+    Finish(service.GetTeamInfo("mine", answer));
+    EXPECT_EQ(UserInfo::GetTeamId(), "");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[0] || answers[1]);
+}
+
 class Chat : public Teams {
 protected:
     void SetUp() override {
