@@ -211,6 +211,8 @@ void TeamChatPanel::UpdateCountdown() const {
 
 void TeamChatPanel::RefreshRequestButton() {
     _canRequest = CheckRequestAllowed();
+    if (_shownCanRequest == _canRequest) return;
+    _shownCanRequest = _canRequest;
     requestButton->SetPalette(_canRequest ? Kit::kGreen : Kit::kGrey);
     heartImage->sprite = _canRequest ? "icons/heart" : "icons/heart_broken";
     timeObject->SetActive(!_canRequest);

@@ -120,6 +120,7 @@ private:
     std::optional<DateTime> _lastRequestTime;
     bool _firstOpen = true;
     bool _canRequest = true;
+    std::optional<bool> _shownCanRequest;  // What the button looks like.
     bool _started = false;
 };
 
