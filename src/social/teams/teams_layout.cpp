@@ -51,7 +51,7 @@ Stepper AddStepper(Kit::Parent parent, Place place) {
     auto& minus =
         Kit::RoundButton(controls, Place::Left({62, 0}, Kit::kRoundButtonSize), Kit::Glyph("minus"));
     minus.object.name = "RequiredLevelDown";
-    Image& well = Kit::Well(controls, Place::Centre({0, 0}, {170, 100}));
+    Image& well = Kit::Well(controls, Place::Centre({0, 0}, {140, 100}));
     Text& value = Kit::Body(well, Place::Fill(8), "0", Kit::kHeadingSize).SingleLine();
     auto& plus =
         Kit::RoundButton(controls, Place::Right({-62, 0}, Kit::kRoundButtonSize), Kit::Glyph("plus"));
@@ -147,11 +147,11 @@ void TeamCreateLayout(Object& root) {
     root.SetPlace(Place::Fill());
     auto& panel = root.Add<TeamCreatePanel>();
     Image& card = Kit::Card(root, Place::Fill({40, 20, 40, 30}));
-    AddBadgeButton(card, Place::Top({0, -30}, {230, 230}), panel.badgeContentParent)
+    AddBadgeButton(card, Place::Top({0, -150}, {230, 230}), panel.badgeContentParent)
         .Wire(panel, &TeamCreatePanel::OnBtnBrowseBadgeClicked);
     panel.teamBadgesPanel = kTeamBadges;
 
-    Object& form = Kit::ColumnOf(card, Place::Fill({50, 280, 50, 320}), 26);
+    Object& form = Kit::ColumnOf(card, Place::Fill({50, 300, 50, 240}), 26);
     auto& name = Kit::InputBox(form, Place::Sized(880, 120), "Team name", kLongestTeamName);
     name.object.name = "TeamName";
     name.onEndEdit.Subscribe(panel, &TeamCreatePanel::OnIFTeamNameEndEdit);
@@ -166,7 +166,7 @@ void TeamCreateLayout(Object& root) {
     level.plus.Wire(panel, &TeamCreatePanel::OnBtnRequiredLevelIncreaseClicked);
     panel.txtRequiredLevel = level.value;
 
-    auto& create = Kit::PriceButton(card, Place::Bottom({0, 50}, {600, 170}), "Create",
+    auto& create = Kit::PriceButton(card, Place::Bottom({0, 120}, {600, 170}), "Create",
                                     std::to_string(TeamsConstants::CREATE_TEAM_COST));
     create.object.name = "CreateTeam";
     create.Wire(panel, &TeamCreatePanel::OnBtnCreateClicked);
@@ -176,7 +176,7 @@ void TeamCreateLayout(Object& root) {
 void TeamEditLayout(Object& root) {
     const auto popup = Kit::Popup(root, {.title = "Edit Team", .height = 1400});
     auto& panel = root.Add<TeamEditPanel>();
-    AddBadgeButton(popup.paper, Place::Top({0, -70}, {200, 200}), panel.badgeParent)
+    AddBadgeButton(popup.paper, Place::Top({0, -110}, {190, 190}), panel.badgeParent)
         .Wire(panel, &TeamEditPanel::OnBtnBadgeClicked);
     panel.teamBadgesPanel = kTeamBadges;
     Object& form = Kit::ColumnOf(popup.paper, Place::Fill({40, 290, 40, 30}), 24);
