@@ -1,0 +1,62 @@
+#include "boosters/events/event_effects.h"
+
+#include "boosters/effects/effect_parts.h"
+
+namespace Systems::EventEffects {
+namespace {
+
+using namespace BoosterEffects;
+
+constexpr Color kFire = Color::Hex(0xFF8A1F);
+constexpr Color kGlowRed = Color::Hex(0xF0403C);
+const std::vector<Color> kPaints{Color::Hex(0xF0403C), Color::Hex(0xFFC92B), Color::Hex(0x55C23A),
+                                 Color::Hex(0x2F9BFF), Color::Hex(0x9B5CF6), Color::Hex(0xFF7DB8)};
+
+}  // namespace
+
+void CannonFire(Object& root) {
+    PlayOnce(root, {Flash(kFire, 260), Shockwave(kSunny, 300),
+                    Scatter({"ui/puff"}, {Color::Hex(0xE9E4FF), kWhite}, 10, 160, {60, 110}),
+                    Scatter({"ui/sparkle"}, {kSunny, kFire}, 10, 220, {24, 44})});
+}
+
+void LitFuse(Object& root) {
+    root.Add<ParticleSystem>(std::vector<ParticleSettings>{{.sprites = {"ui/glow"},
+                                                            .colors = {kGlowRed},
+                                                            .additive = true,
+                                                            .duration = 0.5f,
+                                                            .looping = true,
+                                                            .burst = 1,
+                                                            .life = 0.5f,
+                                                            .size = 260,
+                                                            .sizeOverLife = {0.8f, 1.1f},
+                                                            .alphaOverLife = {0, 0.7f, 0}}});
+}
+
+void Sparkler(Object& root) {
+    root.SetLocalPosition({0.1f, 0.62f, 0.05f});
+    root.Add<ParticleSystem>(std::vector<ParticleSettings>{{.sprites = {"ui/sparkle"},
+                                                            .colors = {kSunny, kFire, kWhite},
+                                                            .additive = true,
+                                                            .looping = true,
+                                                            .rate = 26,
+                                                            .life = {0.25f, 0.45f},
+                                                            .speed = {60, 160},
+                                                            .size = {14, 30},
+                                                            .spin = {-200, 200},
+                                                            .sizeOverLife = {1, 0.4f}}});
+}
+
+void PaintBlast(Object& root) {
+    root.Add<ParticleSystem>(std::vector{Flash(kWhite, 520), Shockwave(kGlowRed, 600),
+                                         Scatter({"ui/disc"}, kPaints, 30, 420, {30, 70}),
+                                         Scatter({"ui/puff"}, kPaints, 10, 240, {70, 120})});
+}
+
+void TreasureBurst(Object& root) {
+    root.Add<ParticleSystem>(std::vector{Flash(kSunny, 700), Shockwave(kSunny, 760),
+                                         Scatter({"icons/coin", "ui/star"}, {kWhite}, 18, 460, {40, 70}),
+                                         Scatter({"ui/sparkle"}, {kSunny, kWhite}, 20, 380, {24, 50})});
+}
+
+}  // namespace Systems::EventEffects
