@@ -106,7 +106,7 @@ void InGameEventView::OnBombActivated(Ref<ColorBomb> bomb) {
         if (_txt) _txt->object.SetActive(false);
     });
     bomb->RemainingTimeChanged.Subscribe(*this, [this](float seconds) {
-        if (_txt) _txt->SetText("{0}", static_cast<int>(std::ceil(std::max(0.0f, seconds))));
+        if (_txt) _txt->SetNumber(std::lround(std::max(0.0f, seconds)));
     });
     if (_txt) _txt->object.SetActive(true);
 }

@@ -83,25 +83,27 @@ CollectableTemplate CannonTemplate() {
 }
 
 CollectableTemplate ColorBombTemplate(std::string name) {
-    return Made<ColorBomb>(name, 0.95f, [](Object& object, ColorBomb& bomb) {
-        bomb.Duration = 6;
-        bomb._explosionForce = 260;
-        bomb._explosionRadius = 2.6f;
-        bomb._shakeStrength = 0.04f;
-        bomb._colors = {Color::Hex(0xF0403C), Color::Hex(0xFF8A1F), Color::Hex(0xFFC92B),
-                        Color::Hex(0x55C23A), Color::Hex(0x27C7B8), Color::Hex(0x2F9BFF),
-                        Color::Hex(0x9B5CF6), Color::Hex(0xFF7DB8)};
-        bomb._objBomb = object.AddChild("Lit");
-        bomb._objBomb->SetActive(false);
-        EventEffects::LitFuse(*bomb._objBomb);
-        bomb._objExplosionParticle = object.AddChild("Blast");
-        bomb._objExplosionParticle->SetActive(false);
-        EventEffects::PaintBlast(*bomb._objExplosionParticle);
-        bomb._activationParticle = object.AddChild("Fuse");
-        EventEffects::Sparkler(*bomb._activationParticle);
-        bomb._clip = "explosion";
-        bomb._activateClip = "bomb_light";
-    });
+    return {std::make_shared<Template>(
+        Template{name, [name](Object& object) {
+                     auto& bomb = object.Add<ColorBomb>();
+                     // The look is a part of its own, so that it can shake while the body lies still.
+                     bomb._objBomb = AddLook(object, name, 0.95f);
+                     bomb.Duration = 6;
+                     bomb._explosionForce = 260;
+                     bomb._explosionRadius = 2.6f;
+                     bomb._shakeStrength = 0.04f;
+                     bomb._colors = {Color::Hex(0xF0403C), Color::Hex(0xFF8A1F), Color::Hex(0xFFC92B),
+                                     Color::Hex(0x55C23A), Color::Hex(0x27C7B8), Color::Hex(0x2F9BFF),
+                                     Color::Hex(0x9B5CF6), Color::Hex(0xFF7DB8)};
+                     bomb._activationParticle = bomb._objBomb->AddChild("Fuse");
+                     EventEffects::LitFuse(*bomb._activationParticle);
+                     EventEffects::Sparkler(bomb._activationParticle->AddChild("Sparks"));
+                     bomb._objExplosionParticle = object.AddChild("Blast");
+                     bomb._objExplosionParticle->SetActive(false);
+                     EventEffects::PaintBlast(*bomb._objExplosionParticle);
+                     bomb._clip = "explosion";
+                     bomb._activateClip = "bomb_light";
+                 }})};
 }
 
 CollectableTemplate CrateTemplate() {
