@@ -54,9 +54,10 @@ void PaintBlast(Object& root) {
 }
 
 void TreasureBurst(Object& root) {
-    root.Add<ParticleSystem>(std::vector{Flash(kSunny, 700), Shockwave(kSunny, 760),
-                                         Scatter({"icons/coin", "ui/star"}, {kWhite}, 18, 460, {40, 70}),
-                                         Scatter({"ui/sparkle"}, {kSunny, kWhite}, 20, 380, {24, 50})});
+    // A child of the chest, which is large, so these are small.
+    root.Add<ParticleSystem>(std::vector{Flash(kSunny, 280), Shockwave(kSunny, 320),
+                                         Scatter({"icons/coin", "ui/star"}, {kWhite}, 14, 220, {22, 36}),
+                                         Scatter({"ui/sparkle"}, {kSunny, kWhite}, 16, 180, {12, 26})});
 }
 
 }  // namespace Systems::EventEffects
