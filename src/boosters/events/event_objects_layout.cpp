@@ -36,6 +36,11 @@ Object& AddLook(Object& object, std::string_view model, float size) {
     return look;
 }
 
+// An event object whose parts its layout makes.
+CollectableTemplate Shaped(std::string name, Layout layout) {
+    return std::make_shared<Template>(Template{std::move(name), std::move(layout)});
+}
+
 template <class Kind, class Wire>
 CollectableTemplate Made(std::string name, float size, Wire wire) {
     return MakeCollectable(name, Model(name), size,
@@ -59,51 +64,43 @@ Object& Point(Object& parent, std::string name, Vec3 at) {
     return point;
 }
 
-CollectableTemplate CannonTemplate() {
-    return {std::make_shared<Template>(
-        Template{"canonbig", [](Object& object) {
-                     Object& barrel = AddLook(object, "canonbig", 1.35f);
-                     object.Get<Rigidbody>()->mass = 6;
-                     auto& cannon = object.Add<Cannon>();
-                     cannon._body = barrel;
-                     cannon._exitPoint = Point(object, "Muzzle", {0, 0.25f, 0.85f});
-                     // At the left of the tray, aiming across it.
-                     cannon._defaultWorldPosition = OnTray({0.15f, 0.62f}, 1);
-                     // Seen from its side, top up the screen, the barrel pointing right.
-                     const Quat side = glm::angleAxis(glm::radians(60.0f), Vec3(1, 0, 0)) *
-                                       glm::angleAxis(glm::radians(-90.0f), Vec3(0, 1, 0));
-                     cannon._defaultWorldRotation = glm::degrees(glm::eulerAngles(side));
-                     cannon._fireDuration = 7;
-                     cannon._firePower = 320;
-                     cannon._radius = 1.2f;
-                     cannon._fireParticle = {"CannonFire", EventEffects::CannonFire};
-                     cannon._clip = "cannon";
-                     cannon._clipVolume = 0.35f;
-                 }})};
+void CannonParts(Object& object) {
+    Object& barrel = AddLook(object, "canonbig", 1.35f);
+    object.Get<Rigidbody>()->mass = 6;
+    auto& cannon = object.Add<Cannon>();
+    cannon._body = barrel;
+    cannon._exitPoint = Point(object, "Muzzle", {0, 0.25f, 0.85f});
+    // At the left of the tray, seen from its side, top up the screen and the barrel pointing right.
+    cannon._defaultWorldPosition = OnTray({0.15f, 0.62f}, 1);
+    const Quat side = glm::angleAxis(glm::radians(60.0f), Vec3(1, 0, 0)) *
+                      glm::angleAxis(glm::radians(-90.0f), Vec3(0, 1, 0));
+    cannon._defaultWorldRotation = glm::degrees(glm::eulerAngles(side));
+    cannon._fireDuration = 7;
+    cannon._firePower = 320;
+    cannon._radius = 1.2f;
+    cannon._fireParticle = {"CannonFire", EventEffects::CannonFire};
+    cannon._clip = "cannon";
+    cannon._clipVolume = 0.35f;
 }
 
-CollectableTemplate ColorBombTemplate(std::string name) {
-    return {std::make_shared<Template>(
-        Template{name, [name](Object& object) {
-                     auto& bomb = object.Add<ColorBomb>();
-                     // The look is a part of its own, so that it can shake while the body lies still.
-                     bomb._objBomb = AddLook(object, name, 0.95f);
-                     bomb.Duration = 6;
-                     bomb._explosionForce = 260;
-                     bomb._explosionRadius = 2.6f;
-                     bomb._shakeStrength = 0.04f;
-                     bomb._colors = {Color::Hex(0xF0403C), Color::Hex(0xFF8A1F), Color::Hex(0xFFC92B),
-                                     Color::Hex(0x55C23A), Color::Hex(0x27C7B8), Color::Hex(0x2F9BFF),
-                                     Color::Hex(0x9B5CF6), Color::Hex(0xFF7DB8)};
-                     bomb._activationParticle = bomb._objBomb->AddChild("Fuse");
-                     EventEffects::LitFuse(*bomb._activationParticle);
-                     EventEffects::Sparkler(bomb._activationParticle->AddChild("Sparks"));
-                     bomb._objExplosionParticle = object.AddChild("Blast");
-                     bomb._objExplosionParticle->SetActive(false);
-                     EventEffects::PaintBlast(*bomb._objExplosionParticle);
-                     bomb._clip = "explosion";
-                     bomb._activateClip = "bomb_light";
-                 }})};
+void ColorBombParts(Object& object, std::string_view model) {
+    auto& bomb = object.Add<ColorBomb>();
+    // The look is a part of its own, so that it can shake while the body lies still.
+    bomb._objBomb = AddLook(object, model, 0.95f);
+    bomb.Duration = 6;
+    bomb._explosionForce = 260;
+    bomb._explosionRadius = 2.6f;
+    bomb._shakeStrength = 0.04f;
+    bomb._colors = {Color::Hex(0xF0403C), Color::Hex(0xFF8A1F), Color::Hex(0xFFC92B), Color::Hex(0x55C23A),
+                    Color::Hex(0x27C7B8), Color::Hex(0x2F9BFF), Color::Hex(0x9B5CF6), Color::Hex(0xFF7DB8)};
+    bomb._activationParticle = bomb._objBomb->AddChild("Fuse");
+    EventEffects::LitFuse(*bomb._activationParticle);
+    EventEffects::Sparkler(bomb._activationParticle->AddChild("Sparks"));
+    bomb._objExplosionParticle = object.AddChild("Blast");
+    bomb._objExplosionParticle->SetActive(false);
+    EventEffects::PaintBlast(*bomb._objExplosionParticle);
+    bomb._clip = "explosion";
+    bomb._activateClip = "bomb_light";
 }
 
 CollectableTemplate CrateTemplate() {
@@ -172,23 +169,20 @@ CollectableTemplate VirusTemplate() {
                        [](Object&, Virus& virus) { LookOfDivision(virus, "virus", "virus_divide"); });
 }
 
-CollectableTemplate TrashcanTemplate() {
-    return {std::make_shared<Template>(
-        Template{"trashcan", [](Object& object) {
-                     AddLook(object, "trashcan_body", 0.62f);
-                     auto& can = object.Add<Trashcan>();
-                     can._top = Point(object, "Lid", {0, 0.45f, -0.6f});
-                     can._top->Add<MeshRenderer>(Model("trashcan_lid"));
-                     can._exitPoint = Point(object, "Opening", {0, 1.1f, 0});
-                     can.Duration = 10;
-                     can.Radius = 1.6f;
-                     can.MinThrownTrashCount = 1;
-                     can.MaxThrownTrashCount = 3;
-                     can._topAngle = -100;
-                     can._topDuration = 0.35f;
-                     can.trashNames = {"trash_bottle", "trash_paper", "trash_fishbone"};
-                     can._topOpenClip = "trash_lid";
-                 }})};
+void TrashcanParts(Object& object) {
+    AddLook(object, "trashcan_body", 0.62f);
+    auto& can = object.Add<Trashcan>();
+    can._top = Point(object, "Lid", {0, 0.45f, -0.6f});
+    can._top->Add<MeshRenderer>(Model("trashcan_lid"));
+    can._exitPoint = Point(object, "Opening", {0, 1.1f, 0});
+    can.Duration = 10;
+    can.Radius = 1.6f;
+    can.MinThrownTrashCount = 1;
+    can.MaxThrownTrashCount = 3;
+    can._topAngle = -100;
+    can._topDuration = 0.35f;
+    can.trashNames = {"trash_bottle", "trash_paper", "trash_fishbone"};
+    can._topOpenClip = "trash_lid";
 }
 
 CollectableTemplate TrashTemplate(std::string name) {
@@ -224,12 +218,14 @@ CollectableTemplate KeyTemplate() {
 }  // namespace
 
 CollectableObjectList EventObjects() {
-    CollectableObjectList events{
-        CollectableObjectType::EventObject,
-        {CannonTemplate(), CrateTemplate(), LuckyBoxTemplate(), PopcornBoxTemplate(), ToyMiceTemplate(),
-         VirusTemplate(), TrashcanTemplate(), ChestTemplate(), KeyTemplate()}};
-    for (const char* color : {"green", "yellow", "pink", "blue", "rainbow"})
-        events.list.push_back(ColorBombTemplate(std::string("colorbomb") + color));
+    CollectableObjectList events{CollectableObjectType::EventObject,
+                                 {Shaped("canonbig", CannonParts), CrateTemplate(), LuckyBoxTemplate(),
+                                  PopcornBoxTemplate(), ToyMiceTemplate(), VirusTemplate(),
+                                  Shaped("trashcan", TrashcanParts), ChestTemplate(), KeyTemplate()}};
+    for (const char* color : {"green", "yellow", "pink", "blue", "rainbow"}) {
+        const std::string name = std::string("colorbomb") + color;
+        events.list.push_back(Shaped(name, [name](Object& object) { ColorBombParts(object, name); }));
+    }
     for (const char* corn : {"popcorn_plain", "popcorn_butter", "popcorn_candy"})
         events.list.push_back(PopcornTemplate(corn));
     for (const char* trash : {"trash_bottle", "trash_paper", "trash_fishbone"})
