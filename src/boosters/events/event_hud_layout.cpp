@@ -46,7 +46,11 @@ const Kind kKinds[] = {
      "Toy Mice",
      "They drive about and multiply. Catch them in the hole!",
      {0.64f, 0.45f}},
-    {"popcornbox", "popcornbox", "Popcorn", "The box keeps popping. Drop the popcorn in the hole!", {}},
+    {"popcornbox",
+     "popcornbox",
+     "Popcorn",
+     "The box keeps popping. Drop the popcorn in the hole!",
+     {0.86f, 0.18f}},  // Where its first place is.
     {"virus", "virus", "Virus", "It multiplies! Drop every one in the hole.", {0.64f, 0.45f}},
 };
 
