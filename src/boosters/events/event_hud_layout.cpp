@@ -1,6 +1,7 @@
 // The counters of the event objects over the tray's corner, and Nubo's word on each new kind.
 #include "boosters/events/event_hud.h"
 #include "boosters/events/event_objects_layout.h"
+#include "engine/animation/rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/layout_groups.h"
