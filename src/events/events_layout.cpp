@@ -1,7 +1,10 @@
 #include "events/events_layout.h"
 
 #include "events/balloon_race/balloon_race_manager.h"
+#include "events/daily_challenge/daily_challenge_layout.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
+#include "events/island_quest/island_quest_layout.h"
+#include "events/island_quest/island_quest_manager.h"
 #include "events/streak/streak_feature_manager.h"
 #include "events/streak/streak_layout.h"
 
@@ -10,13 +13,18 @@ namespace Systems {
 void AddEventSystems(Object& root) {
     root.Add<StreakFeatureManager>();
     root.Add<DailyChallengeManager>();
+    root.Add<IslandQuestManager>();
     root.Add<BalloonRaceManager>().nPCsOfLeagues = RivalsOfEveryLeague();
 }
 
 void AddMenuEvents(const MenuUi& menu) {
     AddStreakPopups(menu);
+    AddDailyChallenge(menu);
+    AddIslandQuest(menu);
 }
 
-void AddEventTemplates() {}
+void AddEventTemplates() {
+    AddDailyChallengeTemplates();
+}
 
 }  // namespace Systems

@@ -2,6 +2,7 @@
 #include "core/record/data_manager.h"
 #include "economy/adverts/reward_manager.h"
 #include "engine/object/frame.h"
+#include "events/balloon_race/balloon_race_manager.h"
 #include "kit/kit.h"
 #include "meta/animation/reward_pop.h"
 #include "meta/developer/frame_tools.h"
@@ -86,6 +87,24 @@ TEST_F(MenuWidgets, TheLevelButtonTakesDigitsAndIsHiddenFromPlayers) {
     Show(layout);
     Step();
     EXPECT_FALSE(FindTappable("Set"));
+}
+
+TEST_F(MenuWidgets, TheRaceButtonsAgeTheStageAndLiftThePlayerToItsTarget) {
+    BalloonRaceManager::StartBalloonRace();
+    Show([](Object& root) {
+        Kit::TextButton(root, Place::Centre({0, 200}, {300, 120}), "Older")
+            .object.Add<BtnBalloonRaceNPCTest>();
+        Kit::TextButton(root, Place::Centre({0, -200}, {300, 120}), "Up")
+            .object.Add<BtnBalloonRaceTestLeagueUp>();
+    });
+    Tap("Older");
+    Tap("Older");
+    EXPECT_TRUE(Shows("02.00"));
+    EXPECT_FALSE(BalloonRaceManager::IsStageCompleted());
+    Tap("Up");
+    EXPECT_EQ(BalloonRaceManager::GetPlayerMoveCount(kPlayerRacer),
+              BalloonRaceManager::GetCurrentStageTarget());
+    EXPECT_TRUE(BalloonRaceManager::IsStageCompleted());
 }
 
 TEST(Profiler, SumsUpTheFramesAfterItsWarmUp) {

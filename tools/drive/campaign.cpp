@@ -102,6 +102,7 @@ private:
 
     void PressOn() {
         if (_driver.IsLoading()) return;
+        if (_driver.FindTappable("Username")) return ChooseName();
         for (std::string_view way : kWaysOn) {
             if (!_driver.FindTappable(way)) continue;
             _fruitlessGlances = 0;
@@ -114,6 +115,13 @@ private:
         } else if (controls.empty()) {
             _driver.Tap(Screen::Viewport().Centre());
         }
+    }
+
+    // Asked for a name, a player gives one: the panel's Continue refuses an empty field.
+    void ChooseName() {
+        _driver.Tap("Username");
+        _driver.Type("Campaigner");
+        _driver.Tap("Continue");
     }
 
     Driver& _driver;

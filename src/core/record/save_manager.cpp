@@ -8,6 +8,7 @@
 #include "economy/lives/life_manager.h"
 #include "engine/base/log.h"
 #include "events/balloon_race/balloon_race_manager.h"
+#include "events/island_quest/island_quest_manager.h"
 #include "level/records/level_data.h"
 #include "meta/maps/meta_data_manager.h"
 #include "platform/storage/data_folder.h"
@@ -45,7 +46,7 @@ void RefreshDependants() {
     VibrationManager::DecideVibration();
     LevelData::SetCurrentLevelInfo();
     LifeManager::SetLifeProperties();
-    // PENDING(IslandQuestManager): UpdateValues
+    if (IslandQuestManager::Instance()) IslandQuestManager::UpdateValues();
     if (BalloonRaceManager::Instance()) BalloonRaceManager::UpdateValues();
     // PENDING(SeasonalPassManager): UpdateValues
     Player().gameVersion = GameConstants::appVersion();
@@ -78,12 +79,12 @@ void SaveManager::OnApplicationPause(bool paused) {
 void SaveManager::Load() {
     try {
         State() = ReadRecord(SecureFile());
-        State().gameVersion = GameConstants::appVersion();
     } catch (const std::runtime_error& error) {
         Log::Info("Something went wrong while reading data: {}. Creating a default one.", error.what());
         State() = {};
         _isFileUnread = SecureFile().Exists();
     }
+    State().gameVersion = GameConstants::appVersion();
     _isLoaded = true;
 }
 

@@ -1,6 +1,7 @@
 #include "meta/developer/test_buttons.h"
 
 #include "core/common/collections.h"
+#include "core/panels/generic_flying_text.h"
 #include "core/panels/ui_manager.h"
 #include "core/record/data_manager.h"
 #include "core/record/player_data_state.h"
@@ -10,6 +11,7 @@
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "events/balloon_race/balloon_race_manager.h"
 #include "level/records/level_data.h"
 #include "level/records/play_mode_manager.h"
 
@@ -91,6 +93,15 @@ Task<> BtnLevelTesting::EnterNext() {
     Player().level = level;
     LevelData::SetCurrentLevelInfo();
     SceneLoadingManager::Instance()->FadeToLevel(kGameScene.index);
+}
+
+void BtnBalloonRaceNPCTest::OnBtnClicked() {
+    const TimeSpan elapsed = BalloonRaceManager::IncreaseElapsedTime(1);
+    GenericFlyingText::Instance()->Animate(fmt::format("{:05.2f}", elapsed.TotalMinutes()));
+}
+
+void BtnBalloonRaceTestLeagueUp::OnBtnClicked() {
+    BalloonRaceManager::SetPlayerMoveCount(kPlayerRacer, BalloonRaceManager::GetCurrentStageTarget());
 }
 
 }  // namespace Systems

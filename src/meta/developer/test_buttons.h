@@ -74,6 +74,19 @@ private:
     std::vector<LevelContent> _levelIndexes;
 };
 
-// PENDING(BalloonRaceManager): BtnBalloonRaceNPCTest, BtnBalloonRaceTestLeagueUp, BtnBalloonRaceLeagueUpTest
+// Each press moves the balloon race's stage start a minute back, so that the rivals climb.
+class BtnBalloonRaceNPCTest : public TestButton {
+private:
+    void OnBtnClicked() override;
+};
+
+// Lifts the player's balloon to the stage's target.
+class BtnBalloonRaceTestLeagueUp : public TestButton {
+private:
+    void OnBtnClicked() override;
+};
+
+// PENDING(BalloonRaceScreen): refresh the race screen above these two after a press
+// PENDING(BalloonRaceLeagueUpPanel): BtnBalloonRaceLeagueUpTest
 
 }  // namespace Systems

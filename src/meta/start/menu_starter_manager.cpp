@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "events/balloon_race/balloon_race_manager.h"
+#include "events/island_quest/island_quest_manager.h"
 #include "meta/chests/chests.h"
 #include "meta/start/menu_starter_animation_controller.h"
 #include "meta/start/menu_starter_popup_manager.h"
@@ -108,8 +109,9 @@ void MenuStarterManager::HandleSpeedRush() {
 void MenuStarterManager::HandleIslandQuest() {
     isIslandQuestActivated = false;
     if (IsPromptShown() || !isAnimationActivated) return;
-    // PENDING(IslandQuestManager): if IsGameTypeDefault and IsIslandQuestStarts(), OpenPanelRequest() and set
-    // isIslandQuestActivated
+    if (!IslandQuestManager::IsGameTypeDefault || !IslandQuestManager::IsIslandQuestStarts()) return;
+    IslandQuestManager::OpenPanelRequest();
+    isIslandQuestActivated = true;
 }
 
 void MenuStarterPremenuManager::GetPremenuObject() const {

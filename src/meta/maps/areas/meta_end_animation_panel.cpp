@@ -24,7 +24,7 @@ void MetaEndAnimationPanel::OnEnable() {
 }
 
 void MetaEndAnimationPanel::Update() {
-    if (!kIsDebugBuild) return;
+    if (!areDeveloperAidsOn) return;
     if (Input::WasKeyPressed(Key::Space)) {
         _playing.Stop();
         _playing = Play();
