@@ -29,6 +29,17 @@ int LiveCount() {
 
 class EventObjects : public EventObjectTest {};
 
+TEST(EventObjectEntries, OutsideTheCampaignOnlyKindsAlreadyTaughtAreUsed) {
+    Player().showVirusTutorial = true;
+    Player().showColorBombTutorial = false;
+    GameManager::GameType = GameType::Default;
+    EXPECT_TRUE(LevelManager::CheckEventObjectUsable("virus"));
+    GameManager::GameType = GameType::DailyChallenge;
+    EXPECT_FALSE(LevelManager::CheckEventObjectUsable("virus"));
+    EXPECT_TRUE(LevelManager::CheckEventObjectUsable("colorbombrainbow"));
+    EXPECT_TRUE(LevelManager::CheckEventObjectUsable("popcorn_butter"));
+}
+
 TEST_F(EventObjects, HiddenObjectsAreSharedOutOnceAndStayHidden) {
     Enter(With(Heap(3, 2, 2), {{"cratebox", 2}, {"luckybox", 1}}));
     ObjectList inCrates;
