@@ -142,6 +142,20 @@ TEST_F(EventObjects, ACannonKeepsItsBeatWhenPlayIsResumedBetweenShots) {
     EXPECT_EQ(Unwanted(), before + 2);
 }
 
+TEST_F(EventObjects, ACannonShootsOutOfItsMuzzle) {
+    Enter(With(Heap(1, 1, 3), {{"canonbig", 1}}));
+    Cannon& cannon = First<Cannon>();
+    Until([&] { return cannon.RemainingTime() < 0.05f; }, "the recoil");
+    Until([&] { return cannon.RemainingTime() > 6; }, "the shot");
+    Wait(0.05f);
+    const Object& shot = CollectableObject::CollectableObjects.back()->object;
+    ASSERT_EQ(shot.tag, Role::kInvalid);
+    const Vec3 forward = cannon._exitPoint->Position() - cannon.object.Position();
+    EXPECT_GT(glm::dot(Vec2(shot.Get<Rigidbody>()->velocity.x, shot.Get<Rigidbody>()->velocity.z),
+                       Vec2(forward.x, forward.z)),
+              0);
+}
+
 TEST_F(EventObjects, ACannonWithNothingToShootGoesOnQuietly) {
     Enter(With(Heap(1, 0, 3), {{"canonbig", 1}}));
     const int before = static_cast<int>(CollectableObject::CollectableObjects.size());

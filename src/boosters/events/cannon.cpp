@@ -73,8 +73,10 @@ void Cannon::Shoot() {
     _remainingTime = _fireDuration;
     Object* shot = LevelManager::Instance()->GenerateRandomInvalidObjectInScene(muzzle);
     if (!shot) return;
-    const Vec3 away = Direction(GetRandomTarget(), object.Position());
-    if (auto* body = shot->Get<Rigidbody>()) body->AddForce(_firePower * (away + Vec3(0, 1, 0)));
+    // Out of the muzzle and over the heap: taken the other way, from the aim point back to the cannon, every
+    // shot would fly over the cannon's own back.
+    const Vec3 ahead = Direction(object.Position(), GetRandomTarget());
+    if (auto* body = shot->Get<Rigidbody>()) body->AddForce(_firePower * (ahead + Vec3(0, 1, 0)));
 }
 
 Vec3 Cannon::GetRandomTarget() const {
