@@ -1,6 +1,7 @@
 #include "boosters/events/event_effects.h"
 
 #include "boosters/effects/effect_parts.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace Systems::EventEffects {
 namespace {
@@ -12,6 +13,24 @@ constexpr Color kGlowRed = Color::Hex(0xF0403C);
 const std::vector<Color> kPaints{Color::Hex(0xF0403C), Color::Hex(0xFFC92B), Color::Hex(0x55C23A),
                                  Color::Hex(0x2F9BFF), Color::Hex(0x9B5CF6), Color::Hex(0xFF7DB8)};
 
+// Makes the model it lies on glow red and fade, again and again, while it is shown.
+class Throb : public Component {
+public:
+    float seconds = 0.5f;
+
+private:
+    void OnEnable() override { _look = object.Parent()->Get<MeshRenderer>(); }
+    void Update() override {
+        const float phase = 0.5f + 0.5f * std::sin(float(Time::Now()) * glm::two_pi<float>() / seconds);
+        if (_look) _look->flash = kGlowRed.WithAlpha(0.55f * phase);
+    }
+    void OnDisable() override {
+        if (_look) _look->flash = kClear;
+    }
+
+    Ref<MeshRenderer> _look;
+};
+
 }  // namespace
 
 void CannonFire(Object& root) {
@@ -21,6 +40,7 @@ void CannonFire(Object& root) {
 }
 
 void LitFuse(Object& root) {
+    root.Add<Throb>();
     root.Add<ParticleSystem>(std::vector<ParticleSettings>{{.sprites = {"ui/glow"},
                                                             .colors = {kGlowRed},
                                                             .additive = true,

@@ -10,7 +10,7 @@ namespace Systems::EventEffects {
 void CannonFire(Object& root);
 
 // Children of their object, shown when it comes to it.
-void LitFuse(Object& root);     // A red glow that pulses while a colour bomb counts down.
+void LitFuse(Object& root);     // The bomb it lies on throbs red while it counts down.
 void Sparkler(Object& root);    // Sparks from a lit fuse.
 void PaintBlast(Object& root);  // Splashes of every colour.
 void TreasureBurst(Object& root);
