@@ -246,6 +246,15 @@ TEST_F(EventObjects, LessonsComeOneAtATime) {
     EXPECT_FALSE(Player().showCannonTutorial);
 }
 
+TEST_F(EventObjects, PopcornBoxesTakeTheFreePlacesAndASpareOneLeaves) {
+    Enter(With(Heap(1, 1, 3), {{"popcornbox", 3}}));
+    EXPECT_EQ(LiveCount<PopcornBox>(), 2);
+    EXPECT_EQ(Hud().ViewOf("popcornbox")->Amount(), 2);
+    EXPECT_EQ(PopcornBox::_objIndicator, 2);
+    Wait(First<PopcornBox>()._popDuration + 1);
+    EXPECT_GE(LiveCount<Popcorn>(), 2 * First<PopcornBox>()._minPopCount);
+}
+
 TEST_F(EventObjects, APopOrALidWhoseBoxIsGoneEndsQuietly) {
     Enter(With(Heap(1, 1, 3), {{"popcornbox", 1}, {"trashcan", 1}}));
     PopcornBox& box = First<PopcornBox>();
