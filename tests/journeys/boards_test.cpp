@@ -3,8 +3,8 @@
 #include <thread>
 
 #include "backend/backend_process.h"
-#include "journeys/driver_process.h"
 #include "platform/storage/data_folder.h"
+#include "support/drive_process.h"
 #include "support/game_test.h"
 
 namespace Systems {

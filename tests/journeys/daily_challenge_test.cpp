@@ -7,7 +7,7 @@
 #include "events/daily_challenge/daily_challenge_panel.h"
 #include "level/level_fixture.h"
 #include "platform/storage/data_folder.h"
-#include "support/start_again.h"
+#include "support/drive_process.h"
 
 namespace Systems {
 namespace {
@@ -185,9 +185,11 @@ TEST_F(DailyChallengeJourney, TheGameClosedInADayLeavesItPlayedAndUnwon) {
     PlayToday();
     Close();
 
-    const std::string again = StartAgain(folder, "--clock 2027-03-20T10:00:00Z", "until scene Menu\\nrecord");
-    EXPECT_THAT(again, HasSubstr(R"("dailyChallengePlayedDayIndexes":[60,61,62,63,64,65,79])"));
-    EXPECT_THAT(again, HasSubstr(R"("dailyChallengeCompletedDayIndexes":[60,61,62,63,64,65])"));
+    const DriveOutcome again =
+        StartAgain(folder, "--clock 2027-03-20T10:00:00Z", "until scene Menu\nrecord\n");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_THAT(again.output, HasSubstr(R"("dailyChallengePlayedDayIndexes":[60,61,62,63,64,65,79])"));
+    EXPECT_THAT(again.output, HasSubstr(R"("dailyChallengeCompletedDayIndexes":[60,61,62,63,64,65])"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "events/island_quest/island_quest_manager.h"
 #include "level/level_fixture.h"
 #include "platform/storage/data_folder.h"
-#include "support/start_again.h"
+#include "support/drive_process.h"
 
 namespace Systems {
 namespace {
@@ -207,11 +207,13 @@ TEST_F(IslandQuestJourney, TheGameClosedInARunKeepsItAndShowsNoMoveAgain) {
     EXPECT_EQ(Saved().streak, 3);
     Close();
 
-    const std::string again =
-        StartAgain(folder, "", "until scene Menu\\nwait 2\\ntap IslandQuest\\nwait 4\\nrecord\\nscreen");
-    EXPECT_THAT(again, HasSubstr(R"("isStarted":true,"isFailed":false,"streak":3)"));
-    EXPECT_THAT(again, HasSubstr(R"("text":"3/8")"));
-    EXPECT_THAT(again, Not(HasSubstr("Tap to continue"))) << "A win is not animated again after a new start";
+    const DriveOutcome again =
+        StartAgain(folder, "", "until scene Menu\nwait 2\ntap IslandQuest\nwait 4\nrecord\nscreen\n");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_THAT(again.output, HasSubstr(R"("isStarted":true,"isFailed":false,"streak":3)"));
+    EXPECT_THAT(again.output, HasSubstr(R"("text":"3/8")"));
+    EXPECT_THAT(again.output, Not(HasSubstr("Tap to continue")))
+        << "A win is not animated again after a new start";
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The leaderboard page and the league, by tapping.
 #include "core/navigation/navigation_controller.h"
 #include "core/record/player_data_state.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
+#include "kit/theme.h"
 #include "level/records/play_mode_manager.h"
 #include "platform/online/online.h"
 #include "social/boards/leaderboard_base.h"
 #include "social/boards/leaderboard_manager.h"
 #include "social/boards/leaderboard_ui_manager.h"
+#include "social/boards/leaderboard_views.h"
 #include "social/league/league_activate_manager.h"
 #include "social/league/league_leaderboard_manager.h"
 #include "social/league/league_rounds.h"
@@ -56,6 +59,26 @@ TEST_F(BoardScreens, AFullBoardPinsTheOwnRowAndJumps) {
     EXPECT_FALSE(Shows("rival 150") || Shows("+100")) << "an empty board keeps nothing of the last one";
     LeaderboardManager::WriteLeaderBoardEntryForLevel(5);
     UntilText(UserInfo::GetPlayerName());
+}
+
+TEST_F(BoardScreens, TheNamesOfPassHoldersAreGoldenAndTheOwnTurnsSoOnThePurchase) {
+    StartInMenu({.record = R"({"level":40})"});
+    PutRivals(4);
+    OpenBoards();
+    const auto nameStyle = [](std::string_view row) {
+        return Scenes::Current().Find(row)->GetInChildren<LeaderboardPlayerView>()->row.name->GetStyle();
+    };
+    EXPECT_EQ(nameStyle("OwnRow"), Kit::StyleOn(Kit::kGreen));
+    UntilText("rival 4");
+    const auto golden =
+        std::ranges::count_if(Scenes::Current().GetAllInChildren<LeaderboardPlayerView>(),
+                              [](const auto& view) { return view->row.name->GetStyle() == Kit::kGolden; });
+    EXPECT_EQ(golden, 1) << "rival 4 alone bought the pass";
+
+    Player().seasonalPassIAPActivation = true;
+    SeasonalPassManager::Instance()->ActivatePurchaseDone();
+    Step();
+    EXPECT_EQ(nameStyle("OwnRow"), Kit::kGolden);
 }
 
 TEST_F(BoardScreens, ABoardHoldsStillWhileReadAndCatchesUpOnceLeft) {

@@ -3,6 +3,7 @@
 #include "core/navigation/navigation_controller.h"
 #include "core/record/player_data_state.h"
 #include "engine/base/log.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
 #include "social/boards/leaderboard_manager.h"
 #include "social/boards/team_leaderboard_manager.h"
 #include "social/records/leaderboard_entry.h"
@@ -90,7 +91,9 @@ void LeaderboardUIManager::OnOwnerViewSelected() {
 void PlayerLeaderboardUIManager::RegisterEvents() {
     LeaderboardUIManager::RegisterEvents();
     LeaderboardManager::OnLeaderboardUpdated.Subscribe(*this, [this] { OnBoardUpdated(); });
-    // PENDING(SeasonalPassManager): ActivatePurchaseDone.Subscribe(*this, [this] { SetView(); })
+    if (SeasonalPassManager* pass = SeasonalPassManager::Instance()) {
+        pass->ActivatePurchaseDone.Subscribe(*this, [this] { SetView(); });  // The own name turns golden.
+    }
     UserInfo::PlayerNameChanged.Subscribe(
         *this, [this](const std::string& name) { ownerLeaderboardView->SetDisplayName(name); });
 }

@@ -1,10 +1,13 @@
-// The driver's program in a process of its own, taking one command at a time: a second device for a journey.
+// The driver's program run as a process of its own on one player's folder, as an outside script runs it: all
+// its commands at once, or one at a time as a second device.
 #pragma once
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -14,11 +17,50 @@
 #include <unistd.h>
 
 #include "engine/base/json.h"
+#include "engine/content/catalogue.h"
+#include "platform/storage/files.h"
 
+namespace Systems {
+
+struct DriveOutcome {
+    int status;
+    std::string output;  // The answers, and the log lines.
+};
+
+inline std::filesystem::path DriveProgram() {
+    return Engine::Catalogue::DefaultFolder().parent_path() / "stackmoor-drive";
+}
+
+// Runs the commands of `script`, one a line, until their end closes the game.
+inline DriveOutcome RunDrive(const std::filesystem::path& folder, std::string_view options,
+                             std::string_view script) {
+    const std::filesystem::path commands = folder.string() + ".commands";
+    Platform::WriteFileAtomically(commands, script);
+    const std::string command = fmt::format("'{}' --data '{}' {} < '{}' 2>&1", DriveProgram().string(),
+                                            folder.string(), options, commands.string());
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
+    const int status = pclose(pipe);
+    std::filesystem::remove(commands);
+    return {WEXITSTATUS(status), output};
+}
+
+// The game started again on a copy of a test's data folder. The test's own process keeps its claim on the
+// folder, so the copy is what closing the game left.
+inline DriveOutcome StartAgain(const std::filesystem::path& folder, std::string_view options,
+                               std::string_view script) {
+    const std::filesystem::path copy = folder.parent_path() / "again";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+    return RunDrive(copy, options, script);
+}
+
+// A second device: the driver taking one command at a time.
 class DriverProcess {
 public:
     explicit DriverProcess(std::vector<std::string> options) {
-        const auto program = std::filesystem::canonical("/proc/self/exe").replace_filename("stackmoor-drive");
+        const std::filesystem::path program = DriveProgram();
         options.insert(options.begin(), "stackmoor-drive");
         std::vector<char*> arguments;
         for (std::string& option : options) arguments.push_back(option.data());
@@ -81,3 +123,5 @@ private:
     int _commands = -1;
     int _answers = -1;
 };
+
+}  // namespace Systems
