@@ -90,5 +90,15 @@ TEST(Font, AGlyphsFieldIsHalfOnItsEdgeAndFallsEvenly) {
     EXPECT_GT(valueAt(Font::kCapHeight / 2), 0.7f);
 }
 
+// Names and chat mix the game's letters with other alphabets and emoji: each is drawn by a face that has it.
+TEST(Font, EveryLetterOfANameIsDrawnAndNoneAsABlankBox) {
+    for (const std::u32string_view letter :
+         {U"A", U"\u0416", U"\u732B", U"\u0639", U"\U0001F600", U"\U0001F389", U"\U0001F44D"}) {
+        const Font::ShapedGlyph glyph = Font::Shape(letter).at(0);
+        EXPECT_NE(glyph.id.index, 0) << EncodeUtf8(letter) << " has no glyph";
+        EXPECT_NE(Font::Picture(glyph.id).page, nullptr) << EncodeUtf8(letter) << " is blank";
+    }
+}
+
 }  // namespace
 }  // namespace Engine

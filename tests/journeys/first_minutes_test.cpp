@@ -1,20 +1,17 @@
 // A new player's first minutes, by pointer alone: consent, the first-play tutorial, a won level, its rewards
 // flying into the menu, the first task, a lost level continued with coins and given up, and a restart that
 // keeps it all.
-#include <cstdio>
 #include <cstdlib>
-
-#include <sys/wait.h>
 
 #include "drive/auto_player.h"
 #include "drive/heap_sight.h"
-#include "engine/content/catalogue.h"
 #include "level/hud/level_timer_ui.h"
 #include "level/records/level_data.h"
 #include "level/state/game_manager.h"
 #include "meta/maps/meta_map_spawner.h"
 #include "meta/menu_test.h"
 #include "platform/storage/data_folder.h"
+#include "support/drive_process.h"
 
 namespace Systems {
 namespace {
@@ -70,18 +67,6 @@ protected:
     const std::filesystem::path folder = DataFolder::File("player");
     int shots = 0;
 };
-
-// The driver's program on the same folder, as the player starting the game again.
-std::string StartAgain(const std::filesystem::path& folder, std::string_view script) {
-    const auto program = Catalogue::DefaultFolder().parent_path() / "stackmoor-drive";
-    const std::string command =
-        fmt::format("printf '{}' | '{}' --data '{}' 2>/dev/null", script, program.string(), folder.string());
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
-    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
-    return output;
-}
 
 TEST_F(FirstMinutes, FromTheConsentToARestartThatKeepsEverything) {
     Start({.data = folder.string()});
@@ -151,16 +136,14 @@ TEST_F(FirstMinutes, FromTheConsentToARestartThatKeepsEverything) {
     const PlayerDataState kept = Player();
     Close();
 
-    // This process keeps its claim on the folder, so the game starts again on a copy of what closing left.
-    const std::filesystem::path copy = folder.parent_path() / "again";
-    std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
-    const std::string again = StartAgain(copy, "until scene Menu\\nrecord\\nscreen");
-    EXPECT_THAT(again, HasSubstr(fmt::format(R"("level":{})", kept.level)));
-    EXPECT_THAT(again, HasSubstr(fmt::format(R"("coin":{})", kept.coin)));
-    EXPECT_THAT(again, HasSubstr(fmt::format(R"("star":{})", kept.star)));
-    EXPECT_THAT(again, HasSubstr(fmt::format(R"("life":{})", kept.life)));
-    EXPECT_THAT(again, HasSubstr(R"("isTutorialCompleted":true)"));
-    EXPECT_THAT(again, HasSubstr(R"("scene":"Menu")")) << "No consent or tutorial a second time";
+    const DriveOutcome again = StartAgain(folder, "", "until scene Menu\nrecord\nscreen\n");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_THAT(again.output, HasSubstr(fmt::format(R"("level":{})", kept.level)));
+    EXPECT_THAT(again.output, HasSubstr(fmt::format(R"("coin":{})", kept.coin)));
+    EXPECT_THAT(again.output, HasSubstr(fmt::format(R"("star":{})", kept.star)));
+    EXPECT_THAT(again.output, HasSubstr(fmt::format(R"("life":{})", kept.life)));
+    EXPECT_THAT(again.output, HasSubstr(R"("isTutorialCompleted":true)"));
+    EXPECT_THAT(again.output, HasSubstr(R"("scene":"Menu")")) << "No consent or tutorial a second time";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/splash/splash_checks.h"
 #include "engine/content/catalogue.h"
@@ -9,6 +12,7 @@
 #include "platform/device/settings.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
+#include "support/drive_process.h"
 #include "support/game_test.h"
 
 namespace Systems {
@@ -38,6 +42,12 @@ TEST_F(StartUp, GoesOnWithoutAConnection) {
     UntilScene("Menu");
 }
 
+TEST_F(StartUp, GoesOnWhenTheCurrentMapCannotBeLoaded) {
+    Start(
+        {.skipIntro = true, .config = R"({"MetaMapDictionaryNew": {"0": {"Index": 0, "Address": "gone"}}})"});
+    UntilScene("Menu");
+}
+
 TEST(AppVersion, IsComparedNumberByNumber) {
     const auto version = AppVersionChecker::ParseVersion;
     EXPECT_LT(version("1.9.10"), version("1.10.0"));
@@ -49,27 +59,36 @@ TEST(AppVersion, IsComparedNumberByNumber) {
 // Runs the driver's program on one player's folder, time after time.
 class Restart : public testing::Test {
 protected:
-    struct Outcome {
-        int status;
-        std::string output;
-    };
+    DriveOutcome Play(std::string_view options, std::string_view script) const {
+        return RunDrive(folder, options, script);
+    }
 
-    Outcome Play(std::string_view options, std::string_view script) const {
-        const auto program = Catalogue::DefaultFolder().parent_path() / "stackmoor-drive";
-        const std::string command = fmt::format("printf '{}' | '{}' --data '{}' {} 2>&1", script,
-                                                program.string(), folder.string(), options);
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string output;
-        for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
-        return {WEXITSTATUS(pclose(pipe)), output};
+    // Starts the driver on the folder with its input and output through pipes.
+    pid_t Spawn(int& input, int& output) const {
+        int toGame[2], fromGame[2];
+        if (pipe(toGame) != 0 || pipe(fromGame) != 0) return -1;
+        const pid_t game = fork();
+        if (game == 0) {
+            dup2(toGame[0], STDIN_FILENO);
+            dup2(fromGame[1], STDOUT_FILENO);
+            std::freopen("/dev/null", "w", stderr);
+            for (const int end : {toGame[0], toGame[1], fromGame[0], fromGame[1]}) close(end);
+            execl(DriveProgram().c_str(), "stackmoor-drive", "--data", folder.c_str(), nullptr);
+            _exit(127);
+        }
+        close(toGame[0]);
+        close(fromGame[1]);
+        input = toGame[1];
+        output = fromGame[0];
+        return game;
     }
 
     const std::filesystem::path folder = DataFolder::File("player");
 };
 
 TEST_F(Restart, KeepsTheConsentAndTheRecordAndSetsADamagedOneAside) {
-    EXPECT_EQ(Play(R"(--record '{"coin": 4321}')", "until text Accept\\nwait 1\\ntap Accept").status, 0);
-    const Outcome second = Play("", "until scene NewGameTutorial\\nrecord");
+    EXPECT_EQ(Play(R"(--record '{"coin": 4321}')", "until text Accept\nwait 1\ntap Accept").status, 0);
+    const DriveOutcome second = Play("", "until scene NewGameTutorial\nrecord");
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_THAT(second.output, HasSubstr(R"("coin":4321)"));
 
@@ -79,10 +98,46 @@ TEST_F(Restart, KeepsTheConsentAndTheRecordAndSetsADamagedOneAside) {
     EXPECT_EQ(ReadFile(folder / "player.save.damaged-1").data, cut);
 }
 
+// Each pause saves the record; the game is killed while it goes on pausing, a few answers in.
+TEST_F(Restart, AKillWhileSavingLeavesARecordThatLoads) {
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(Play(R"(--record '{"coin": 4321}')", "record").status, 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    constexpr int kRounds = 40;
+    constexpr int kAnswerTimeoutMs = 30'000;
+    for (int round = 0; round < kRounds; ++round) {
+        int input = -1, output = -1;
+        const pid_t game = Spawn(input, output);
+        ASSERT_GT(game, 0);
+        std::string script;
+        for (int i = 0; i < 200; ++i) script += "pause\nresume\n";
+        ASSERT_EQ(write(input, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+        // Every other answer is that of a pause, whose save has just been made.
+        for (int answers = 0; answers < 2 + round % 9;) {
+            pollfd answer{.fd = output, .events = POLLIN};
+            ASSERT_EQ(poll(&answer, 1, kAnswerTimeoutMs), 1) << "The game stopped answering";
+            char byte;
+            ASSERT_EQ(read(output, &byte, 1), 1);
+            answers += byte == '\n';
+        }
+        usleep(round * 37 % 1500);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        close(input);
+        close(output);
+
+        const DriveOutcome next = Play("", "record");
+        ASSERT_EQ(next.status, 0) << round << next.output;
+        ASSERT_THAT(next.output, HasSubstr(R"("coin":4321)")) << round;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            ASSERT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("damaged"))) << round;
+    }
+}
+
 TEST_F(Restart, TheSameSeedGivesTheSameRun) {
     const auto run = [&] {
         std::filesystem::remove_all(folder);
-        return Play("--level 1 --seed 7", "wait 3\\ntap 270 480\\nwait 1\\nscreen\\nrecord").output;
+        return Play("--level 1 --seed 7", "wait 3\ntap 270 480\nwait 1\nscreen\nrecord").output;
     };
     const std::string first = run();
     EXPECT_THAT(first, HasSubstr(R"("scene":"Game")"));
@@ -90,13 +145,13 @@ TEST_F(Restart, TheSameSeedGivesTheSameRun) {
 }
 
 TEST_F(Restart, AFailedCommandOrASecondCopyEndsWithAFailure) {
-    const Outcome failed = Play("", "tap Nothing\\nwait 1");
+    const DriveOutcome failed = Play("", "tap Nothing\nwait 1");
     EXPECT_EQ(failed.status, 1);
     EXPECT_THAT(failed.output,
                 testing::AllOf(HasSubstr(R"({"ok":false,"error")"), HasSubstr(R"({"ok":true})")));
 
     DataFolder::Open(folder);
-    const Outcome second = Play("", "");
+    const DriveOutcome second = Play("", "");
     EXPECT_EQ(second.status, 1);
     EXPECT_EQ(second.output, fmt::format("Stackmoor is already running on {}.\n", folder.string()));
 }

@@ -1,12 +1,17 @@
 // The leaderboard page and the league, by tapping.
+#include "core/navigation/navigation_controller.h"
 #include "core/record/player_data_state.h"
 #include "level/records/play_mode_manager.h"
 #include "platform/online/online.h"
 #include "social/boards/leaderboard_base.h"
 #include "social/boards/leaderboard_manager.h"
+#include "social/boards/leaderboard_ui_manager.h"
 #include "social/league/league_activate_manager.h"
 #include "social/league/league_leaderboard_manager.h"
+#include "social/league/league_rounds.h"
+#include "social/league/league_views.h"
 #include "social/records/leaderboard_entry.h"
+#include "social/records/team_info.h"
 #include "support/game_test.h"
 
 namespace Systems {
@@ -53,6 +58,54 @@ TEST_F(BoardScreens, AFullBoardPinsTheOwnRowAndJumps) {
     UntilText(UserInfo::GetPlayerName());
 }
 
+TEST_F(BoardScreens, ABoardHoldsStillWhileReadAndCatchesUpOnceLeft) {
+    StartInMenu({.record = R"({"level":6})"});
+    PutRivals(3);
+    OpenBoards();
+    Online::WriteDatabase("default", "leaderboard/new",
+                          LeaderboardEntry({.playerName = "newcomer"}, 99, "new", {}, 0).ToDictionary());
+    Wait(1);
+    EXPECT_TRUE(Shows("rival 3") && !Shows("newcomer"));
+    Tap("Home");
+    Wait(1);
+    Tap("Ranks");
+    Wait(1);
+    EXPECT_TRUE(Shows("newcomer"));
+}
+
+TEST_F(BoardScreens, AnOwnTeamBelowATeamBoardIsPinnedWithoutAMedal) {
+    StartInMenu({.record = R"({"level":30,"userInfo":{"teamID":"t000"}})"});
+    for (int i = 0; i <= 100; ++i) {
+        const std::string id = fmt::format("t{:03}", i);
+        Online::WriteDatabase(
+            "teams", "teams/" + id,
+            TeamInfo(id, fmt::format("team {}", i), "", 0, i, "1", "owner", "").ToDictionary());
+    }
+    for (const char* id : {"a", "b"}) {
+        Online::WriteDatabase("teams",
+                              fmt::format("team_leaderboard_local/{}/{}", UserInfo::GetCountryCode(), id),
+                              TeamLocalLeaderboardEntry(id, id, "2", 50, 3).ToDictionary());
+    }
+    OpenBoards();
+    Tap("TeamsTab");
+    const BoardRow& own = FindComponent<TeamLeaderboardUIManager>(Hidden::Include)->ownerLeaderboardView->row;
+    for (const auto& [tab, rank] : {std::pair{"Global", "+100"}, {"Local", "+2"}}) {
+        Tap(tab);
+        Wait(1);
+        EXPECT_EQ(own.rank->GetText(), rank);
+        EXPECT_FALSE(own.medal->IsEnabled()) << tab;
+        EXPECT_TRUE(Shows("team 0")) << tab;
+    }
+}
+
+TEST_F(BoardScreens, LockedTeamBoardsLeadToTheTeamsPage) {
+    StartInMenu({.record = R"({"level":12})"});
+    OpenBoards();
+    Tap("TeamsTab");
+    Wait(1);
+    EXPECT_EQ(NavigationController::CurrentPanel, MenuPage::kTeams);
+}
+
 TEST_F(BoardScreens, TheStandAloneListFollowsThePlayerOutOfTheTop) {
     StartInMenu({.record = R"({"level":16})"});
     PutRivals(3);
@@ -68,11 +121,73 @@ TEST_F(BoardScreens, TheStandAloneListFollowsThePlayerOutOfTheTop) {
     EXPECT_EQ(board.playerCell->row.name->GetText(), UserInfo::GetPlayerName());
 }
 
+TEST_F(BoardScreens, TheLeagueBoardShowsMedalsPrizesAndTheOutsider) {
+    StartInMenu({.config = R"({"LeagueRewards": {"3": {"type": "coin", "amount": 800},
+                                                  "21": {"type": "hint", "amount": 1}}})"});
+    for (int place = 1; place <= 20; ++place) {
+        const std::string id = fmt::format("r{:02}", place);
+        Online::WriteDatabase(
+            "default", "league_events_leaderboard/" + id,
+            LeagueLeaderboardEntry(fmt::format("rival {}", place), id, 100 - place).ToDictionary());
+    }
+    Command("league start");
+    UntilText("Rank: +20");
+    Tap("LeagueRank");
+    UntilText("rival 8");
+
+    const auto panel = FindComponent<LeagueLeaderboardPanel>(Hidden::Include);
+    std::map<std::string, Ref<LeagueLeaderboardCell>> cells;
+    for (const auto& cell : panel->object.GetAllInChildren<LeagueLeaderboardCell>(Hidden::Skip))
+        cells[cell->row.rank->GetText()] = cell;
+    EXPECT_TRUE(cells.at("3")->row.medal->IsEnabled());
+    EXPECT_EQ(cells.at("3")->reward->Amount, 800);
+    EXPECT_FALSE(cells.at("20")->row.medal->IsEnabled());
+    EXPECT_FALSE(cells.at("20")->reward->object.IsActive());
+    EXPECT_EQ(panel->ownRow->row.rank->GetText(), "+20");
+    EXPECT_EQ(panel->ownRow->reward->Type, "hint");
+}
+
+TEST_F(BoardScreens, ALeagueBoardOpenedOfflineFillsOnceTheConnectionIsBack) {
+    StartInMenu();
+    Command("online off");
+    Wait(2);
+    Command("league start");
+    Tap("LeagueRank");
+    UntilText("You are offline.");
+    Command("online on");
+    UntilText("No scores yet.");
+    EXPECT_FALSE(Shows("You are offline."));
+    EXPECT_EQ(FindComponent<LeagueLeaderboardPanel>(Hidden::Include)->ownRow->row.rank->GetText(), "+20");
+}
+
+TEST_F(BoardScreens, RoundsUpTo600ComeFromTheOneRoundFile) {
+    StartInMenu();
+    std::vector<int> loaded;
+    const Owner listener;
+    RoundAddressableLoader::OnRoundDataLoaded.Subscribe(
+        listener, [&](const std::string& text) { loaded.push_back(Json::Parse(text).AsObject().size()); });
+    for (const int round : {1, 600, 601}) RoundAddressableLoader::LoadRound(round);
+    Wait(1);
+    EXPECT_THAT(loaded, testing::ElementsAre(600, 600));
+}
+
+TEST(LeagueEntries, ReadTheirRecordsLeniently) {
+    const auto read = [](const char* record) -> std::optional<LeagueLeaderboardEntry> {
+        LeagueLeaderboardEntry entry;
+        if (!entry.SetValidatedData({"r", Json::Parse(record)})) return std::nullopt;
+        return entry;
+    };
+    EXPECT_EQ(read(R"({"User_ID":"r","User_Name":"A","LeagueScore":"lots","TimeStamp":5})")->OrderValue, 0);
+    EXPECT_FALSE(read(R"({"User_ID":"r","User_Name":"A","LeagueScore":"lots","TimeStamp":5})")->IsRealUser);
+    EXPECT_TRUE(read(R"({"User_ID":"r","User_Name":"A","LeagueScore":4,"TimeStamp":5,"IsRealUser":true})")
+                    ->IsRealUser);
+    EXPECT_FALSE(read(R"({"User_ID":"r","User_Name":"A","LeagueScore":4})"));
+    EXPECT_FALSE(read("null"));
+}
+
 TEST_F(BoardScreens, AWonRoundReachesTheLeagueBoardAndLevelPlayEndsTheLeague) {
     StartInMenu();
-    Player().isLeagueActive = true;
-    PlayModeManager::UpdatePlayMode(PlayModeManager::PlayMode::Round);
-    LeagueActivateManager::OnLeagueStarted();
+    Command("league start");
     UntilText("Rank: +20");
     Tap("LeagueRank");
     UntilText("+20");
@@ -89,8 +204,15 @@ TEST_F(BoardScreens, AWonRoundReachesTheLeagueBoardAndLevelPlayEndsTheLeague) {
     EXPECT_EQ(Player().level, 1);
     Scenes::Load("Menu");
     UntilText("Rank: 2");
+    Until([this] { return FindTappable("LeagueRank").has_value(); }, "the fly-ins");
+    Tap("LeagueRank");
+    Wait(1);
+    const auto own = FindComponent<LeagueLeaderboardPanel>(Hidden::Include)->ownRow;
+    EXPECT_EQ(own->row.rank->GetText(), "2");
+    EXPECT_EQ(own->reward->Amount, LeagueRewardManager::LeagueRewards.at(2).amount);
+    Tap("close");
 
-    PlayModeManager::UpdatePlayMode(PlayModeManager::PlayMode::Level);
+    Command("league end");
     Scenes::Load("Menu");
     UntilText("League Over");
     EXPECT_FALSE(Player().isLeagueActive);

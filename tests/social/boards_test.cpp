@@ -1,10 +1,12 @@
 // The boards and the team records behind them, against the embedded backend.
 #include "core/record/data_manager.h"
+#include "core/record/save_manager.h"
 #include "platform/online/online.h"
 #include "services/account/auth_manager.h"
 #include "services/account/player_updates.h"
 #include "social/boards/leaderboard_manager.h"
 #include "social/boards/team_leaderboard_manager.h"
+#include "social/league/league_leaderboard_manager.h"
 #include "social/records/leaderboard_entry.h"
 #include "social/teams/team_queries.h"
 #include "social/teams/team_updates.h"
@@ -63,6 +65,61 @@ TEST_F(Boards, RankBestFirstDropBrokenRecordsAndEmptyAgain) {
     EXPECT_THAT(Ids(LeaderboardManager::GlobalPlayerTopRanks), ElementsAre("b", "a"));
     EXPECT_TRUE(Online::ReadDatabase("default", "local_leaderboard").IsNull());
     EXPECT_TRUE(LeaderboardManager::RegionalPlayerTopRanks.empty());
+}
+
+TEST_F(Boards, EachWriteLeavesTheRecordsOfBothBoardsInShape) {
+    const auto both = [this](const char* field) {
+        const Json global = Online::ReadDatabase("default", "leaderboard/" + user + "/" + field);
+        EXPECT_EQ(
+            Online::ReadDatabase("default", fmt::format("local_leaderboard/{}/{}/{}", country, user, field)),
+            global);
+        return global;
+    };
+    LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(0);
+    Wait(1);
+    EXPECT_EQ(both("Level"), Json(19)) << "the last level completed";
+    EXPECT_TRUE(both("LeagueScore").IsNull());
+
+    LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(7);
+    Wait(1);
+    EXPECT_EQ(both("LeagueScore"), Json(7));
+    Player().seasonalPassIAPActivation = true;
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(20);
+    Wait(1);
+    EXPECT_TRUE(both("LeagueScore").IsNull()) << "a level write replaces the whole record";
+    EXPECT_EQ(both("Data"), Json::Object({{"GoldenPassActivation", true}}));
+
+    Command("online off");
+    Wait(2);
+    Command("events");
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(30);
+    LeagueLeaderboardManager::WriteLeagueLeaderboardEntry(5);
+    Command("online on");
+    Wait(2);
+    EXPECT_EQ(both("Level"), Json(20));
+    EXPECT_TRUE(Online::ReadDatabase("default", "league_events_leaderboard").IsNull());
+    EXPECT_THAT(Command("events").Dump(), testing::Not(testing::HasSubstr("failed"))) << "skipped, not tried";
+}
+
+TEST_F(Boards, AnAdoptedRecordIsWrittenWithItsLastCompletedLevel) {
+    PlayerDataState adopted = Player();
+    adopted.level = 40;
+    SaveManager::SetPlayerDataState(adopted);
+    Wait(1);
+    EXPECT_EQ(Online::ReadDatabase("default", "leaderboard/" + user + "/Level"), Json(39));
+}
+
+TEST_F(Boards, ASecondSignInKeepsOneListenerForEachBoard) {
+    int updates = 0;
+    const Owner listener;
+    LeaderboardManager::OnLeaderboardUpdated.Subscribe(listener, [&] { ++updates; });
+    LeaderboardManager::Instance()->RefreshAllScores();
+    LeaderboardManager::Instance()->RefreshAllScores();
+    Wait(1);
+    updates = 0;
+    Online::WriteDatabase("default", "leaderboard/x", LeaderboardEntry({}, 3, "x", {}, 0).ToDictionary());
+    Wait(1);
+    EXPECT_EQ(updates, 1);
 }
 
 TEST_F(Boards, AWinReachesTheTeamsOwnRegionAndTheBoardsOpenWithTeams) {
@@ -140,6 +197,29 @@ TEST_F(Boards, ATeamIsFollowedDespiteBadMembersAndOnlyWhileWanted) {
     Online::WriteDatabase("teams", "teams/t", {});
     Wait(1);
     EXPECT_FALSE(seen.back());
+}
+
+}  // namespace
+}  // namespace Systems
+
+namespace Systems {
+namespace {
+
+TEST(QueryParameters, ClampTheCountAndTheTimesAsTheyAreSet) {
+    struct Case {
+        int count;
+        int64_t endTime, interval;
+        int wantCount;
+        int64_t wantEnd, wantInterval;
+    };
+    for (const Case& c : {Case{250, -5, -1, 100, 0, -5}, Case{10, 3600, 7200, 10, 3600, 3600},
+                          Case{-3, 0, 7'257'600, 0, 0, 7'257'600}}) {
+        QueryParameters window;
+        window.UpdateRetrievalParams(c.count, c.endTime, c.interval);
+        EXPECT_EQ(window.ScoresToRetrieve(), c.wantCount);
+        EXPECT_EQ(window.EndTime(), c.wantEnd);
+        EXPECT_EQ(window.Interval(), c.wantInterval);
+    }
 }
 
 }  // namespace

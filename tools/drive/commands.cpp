@@ -20,6 +20,7 @@ const std::map<std::string_view, Json (*)(Driver&, Arguments)> kCommands = {
     {"frames", FramesCommand},
     {"heap", HeapCommand},
     {"key", KeyCommand},
+    {"league", LeagueCommand},
     {"monkey", MonkeyCommand},
     {"online", OnlineCommand},
     {"pause", PauseCommand},

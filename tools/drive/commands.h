@@ -53,6 +53,9 @@ Json FramesCommand(Driver& driver, Arguments arguments);
 Json RecordCommand(Driver& driver, Arguments arguments);
 Json ContentCommand(Driver& driver, Arguments arguments);
 
+// commands/league.cpp
+Json LeagueCommand(Driver& driver, Arguments arguments);
+
 // commands/services.cpp
 Json DbCommand(Driver& driver, Arguments arguments);
 Json EventsCommand(Driver& driver, Arguments arguments);

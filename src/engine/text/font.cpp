@@ -21,6 +21,8 @@ namespace {
 constexpr int kPixelsPerEm = 80;
 constexpr int kPageSize = 1024;
 constexpr int kShapingScale = 4096;
+// In the order they are asked for a letter: the game's own, then the wider alphabets, then emoji and symbols.
+constexpr std::array<std::string_view, 3> kFaces = {"fonts/main", "fonts/fallback", "fonts/symbols"};
 
 template <auto Release>
 struct Releaser {
@@ -42,13 +44,13 @@ struct Face {
 
 struct Typefaces {
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
-    std::array<Face, 2> faces;
+    std::array<Face, kFaces.size()> faces;
 
     Typefaces() {
         FT_Library opened = nullptr;
         if (FT_Init_FreeType(&opened) != 0) throw std::runtime_error("FreeType does not start");
         library.reset(opened);
-        faces = {Load("fonts/main"), Load("fonts/fallback")};
+        for (size_t face = 0; face < kFaces.size(); ++face) faces[face] = Load(kFaces[face]);
     }
 
     Face Load(std::string_view address) const {
@@ -72,8 +74,12 @@ const Face& FaceAt(uint16_t index) {
     return typefaces.faces[index];
 }
 
+// The first face that has the letter; when none has it, the main one draws its own blank box.
 uint16_t FaceFor(char32_t code) {
-    return !FaceAt(0).Has(code) && FaceAt(1).Has(code) ? 1 : 0;
+    for (uint16_t face = 0; face < kFaces.size(); ++face) {
+        if (FaceAt(face).Has(code)) return face;
+    }
+    return 0;
 }
 
 void ShapeRun(std::u32string_view characters, size_t begin, size_t end, std::vector<ShapedGlyph>& glyphs) {

@@ -1,4 +1,4 @@
-// The game's typeface, and a fallback for the letters it lacks. Lengths are in ems: 1 is the font size.
+// The game's typeface, and fallbacks for the letters it lacks. Lengths are in ems: 1 is the font size.
 #pragma once
 
 #include <cstdint>

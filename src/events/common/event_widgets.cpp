@@ -21,7 +21,7 @@ EventRibbon& AddEventRibbon(const SideButton& side) {
 
 Object& AddOfflineMarker(const SideButton& side) {
     Object& marker =
-        Kit::Icon(*side.button.face, Place::TopLeft({14, -14}, {76, 76}), "events/offline").object;
+        Kit::Icon(*side.button.face, Place::TopLeft({14, -14}, {76, 76}), "settings/offline").object;
     marker.name = "Offline";
     marker.SetActive(false);
     return marker;

@@ -99,9 +99,9 @@ void StreakFeaturePanel::OnBtnInfoClicked() {
     Hide();
 }
 
-// A developer's keys for trying the animations.
+// A developer's keys for trying the animations. A player's stray key must not change the streak.
 void StreakFeaturePanel::Update() {
-    if (!kIsDebugBuild) return;
+    if (!areDeveloperAidsOn) return;
     if (Input::WasKeyPressed(Key::Up)) {
         Streak::GainStreak();
     } else if (Input::WasKeyPressed(Key::Down)) {

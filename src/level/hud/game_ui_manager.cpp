@@ -6,6 +6,7 @@
 #include "core/panels/ui_manager.h"
 #include "core/record/save_manager.h"
 #include "economy/adverts/ad_manager.h"
+#include "events/island_quest/island_quest_manager.h"
 #include "events/streak/streak_feature_manager.h"
 #include "level/state/game_manager.h"
 #include "level/state/level_commands.h"
@@ -20,7 +21,7 @@ void GameUIManager::Start() {
 void GameUIManager::LeaveGameButton() {
     if (GameManager::GameType == GameType::Default) {
         StreakFeatureManager::RestartStreak();
-        // PENDING(IslandQuestManager): LoseIslandQuest()
+        IslandQuestManager::LoseIslandQuest();
     }
     SendQuitLevelEvent();
     SaveManager::SaveGameState();

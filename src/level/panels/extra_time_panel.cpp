@@ -6,6 +6,7 @@
 #include "economy/adverts/reward_manager.h"
 #include "economy/currencies/exchanger.h"
 #include "economy/rewards/booster_view.h"
+#include "events/island_quest/island_quest_manager.h"
 #include "events/streak/streak_feature_manager.h"
 #include "level/panels/leave_chains.h"
 #include "level/panels/panel_layouts.h"
@@ -93,7 +94,7 @@ bool ExtraTimePanel::ProcessExtraTime(bool isCoin) {
     // A daily challenge's loss took nothing from these two.
     if (GameManager::GameType == GameType::Default) {
         StreakFeatureManager::SetPrevStreak();
-        // PENDING(IslandQuestManager): SaveToStreak()
+        IslandQuestManager::SaveToStreak();
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "economy/adverts/reward_manager.h"
 #include "economy/currencies/level_currencies.h"
 #include "events/balloon_race/balloon_race_manager.h"
+#include "events/island_quest/island_quest_manager.h"
 #include "events/streak/streak_feature_manager.h"
 #include "level/hud/game_ui_manager.h"
 #include "level/panels/in_game_panel_manager.h"
@@ -55,7 +56,8 @@ Stakes LevelRewards(Leaving leaving) {
         stakes.push_back({SeasonalObjectManager::SeasonalObjectType(), season->SeasonalObjectValue()});
     }
     if (BalloonRaceManager::IsStartsEvent()) stakes.push_back({"balloon", 1});
-    // PENDING(IslandQuestManager): {"island-quest", GetCurrentStreak() + 1} while IsIslandQuestStarts()
+    if (IslandQuestManager::IsIslandQuestStarts())
+        stakes.push_back({"island-quest", IslandQuestManager::GetCurrentStreak() + 1});
     return stakes;
 }
 

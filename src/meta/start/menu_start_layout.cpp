@@ -50,7 +50,7 @@ void AddMenuStart(const MenuUi& menu) {
     managers.Add<MenuManager>().interactionBlocker = AddBlocker(menu.canvas, "MenuBlocker");
     auto& starter = managers.Add<MenuStarterManager>();
     starter.interactionBlocker = AddBlocker(menu.canvas, "MenuStarterBlocker");
-    starter.menuStarterOrder = {Animation, Tutorial, Popup, Chest, BonusBank, SpeedRush, IslandQuest};
+    starter.menuStarterOrder = {Animation, Tutorial, Popup, Chest, BonusBank, IslandQuest, SpeedRush};
     managers.Add<MenuStarterTutorialManager>();
     managers.Add<MenuStarterTutorialPopups>();
     managers.Add<MenuStarterPopupManager>();

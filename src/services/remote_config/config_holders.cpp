@@ -9,6 +9,9 @@
 #include "engine/base/json_fields.h"
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
+#include "events/island_quest/island_quest_manager.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
+#include "events/seasonal_treasure/seasonal_treasure_manager.h"
 #include "level/ending/new_pack.h"
 #include "level/panels/extra_time_manager.h"
 #include "meta/chests/chests.h"
@@ -54,19 +57,14 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::RewardInfoFromConfig: return Read(text, RewardInfoFromConfig::rewardConfigData);
         case ConfigKeys::StarChestData: return Read(text, StarChest::StarChestData);
         case ConfigKeys::ExtraTimeConfig: return Read(text, ExtraTimeManager::extraTimeItems);
-        case ConfigKeys::SeasonalPassConfig:
-            return;  // PENDING(SeasonalPassManager): return Read(text,
-                     // SeasonalPassManager::seasonalPassData);
-        case ConfigKeys::SeasonalTreasure:
-            return;  // PENDING(SeasonalTreasureManager): return Read(text,
-                     // SeasonalTreasureManager::seasonalTreasureData);
+        case ConfigKeys::SeasonalPassConfig: return Read(text, SeasonalPassManager::seasonalPassData);
+        case ConfigKeys::SeasonalTreasure: return Read(text, SeasonalTreasureManager::seasonalTreasureData);
         case ConfigKeys::DiscountConfig: return Read(text, DiscountDataConfig::DiscountDatas);
         case ConfigKeys::BalloonRace: return Read(text, BalloonRaceManager::balloonRaceData);
         case ConfigKeys::MetaItemsNew: return Read(text, MetaDataManager::MetaItemDict);
         case ConfigKeys::MetaMapDictionaryNew: return Read(text, MetaDataManager::MetaMapDict);
         case ConfigKeys::PrizeBarRewards: return Read(text, PrizeBar::PrizeBarRewards);
-        case ConfigKeys::IslandQuest:
-            return;  // PENDING(IslandQuestManager): return Read(text, IslandQuestManager::islandQuestData);
+        case ConfigKeys::IslandQuest: return Read(text, IslandQuestManager::islandQuestData);
         case ConfigKeys::VersionCheckAndroid: return AppVersionChecker::CheckLatestAppVersion(text);
         case ConfigKeys::VersionCheckiOS: return;
         case ConfigKeys::DailyChallenge02: return Read(text, DailyChallengeManager::dailyChallengeData);

@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kAtBottom = 0.03f;
 constexpr float kAtTop = 0.97f;
+constexpr float kJumpButtonSize = 96;
 
 Button& AddJumpButton(Object& parent, Place place, const char* name, float angle) {
     auto& button = Kit::RoundButton(parent, place, Kit::Glyph("arrow"), Kit::kBlue);
@@ -94,7 +95,7 @@ void JumpButtons::JumpToLast() {
     if (scrollRect->CellCount() > 0) scrollRect->JumpToCell(scrollRect->CellCount() - 1);
 }
 
-BoardListParts AddBoardList(Object& parent, const Template& row) {
+BoardListParts AddBoardList(Object& parent, const Template& row, Object* jumpRow) {
     constexpr float kPinnedHeight = kBoardRowHeight + 50;
     Object& rows = Kit::Group(parent, Place::Fill({0, 0, 0, kPinnedHeight}), "Rows");
     auto& list = rows.AddChild("Board", Place::Fill())
@@ -102,8 +103,12 @@ BoardListParts AddBoardList(Object& parent, const Template& row) {
                          row, ListRows{.height = kBoardRowHeight, .spacing = 8, .padding = {24, 10, 24, 10}});
     auto& jumps = rows.Add<JumpButtons>();
     jumps.scrollRect = list;
-    jumps.topButton = AddJumpButton(rows, Place::Top({60, -66}, {104, 104}), "JumpToTop", 180);
-    jumps.bottomButton = AddJumpButton(rows, Place::Bottom({60, 66}, {104, 104}), "JumpToBottom", 0);
+    const Vec2 size(kJumpButtonSize);
+    Object& holder = jumpRow ? *jumpRow : rows;
+    const Place top = jumpRow ? Place::Left({size.x / 2, 0}, size) : Place::Top({60, -66}, size);
+    const Place bottom = jumpRow ? Place::Right({-size.x / 2, 0}, size) : Place::Bottom({60, 66}, size);
+    jumps.topButton = AddJumpButton(holder, top, "JumpToTop", 180);
+    jumps.bottomButton = AddJumpButton(holder, bottom, "JumpToBottom", 0);
 
     Object& ownRow = Kit::Group(parent, Place::BottomBand(kBoardRowHeight, 34, 24), "OwnRow");
     ownRow.AddChild("Shelf", Place::Fill({-24, -16, -24, -34})).Add<Image>(Kit::kShade);

@@ -50,11 +50,12 @@ private:
     void Show(float position);
 };
 
-// A list of board rows with its jump buttons, and below it the room for the pinned own row.
+// A list of board rows with its jump buttons, and below it the room for the pinned own row. The buttons stand
+// side by side in jumpRow where one is given, and over the list where not.
 struct BoardListParts {
     RecyclingList& list;
     Object& ownRow;
 };
-BoardListParts AddBoardList(Object& parent, const Template& row);
+BoardListParts AddBoardList(Object& parent, const Template& row, Object* jumpRow = nullptr);
 
 }  // namespace Systems

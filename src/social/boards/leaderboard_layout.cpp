@@ -12,7 +12,9 @@ constexpr float kSideTabsHeight = 130;
 template <class Manager>
 Manager& AddBoard(Object& page, auto addRow, std::string emptyWords) {
     Object& board = Kit::Group(page, Place::Fill({0, kSideTabsHeight, 0, 0}), "Board");
-    const BoardListParts parts = AddBoardList(board, {"BoardRow", addRow});
+    // Beside the Global and Local tabs, where they hide no row.
+    Object& jumps = Kit::Group(page, Place::TopRight({-116, -60}, {208, 116}), "Jumps");
+    const BoardListParts parts = AddBoardList(board, {"BoardRow", addRow}, &jumps);
     auto& manager = board.Add<Manager>();
     manager.scrollRect = parts.list;
     parts.ownRow.Add<Button>();
@@ -25,7 +27,7 @@ Manager& AddBoard(Object& page, auto addRow, std::string emptyWords) {
 TabPage& AddCategory(Object& page, Category category, LeaderboardUIManager& board) {
     auto& sides = page.Add<SinglePageTabber>();
     sides.tabPage = board.object;
-    sides.buttonContainers = AddTabButtons(page, Place::Top({0, -60}, {640, 116}), {"Global", "Local"});
+    sides.buttonContainers = AddTabButtons(page, Place::Top({0, -60}, {560, 116}), {"Global", "Local"});
     sides.defaultSprite = Kit::Skin("button", Kit::kNavy);
     sides.selectedSprite = Kit::Skin("button", Kit::kBlue);
     sides.matDefaultText = Kit::kOutlined;
@@ -58,12 +60,16 @@ void AddLeaderboardPage(const MenuUi& menu) {
         players, AddPlayerView, "Nobody is here yet.<br>Win a level and be the first!");
     tabber.initialPage = AddCategory(players, Category::Player, playerBoard);
     tabber.buttonToPanels.push_back({tabs[0], tabber.initialPage});
-    // PENDING(TeamLeaderboardUIManager): the same three steps for Category::Teams, with tabs[1]
+
+    Object& teams = AddCategoryPage(content, "TeamBoards");
+    auto& teamBoard = AddBoard<TeamLeaderboardUIManager>(teams, AddTeamView,
+                                                         "No teams yet.<br>Start one and lead the way!");
+    tabber.buttonToPanels.push_back({tabs[1], AddCategory(teams, Category::Teams, teamBoard)});
 
     auto& controller = content.Add<LeaderBoardUIController>();
     controller.tabber = tabber;
-    controller.offlineNotice =
-        AddNotice(content, "Offline", "social/podium", "You are offline.<br>Connect to see who is on top!");
+    controller.offlineNotice = AddNotice(content, "Offline", "settings/offline",
+                                         "You are offline.<br>Connect to see who is on top!");
 }
 
 }  // namespace Systems

@@ -27,10 +27,16 @@ DatabaseReference At(const std::string& path) {
     return FirebaseManager::PersistDBreference.Child(path);
 }
 
-Task<> WriteLevel(std::string path, int level, std::string operation) {
-    const Json record = LeaderboardEntry::Own(level).ToDictionary();
-    if (DBUtils::LogTaskCompletion(co_await At(path).Set(record).Settled(), operation)) co_return;
-    AnalyticsManager::LogError(operation + " failed.Country Code: " + UserInfo::GetCountryCode());
+// The board is named in the operation's log lines.
+Task<> WriteLevel(std::string path, int level, std::string operation, std::string board) {
+    try {
+        const Json record = LeaderboardEntry::Own(level).ToDictionary();
+        if (DBUtils::LogTaskCompletion(co_await At(path).Set(record).Settled(), operation)) co_return;
+        AnalyticsManager::LogError(operation + " failed.Country Code: " + UserInfo::GetCountryCode());
+    } catch (const std::exception& error) {
+        Log::Info("Exception occured during Write{}LeaderboardEntryForLevel. Message: {}", board,
+                  error.what());
+    }
 }
 
 Task<> WriteLeagueScore(std::string path, int score) {
@@ -71,8 +77,9 @@ void LeaderboardManager::RefreshGlobalScores() {
 
 void LeaderboardManager::RefreshRegionalScores(const std::string& countryCode) {
     if (countryCode.empty() || !FirebaseManager::PersistDBreference) {
+        // No other country's players stay, and the board waits for the country, not for players.
         localPlayerLBQuery.Unsubscribe();
-        return Publish(LeaderboardType::local, {});
+        return Publish(LeaderboardType::local, {}, false);
     }
     localPlayerLBQuery.Subscribe(At(local_leaderBoardPath).Child(countryCode), LevelPath,
                                  _parameters.ScoresToRetrieve(), [this](const Snapshot& top) {
@@ -81,9 +88,9 @@ void LeaderboardManager::RefreshRegionalScores(const std::string& countryCode) {
                                  });
 }
 
-void LeaderboardManager::Publish(LeaderboardType type, BoardList list) {
+void LeaderboardManager::Publish(LeaderboardType type, BoardList list, bool hasArrived) {
     (type == LeaderboardType::global ? GlobalPlayerTopRanks : RegionalPlayerTopRanks) = std::move(list);
-    _hasArrived[static_cast<int>(type)] = true;
+    _hasArrived[static_cast<int>(type)] = hasArrived;
     OnLeaderboardUpdated(type);
 }
 
@@ -103,8 +110,9 @@ void LeaderboardManager::WriteLeaderBoardEntryForLevel(int level) {
     if (!CanWriteToBoards()) return;
     const std::string user = UserInfo::GetUserID();
     const std::string country = UserInfo::GetCountryCode();
-    WriteLevel(GlobalPath(user), level, "global_player_leaderboard_update");
-    if (!country.empty()) WriteLevel(RegionalPath(country, user), level, "local_player_leaderboard_update");
+    WriteLevel(GlobalPath(user), level, "global_player_leaderboard_update", "Global");
+    if (!country.empty())
+        WriteLevel(RegionalPath(country, user), level, "local_player_leaderboard_update", "Local");
 }
 
 void LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(int score) {

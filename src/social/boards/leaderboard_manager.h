@@ -32,7 +32,7 @@ public:
 
 private:
     void Awake() override;
-    void Publish(LeaderboardType type, BoardList list);
+    void Publish(LeaderboardType type, BoardList list, bool hasArrived = true);
 
     QueryParameters _parameters;
     FirebaseQueryHandler globalPlayerLBQuery;

@@ -6,6 +6,8 @@
 #include "social/boards/leaderboard_manager.h"
 #include "social/boards/team_leaderboard_manager.h"
 #include "social/records/leaderboard_entry.h"
+#include "social/records/team_utils.h"
+#include "social/teams/teams_manager.h"
 
 namespace Systems {
 
@@ -37,6 +39,8 @@ void LeaderboardUIManager::RegisterEvents() {
     ConnectionStateManager::OnConnectionStateChanged.Subscribe(*this, [this](ConnectionState state) {
         if (state == ConnectionState::Online) Refresh();
     });
+    NavigationController::Instance()->scrollSnap->onPageCentred.Subscribe(
+        *this, [this](int page, int) { OnMenuPageCentred(page); });
 }
 
 void LeaderboardUIManager::UpdateEntries() {
@@ -46,6 +50,7 @@ void LeaderboardUIManager::UpdateEntries() {
 void LeaderboardUIManager::SetView() {
     const bool hasEntries = CheckIsLeaderboardInitialized();
     const bool hasArrived = _leaderBoardDataProvider->HasArrived(leaderboardType);
+    ++_viewNumber;
     _objLoading->SetActive(!hasEntries && !hasArrived);
     _objEmpty->SetActive(!hasEntries && hasArrived);
     ownerLeaderboardView->object.SetActive(false);
@@ -58,9 +63,18 @@ void LeaderboardUIManager::Refresh() {
     SetView();
 }
 
-void LeaderboardUIManager::OnBoardUpdated() {
+bool LeaderboardUIManager::IsBeingRead() const {
     const bool isInSight = NavigationController::Instance()->CurrentPanelIndex() == MenuPage::kLeaderboard;
-    if (!isInSight || scrollRect->CellCount() == 0) Refresh();
+    return isInSight && scrollRect->CellCount() > 0;
+}
+
+void LeaderboardUIManager::OnBoardUpdated() {
+    _isUpdateWaiting = IsBeingRead();
+    if (!_isUpdateWaiting) Refresh();
+}
+
+void LeaderboardUIManager::OnMenuPageCentred(int page) {
+    if (page != MenuPage::kLeaderboard && std::exchange(_isUpdateWaiting, false)) Refresh();
 }
 
 std::optional<int> LeaderboardUIManager::RankOf(const std::string& id) const {
@@ -97,6 +111,50 @@ void PlayerLeaderboardUIManager::UpdateOwnerView() {
         LeaderboardEntry::Own(LeaderboardEntry::OwnLevel(), Player().leagueProgression.scoreCurrent);
     ownerLeaderboardView->object.SetActive(true);
     ownerLeaderboardView->SetView(rank, own, true);
+}
+
+void TeamLeaderboardUIManager::RegisterEvents() {
+    LeaderboardUIManager::RegisterEvents();
+    TeamLeaderboardManager::Instance()->TeamsUpdated.Subscribe(*this, [this] { OnBoardUpdated(); });
+}
+
+bool TeamLeaderboardUIManager::CanOpenPanel() const {
+    return LeaderboardUIManager::CanOpenPanel() && TeamUtils::IsTeamOpen();
+}
+
+bool TeamLeaderboardUIManager::ShouldRedirect() const {
+    return !TeamUtils::IsTeamOpen();
+}
+
+void TeamLeaderboardUIManager::Redirect() {
+    NavigationController::Instance()->SelectPanel(MenuPage::kTeams);
+}
+
+void TeamLeaderboardUIManager::SetCell(Object& cell, int index) {
+    const LeaderboardEntryBase& team = *leaderboardEntries.at(index);
+    cell.Get<LeaderboardTeamView>()->SetView(index + 1, team, team.ID == UserInfo::GetTeamId());
+    // PENDING(OtherTeamInfoPanel, MyTeamInfoPanel): a tap on a row opens the dialog that leads to the team
+}
+
+void TeamLeaderboardUIManager::UpdateOwnerView() {
+    if (!UserInfo::GetTeamMembership()) return;
+    const std::string teamID = UserInfo::GetTeamId();
+    const std::optional<int> rank = RankOf(teamID);
+    if (!rank) {
+        ShowOwnTeamBelow(teamID, GetCellCount(), ViewNumber());
+        return;
+    }
+    ownerLeaderboardView->object.SetActive(true);
+    ownerLeaderboardView->SetView(*rank, *leaderboardEntries[*rank - 1], true);
+}
+
+Task<> TeamLeaderboardUIManager::ShowOwnTeamBelow(std::string teamID, int boardLength, int viewNumber) {
+    const Task<Snapshot> read = co_await TeamsManager::teamsRef.Child(teamID).Get().Settled();
+    TeamInfo team;
+    if (viewNumber != ViewNumber() || !read.Succeeded() || !team.SetValidatedData(read.Result())) co_return;
+    ownerLeaderboardView->object.SetActive(true);
+    ownerLeaderboardView->SetView(boardLength + 1, team, true);
+    ownerLeaderboardView->row.SetBeyond(boardLength);
 }
 
 void LeaderBoardCategoryUIController::Setup() {

@@ -39,18 +39,24 @@ protected:
     void UpdateEntries();
     void SetView();
     void Refresh();
-    // A list does not move under the eyes of a player who is reading it.
+    // A list does not move under the eyes of a player who is reading it: it changes once the player has left.
     void OnBoardUpdated();
     std::optional<int> RankOf(const std::string& id) const;
+    // Counts the views shown, so that a late answer can tell that it is out of date.
+    int ViewNumber() const { return _viewNumber; }
 
     LeaderboardType leaderboardType = LeaderboardType::global;
     BoardList leaderboardEntries;
 
 private:
     bool CheckIsLeaderboardInitialized() const { return !leaderboardEntries.empty(); }
+    bool IsBeingRead() const;
     void OnOwnerViewSelected();
+    void OnMenuPageCentred(int page);
 
     ILeaderboardDataProvider* _leaderBoardDataProvider = nullptr;  // It lasts for the run.
+    bool _isUpdateWaiting = false;
+    int _viewNumber = 0;
 };
 
 class PlayerLeaderboardUIManager : public LeaderboardUIManager {
@@ -61,6 +67,21 @@ private:
     void RegisterEvents() override;
     void Redirect() override;
     void UpdateOwnerView() override;
+};
+
+// Opens once teams do, and sends a player to the teams page until then.
+class TeamLeaderboardUIManager : public LeaderboardUIManager {
+public:
+    void SetCell(Object& cell, int index) override;
+
+private:
+    void RegisterEvents() override;
+    bool CanOpenPanel() const override;
+    bool ShouldRedirect() const override;
+    void Redirect() override;
+    void UpdateOwnerView() override;
+    // An own team that is not on the board, from the teams database.
+    Task<> ShowOwnTeamBelow(std::string teamID, int boardLength, int viewNumber);
 };
 
 class LeaderBoardCategoryUIController : public TabPage {

@@ -1,6 +1,9 @@
 #include "social/boards/leaderboard_views.h"
 
+#include "core/common/game_constants.h"
+#include "engine/base/strings.h"
 #include "social/records/leaderboard_entry.h"
+#include "social/records/team_info.h"
 
 namespace Systems {
 
@@ -48,6 +51,26 @@ void LeaderboardPlayerView::SetGoldenPassName(bool status) {
     // PENDING(TxtSeasonalPassActivated): let it give row.name its golden look, in place of this style
     row.SetOwned(IsOwnedByPlayer);
     if (status) row.name->SetStyle(Kit::kGolden);
+}
+
+void LeaderboardTeamView::SetView(int rank, const LeaderboardEntryBase& entry, bool isOwnedByPlayer) {
+    LeaderboardViewBase::SetView(rank, entry, isOwnedByPlayer);
+    const auto& team = dynamic_cast<const TeamInfo&>(entry);
+    memberCount->SetText("{0}/{1}", team.TeamCapacity(), GameConstants::MAXTEAMCAPACITY);
+    memberCount->SetStyle(Kit::StyleOn(isOwnedByPlayer ? Kit::kGreen : Kit::kPaper));
+    badge->SetIndex(ParseInteger(team.TeamBadge).value_or(0));
+}
+
+LeaderboardTeamView& AddTeamView(Object& root) {
+    constexpr float kBadgeSize = 112;
+    auto& view = root.Add<LeaderboardTeamView>();
+    view.row = AddBoardRow(root, "icons/star", 300, 300);
+    view.badge = AddBadgeView(*view.row.card, Place::Left({230, 0}, {kBadgeSize, kBadgeSize}), 0);
+    view.row.name->object.SetPlace(Place::Fill({300, 24, 300, 66}));
+    view.memberCount = Kit::Body(*view.row.card, Place::BottomLeft({400, 50}, {200, 44}), "", 36)
+                           .Align(TextAlign::Left)
+                           .SingleLine();
+    return view;
 }
 
 LeaderboardPlayerView& AddPlayerView(Object& root) {

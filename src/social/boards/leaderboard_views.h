@@ -1,6 +1,7 @@
 // The rows that show board entries.
 #pragma once
 
+#include "meta/rename/badge_view.h"
 #include "social/boards/board_pieces.h"
 #include "social/records/leaderboard_entry_base.h"
 
@@ -43,6 +44,17 @@ public:
     void SetGoldenPassName(bool status);
 };
 
+// A team on the team board, with its badge and how many it has of the members it may have.
+class LeaderboardTeamView : public LeaderboardViewBase {
+public:
+    Ref<BadgeView> badge;
+    Ref<Text> memberCount;
+
+    void SetView(int rank, const LeaderboardEntryBase& entry, bool isOwnedByPlayer) override;
+    Vec3 GetPosition() const override { return badge->object.Position(); }
+};
+
 LeaderboardPlayerView& AddPlayerView(Object& root);
+LeaderboardTeamView& AddTeamView(Object& root);
 
 }  // namespace Systems

@@ -1,6 +1,7 @@
 #include "social/league/league_layout.h"
 
 #include "core/panels/base_panel.h"
+#include "core/panels/ui_manager.h"
 #include "meta/start/menu_start_layout.h"
 #include "social/league/league_activate_manager.h"
 #include "social/league/league_views.h"
@@ -15,7 +16,10 @@ void NoticeLayout(Object& root, std::string title, std::string words) {
         Kit::Popup(root, {.title = std::move(title), .palette = Kit::kPurple, .closable = false});
     popup.Hero(kShield);
     popup.Message(std::move(words));
-    popup.MainButton("Continue").onClick.Subscribe(root, [&root] { Destroy(root); });
+    popup.MainButton("Continue").onClick.Subscribe(root, [&root] {
+        UIManager::ClickFeedback();
+        Destroy(root);
+    });
     PopupAnimation(popup.window);
 }
 
@@ -54,9 +58,12 @@ void BoardLayout(Object& root) {
 
     auto& panel = root.Add<LeagueLeaderboardPanel>();
     panel.exitButton = page.close;
-    panel.scrollRect = Kit::ScrollColumn(Kit::Well(page.content, Place::Fill({0, 330, 0, 200}), Kit::kShade),
-                                         Place::Fill(), 8)
-                           .view;
+    Image& well = Kit::Well(page.content, Place::Fill({0, 330, 0, 200}), Kit::kShade);
+    panel.scrollRect = Kit::ScrollColumn(well, Place::Fill(), 8).view;
+    panel.emptyNotice =
+        AddNotice(well, "Empty", "social/podium", "No scores yet.<br>Win a round to lead the league!");
+    panel.offlineNotice =
+        AddNotice(well, "Offline", "settings/offline", "You are offline.<br>Connect to see the league!");
     panel.rowTemplate = {"LeagueRow", RowLayout};
     panel.ownRow = AddCell(ownRow);
     panel.ownRowButton = ownRow.Add<Button>();

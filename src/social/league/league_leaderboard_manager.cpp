@@ -13,6 +13,10 @@ namespace Systems {
 using namespace GameConstants;
 
 bool LeagueLeaderboardEntry::SetValidatedData(const Snapshot& record) {
+    if (!record.Exists()) {
+        Log::Info("Null DataSnapshot record in LeaderboardEntry.CreateLeaderboardEntryFromRecord.");
+        return false;
+    }
     if (!RecordField::HasAll(record, {UserIDPath, LeagueScorePath, TimestampPath, UsernamePath})) {
         Log::Error("Invalid record format in LeagueLeaderboardEntry.CreateLeaderboardEntryFromRecord.");
         return false;

@@ -1,5 +1,6 @@
 #include "social/league/league_views.h"
 
+#include "core/connection/connection_state_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/record/player_data_state.h"
 #include "level/records/play_mode_manager.h"
@@ -29,7 +30,11 @@ void LeagueLeaderboardCell::BindData(const LeagueLeaderboardCellData& cellData) 
 
 void LeagueLeaderboardPanel::Start() {
     League::OnDataUpdated.Subscribe(*this, &LeagueLeaderboardPanel::BuildRows);
-    exitButton->onClick.Subscribe(*this, [this] { object.SetActive(false); });
+    ConnectionStateManager::OnConnectionStateChanged.Subscribe(*this, [this] { BuildRows(); });
+    exitButton->onClick.Subscribe(*this, [this] {
+        UIManager::ClickFeedback();
+        object.SetActive(false);
+    });
     ownRowButton->onClick.Subscribe(*this, [this] {
         UIManager::ClickFeedback();
         scrollRect->FocusOn(_rows.at(_ownRowIndex)->object);
@@ -39,7 +44,9 @@ void LeagueLeaderboardPanel::Start() {
 
 void LeagueLeaderboardPanel::BuildRows() {
     const bool hasArrived = League::UserIndex != League::kNotArrived;
-    loadingIndicator->SetActive(!hasArrived);
+    const bool isOnline = ConnectionStateManager::IsOnline();
+    loadingIndicator->SetActive(!hasArrived && isOnline);
+    offlineNotice->SetActive(!hasArrived && !isOnline);
     ownRow->object.SetActive(hasArrived);
     ownRow->BindData({kPlaces + 1, Player().leagueProgression.scoreCurrent, UserInfo::GetPlayerName(), true});
     ownRowButton->SetInteractable(false);
@@ -56,6 +63,7 @@ void LeagueLeaderboardPanel::BuildRows() {
         _ownRowIndex = i;
     }
     for (int i = 0; i < std::ssize(_rows); ++i) _rows[i]->object.SetActive(i < count);
+    emptyNotice->SetActive(hasArrived && count == 0);
 }
 
 LeagueLeaderboardCell& LeagueLeaderboardPanel::GenerateCell(int index) {
@@ -93,6 +101,7 @@ void LeagueLeaderboardButton::ShowRank() {
 }
 
 void LeagueLeaderboardButton::OpenBoard() {
+    UIManager::ClickFeedback();
     if (!_popup) _popup = UIManager::Instance()->InstantiatePopup(popupTemplate);
     _popup->SetActive(true);
 }

@@ -29,6 +29,8 @@ public:
     Template rowTemplate;
     Ref<LeagueLeaderboardCell> ownRow;
     Ref<Object> loadingIndicator;
+    Ref<Object> emptyNotice;    // Shown while nobody has scored.
+    Ref<Object> offlineNotice;  // Shown in place of the loading indicator while there is no connection.
 
 private:
     void Start() override;

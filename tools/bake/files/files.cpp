@@ -37,6 +37,7 @@ void BakeFiles(Bakery& bakery) {
     }
     AddFont(bakery, "fonts/main", kMainFont);
     AddFont(bakery, "fonts/fallback", kFallbackFont);
+    AddFont(bakery, "fonts/symbols", kSymbolFont);
 }
 
 }  // namespace Bake
