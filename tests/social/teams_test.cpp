@@ -258,6 +258,30 @@ TEST_F(Chat, AHelpIsGivenOnceAndOnlyToARequestThatIsThere) {
     EXPECT_TRUE(Read("teams_messages/t/gone").IsNull());
 }
 
+TEST_F(Chat, TheServiceReadsAWholeChatOnceAndNothingWhenTheReadFails) {
+    NotificationTeamMessageData line;
+    line.Type = TeamMessage::NOTIFICATION_MESSAGE_TYPE;
+    line.TeamID = "t";
+    line.Text = "Mira joined the team!";
+    Online::WriteDatabase("teams", "teams_messages/t/a", line.ToDictionary());
+    PutRequest("b", "mate", 2);
+    Online::WriteDatabase("teams", "teams_messages/t/c", Json::Object({{"Message_Type", "poll"}}));
+    std::vector<TeamMessages> answers;
+    const auto answer = [&](const TeamMessages& messages) { answers.push_back(messages); };
+    auto& service = *TeamsManager::Instance();
+    Finish(service.GetTeamMessages("t", answer));
+    Finish(service.GetTeamMessages("none", answer));
+    Command("online off");
+    Finish(service.GetTeamMessages("t", answer));
+
+    ASSERT_EQ(answers.size(), 2u) << "a failed read gives no answer";
+    ASSERT_EQ(answers[0].size(), 2u) << "a kind that no one knows is left out";
+    EXPECT_EQ(answers[0][0]->Text, "Mira joined the team!");
+    ASSERT_EQ(answers[0][1]->Type, TeamMessage::HELP_MESSAGE_TYPE);
+    EXPECT_EQ(dynamic_cast<const HelpTeamMessageData&>(*answers[0][1]).CurrentHelpCount, 2);
+    EXPECT_TRUE(answers[1].empty());
+}
+
 TEST_F(Chat, HelpsBecomeExtraLivesUpToTheLimitAndAFailedReadKeepsTheRequest) {
     struct Case {
         int extraLives, counted, helps, expectedLives;

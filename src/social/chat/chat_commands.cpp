@@ -18,14 +18,6 @@ int64_t LocalTicksNow() {
     return Clock::Now().Ticks();
 }
 
-TeamMessages ReadList(const Snapshot& list) {
-    TeamMessages messages;
-    for (const Snapshot& child : list.Children()) {
-        if (auto message = TeamMessage::Read(child)) messages.push_back(std::move(message));
-    }
-    return messages;
-}
-
 }  // namespace
 
 SendMessageCommand::SendMessageCommand(std::string type, std::string teamId, std::string text)
@@ -148,7 +140,7 @@ Task<> GetTeamMessagesCommand::ReadOnce() {
 }
 
 void GetTeamMessagesCommand::Deliver(const Snapshot& list) const {
-    if (const auto callback = TeamMessagesCallback) callback(ReadList(list));
+    if (const auto callback = TeamMessagesCallback) callback(ReadTeamMessages(list));
 }
 
 void GetTeamMessagesCommand::ActivateValueListener() {

@@ -63,6 +63,14 @@ std::shared_ptr<TeamMessage> TeamMessage::Read(const Snapshot& record) {
     return message && message->FromRecord(record) ? message : nullptr;
 }
 
+TeamMessages ReadTeamMessages(const Snapshot& list) {
+    TeamMessages messages;
+    for (const Snapshot& child : list.Children()) {
+        if (auto message = TeamMessage::Read(child)) messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
 Json PlayerTeamMessageData::ToDictionary() const {
     Json record = TeamMessage::ToDictionary();
     record.Set(teams_messages_senderID_path, SenderID);

@@ -56,4 +56,7 @@ struct NotificationTeamMessageData : TeamMessage {};
 
 using TeamMessages = std::vector<std::shared_ptr<const TeamMessage>>;
 
+// The messages of a chat's node, in its order, leaving out what no kind can read.
+TeamMessages ReadTeamMessages(const Snapshot& list);
+
 }  // namespace Systems

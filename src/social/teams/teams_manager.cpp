@@ -134,6 +134,12 @@ Task<> TeamsManager::ListTeams(Answer<std::vector<TeamInfo>> success, Action fai
     success(teamsPagelist);
 }
 
+Task<> TeamsManager::GetTeamMessages(std::string teamId, Answer<TeamMessages> answer) {
+    const Task<Snapshot> read = co_await teamsMessagesRef.Child(teamId).Get().Settled();
+    if (DBUtils::LogTaskCompletion(read, "GetTeamMessages") && answer)
+        answer(ReadTeamMessages(read.Result()));
+}
+
 Task<> TeamsManager::SearchTeamsByName(std::string keyword, Answer<std::vector<TeamInfo>> answer,
                                        Action failed) {
     const auto found = co_await Run(SearchTeamCommand(keyword)).Settled();

@@ -57,6 +57,8 @@ public:
     // fails. A team of the player's own that is gone is the player's no more.
     Task<> GetTeamInfo(std::string teamId, Answer<std::optional<TeamInfo>> answer, Action failed = {});
     Task<> ListTeams(Answer<std::vector<TeamInfo>> success, Action failed);
+    // All of a team's chat, once, oldest key first; no answer when the read fails.
+    Task<> GetTeamMessages(std::string teamId, Answer<TeamMessages> answer);
     // The teams whose name begins with the keyword in any case; failed when the read fails.
     Task<> SearchTeamsByName(std::string keyword, Answer<std::vector<TeamInfo>> answer, Action failed = {});
     void UpdateTeamInfo(std::string teamId, int requiredLevel, std::optional<std::string> description,
