@@ -64,6 +64,7 @@ void LeaderboardTeamView::SetView(int rank, const LeaderboardEntryBase& entry, b
 
 LeaderboardTeamView& AddTeamView(Object& root) {
     constexpr float kBadgeSize = 112;
+    root.Add<Button>();  // A team's row leads to its page.
     auto& view = root.Add<LeaderboardTeamView>();
     view.row = AddBoardRow(root, "icons/star", 300, 300);
     view.badge = AddBadgeView(*view.row.card, Place::Left({230, 0}, {kBadgeSize, kBadgeSize}), 0);

@@ -1,4 +1,5 @@
-// Small popups beside a member's row. Removing members is switched off, so no screen opens the owner's.
+// Small popups beside a tapped row: a member's, or a team's on the team board. Removing members is switched
+// off, so no screen opens the owner's.
 #pragma once
 
 #include "core/panels/base_panel.h"
@@ -12,8 +13,12 @@ class TeamDialogPanel : public BasePanel {
 public:
     Ref<Object> baseContent;
 
-    void SetPosition(Vec3 position) const { baseContent->SetPosition(position); }
+    virtual void SetPosition(Vec3 position) const { baseContent->SetPosition(position); }
     void DeActivate() override;
+
+protected:
+    // The content pops out from where it stands, rather than the whole screen that catches taps around it.
+    void EnableAnimation() override { PopupAnimation(*baseContent); }
 };
 
 class OwnerTeamDialogPanel : public TeamDialogPanel {

@@ -345,6 +345,10 @@ Template MyTeamInfoSource() {
     return {"MyTeamInfoPanel", MyTeamInfoLayout};
 }
 
+Template OtherTeamInfoSource() {
+    return kOtherTeamInfo;
+}
+
 void AddTeamsPage(const MenuUi& menu) {
     Object& root = menu.pages.teams.AddChild("Teams");
     const auto page = Kit::Page(root, {.title = "Team", .closable = false});

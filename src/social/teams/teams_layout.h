@@ -9,7 +9,9 @@ namespace Systems {
 // Fills the Teams page of the menu.
 void AddTeamsPage(const MenuUi& menu);
 
-// The own team's page, as the chat opens it.
+// The team pages that other screens open: the own team's (from the chat and the team board), and another
+// team's with its join button (from the team board).
 Template MyTeamInfoSource();
+Template OtherTeamInfoSource();
 
 }  // namespace Systems
