@@ -6,6 +6,7 @@
 #include "engine/base/build.h"
 #include "engine/object/scenes.h"
 #include "events/streak/streak_feature_manager.h"
+#include "events/streak/streak_feature_panel.h"
 #include "events/streak/streak_layout.h"
 #include "level/level_fixture.h"
 #include "platform/storage/data_folder.h"
@@ -86,13 +87,19 @@ TEST_F(StreakJourney, ThePopupExplainsTheStreakOnceFromItsLevelAndTellsWhenItUnl
     TapWhenReady("Continue");
     UntilText("0/3");
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"+40", "x5"}));
+    const auto badgeIsLifted = [&] {
+        return FindComponent<StreakFeaturePanel>()->imgStreakIndicator->object.Get<Canvas>() != nullptr;
+    };
     for (const bool isDeveloper : {false, true}) {
         areDeveloperAidsOn = isDeveloper;
         PressKey("Up");
         Wait(0.5f);
         EXPECT_EQ(Player().streak, isDeveloper ? 1 : 0) << "the keys are a developer's";
     }
+    EXPECT_TRUE(badgeIsLifted()) << "the swelling badge is drawn over the popup's scenery";
     UntilText("1/3");
+    Wait(1);
+    EXPECT_FALSE(badgeIsLifted()) << "and back in its place once it has settled";
     TapWhenReady("info");
     UntilText("Win levels in a row");
     TapWhenReady("close");

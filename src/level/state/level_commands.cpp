@@ -102,8 +102,8 @@ void WinCommand::Execute() {
     if (kGameScene.IsCurrent()) SendWinLevelEvent();
     BeginRewards();
     CreditSeasonalObjects();
-    CreditCoins();
     RecordFlyIn(AnimationType::StarChest, 1);
+    CreditCoins();
     RecordFlyIn(AnimationType::LevelChest, 1);
     CreditGems();
     if (Player().level >= kFirstLevelWithKeys) {
