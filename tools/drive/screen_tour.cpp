@@ -44,7 +44,7 @@ void CollectHiddenPopups(Object& object, std::vector<Ref<Object>>& found) {
 std::set<std::string> Words(const Driver& driver) {
     std::set<std::string> words;
     for (const std::string& text : driver.Texts()) {
-        if (!text.empty() && std::ranges::none_of(text, [](char c) { return std::isdigit(c); }))
+        if (!text.empty() && std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; }))
             words.insert(text);
     }
     return words;

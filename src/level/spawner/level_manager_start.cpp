@@ -111,6 +111,11 @@ void LevelManager::GenerateEntry(const ObjectInfo& entry, size_t& nextPosition) 
         (entry.type == Role::kEventObject && !CheckEventObjectUsable(entry.name))) {
         return;
     }
+    // A late one is made in a routine, where a missing template could only be a fault.
+    if (!IsSpawnedAtOnce(entry.type) &&
+        !CollectableObjectBank::Instance()->GetCollectableObjectDict().contains(entry.name)) {
+        return AnalyticsManager::LogError(fmt::format("There is no object named '{}'. ", entry.name));
+    }
     for (int unit = 0; unit < entry.count; ++unit) {
         if (!IsSpawnedAtOnce(entry.type)) {
             _spawnDelayObjects.push_back(entry);
