@@ -23,7 +23,10 @@ constexpr int kGridRows = 6;
 constexpr Vec2 kCellSize{116, 88};
 constexpr float kBarWidth = 600;
 constexpr Kit::BackdropLook kCalendarLook{Color::Hex(0xFFC76B), Color::Hex(0xF0704C), Kit::Pattern::Dots};
-constexpr const char* kCalendarArt = "daily_challenge/calendar";
+// Today's page of the calendar, as the menu is built.
+std::string CalendarArt() {
+    return fmt::format("daily_challenge/calendar_{}", DailyChallengeManager::GetCurrentDate().Day());
+}
 constexpr const char* kWeekDayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 struct GiftLook {
@@ -107,7 +110,7 @@ void AddProgress(Object& paper, DailyChallengePanel& panel, float top) {
 void AddScenery(const Kit::PopupParts& popup) {
     Object& scenery = AddEventScenery(popup, kCalendarLook, 300);
     Kit::Rays(scenery, Place::Left({190, 0}, {700, 700}));
-    Kit::Bob(Kit::Icon(scenery, Place::Left({190, 0}, {270, 270}), kCalendarArt), 10, 3);
+    Kit::Bob(Kit::Icon(scenery, Place::Left({190, 0}, {270, 270}), CalendarArt()), 10, 3);
     Kit::Label(scenery, Place::Right({-250, 52}, {460, 100}), "A level a day", Kit::kHeadingSize,
                Kit::Outlined(Kit::kRed));
     Kit::Label(scenery, Place::Right({-250, -52}, {460, 110}), "Win days to open the gifts!", Kit::kBodySize,
@@ -164,7 +167,7 @@ void SelectBoosterLayout(Object& root, LevelDifficulty difficulty) {
 
     Object& scenery = AddEventScenery(popup, kCalendarLook, 330);
     Kit::Rays(scenery, Place::Centre({0, 0}, {760, 760}));
-    Kit::Bob(Kit::Icon(scenery, Place::Left({170, 0}, {260, 260}), kCalendarArt), 10, 3);
+    Kit::Bob(Kit::Icon(scenery, Place::Left({170, 0}, {260, 260}), CalendarArt()), 10, 3);
     Kit::Label(scenery, Place::Right({-230, 0}, {420, 220}), "Win the day's level to fill the calendar!",
                Kit::kBodySize, Kit::Outlined(Kit::kRed));
     if (difficulty != LevelDifficulty::EASY)
@@ -194,7 +197,7 @@ void AddDailyChallenge(const MenuUi& menu) {
     CalendarLayout(calendar, boosters);
 
     const SideButton side = menu.AddSideButton({.name = "DailyChallenge",
-                                                .art = kCalendarArt,
+                                                .art = CalendarArt(),
                                                 .side = Kit::Side::Left,
                                                 .unlockedLevel = EventUnlockLevel::kDailyChallenge,
                                                 .tutorial = MenuStarterTutorialType::DailyChallenge});
