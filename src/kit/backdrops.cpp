@@ -1,5 +1,6 @@
 #include "kit/backdrops.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "kit/motion.h"
 
@@ -39,7 +40,11 @@ Image& Backdrop(Parent parent, const BackdropLook& look) {
         case Pattern::Diamonds: AddTiles(backdrop, "ui/patterns/diamonds"); break;
         case Pattern::Stars: AddTiles(backdrop, "ui/patterns/stars"); break;
         case Pattern::Dots: AddTiles(backdrop, "ui/patterns/dots"); break;
-        case Pattern::Clouds: AddClouds(backdrop); break;
+        case Pattern::Clouds:
+            // Clouds drift past the edges, where they would show on the page beside this one.
+            backdrop.object.Add<Mask>();
+            AddClouds(backdrop);
+            break;
     }
     return backdrop;
 }

@@ -81,5 +81,39 @@ TEST_F(LevelCatalogue, ASoundOnlineCopyReplacesTheLevelUnlessItComesTooLate) {
     EXPECT_EQ(CurrentRecord(), 300);
 }
 
+TEST_F(LevelCatalogue, AnOnlineCopyThatCannotBePlayedGivesWayToTheShippedLevel) {
+    StartInMenu();
+    Until(ConnectionStateManager::IsOnline, "the connection");
+    constexpr const char* kHostile[] = {
+        R"([{"name": "no_such_toy", "count": 6, "type": "valid"}])",
+        R"([{"name": "cookie", "count": -6, "type": "valid"}])",
+        R"([{"name": "cookie", "count": 100000000, "type": "valid"}])",
+        R"([{"name": "cookie", "count": 2147483647, "type": "valid"},
+            {"name": "donut", "count": 2147483647, "type": "invalid"}])",
+    };
+    for (int level = 21; const char* objects : kHostile) {
+        Publish(level, fmt::format(R"({{"level": {}, "time": 1, "objects": {}}})", level, objects));
+        GoTo(level);
+        EXPECT_EQ(CurrentRecord(), level);
+        EXPECT_NE(LevelData::currentLevelInfo->time, 1) << objects;
+        ++level;
+    }
+    Publish(30, R"({"level": 30, "time": -5, "objects": [{"name": "cookie", "count": 3, "type": "valid"}]})");
+    GoTo(30);
+    EXPECT_GT(LevelData::currentLevelInfo->time, 0);
+}
+
+TEST_F(LevelCatalogue, AnOnlineCopyIsPlayedWithoutTheLateObjectsThatThisVersionLacks) {
+    StartInMenu();
+    Until(ConnectionStateManager::IsOnline, "the connection");
+    Publish(1, R"({"level": 1, "time": 60, "cardBatch": [1], "objects": [
+        {"name": "no_such_booster", "count": 2, "type": "booster"},
+        {"name": "cookie", "count": 3, "type": "valid"}]})");
+    GoTo(1);
+    Tap("Play");
+    UntilScene("Game");
+    EXPECT_EQ(Command("play")["result"].AsString(), "Win");
+}
+
 }  // namespace
 }  // namespace Systems

@@ -5,6 +5,7 @@
 #include "level/cards/level_goal_cards_data_manager.h"
 #include "level/hole/hexagon_manager.h"
 #include "level/level_fixture.h"
+#include "level/records/play_mode_manager.h"
 #include "level/state/combo.h"
 #include "platform/storage/preferences.h"
 
@@ -142,6 +143,20 @@ TEST_F(LevelRules, ALossFreezesTheHeapAndAWinAfterContinuingMovesOnAndIsSaved) {
     Wait(0.4f);
     EXPECT_LT(falling->object.Position().y, 6);
     EXPECT_EQ(Json::Parse(SaveManager::SecureFile().Read().data)["level"].AsInt(), 8);
+}
+
+// Before the configuration has chosen where levels come from, a win is only a state.
+TEST_F(LevelRules, AWinWithoutAPlayModeIsAnnouncedAndCreditsNothing) {
+    Enter(Heap(1, 0, 1), {.record = R"({"level": 7, "coin": 300, "star": 4})"});
+    std::vector<GameState> heard;
+    GameManager::OnGameStateChanged.Subscribe(App(), [&](GameState state) { heard.push_back(state); });
+    PlayModeManager::PlayModeState = PlayModeManager::PlayMode::None;
+    GameManager::UpdateGameState(GameState::Win);
+    EXPECT_EQ(GameManager::state, GameState::Win);
+    EXPECT_THAT(heard, ElementsAre(GameState::Win));
+    EXPECT_EQ(Player().level, 7);
+    EXPECT_EQ(Player().coin, 300);
+    EXPECT_EQ(Player().star, 4);
 }
 
 // With that many goal objects left, of which one is in flight as the time runs out.

@@ -2,6 +2,7 @@
 #include "core/record/data_manager.h"
 #include "economy/adverts/reward_manager.h"
 #include "engine/object/frame.h"
+#include "events/balloon_race/balloon_race_layout.h"
 #include "events/balloon_race/balloon_race_manager.h"
 #include "kit/kit.h"
 #include "meta/animation/reward_pop.h"
@@ -105,6 +106,28 @@ TEST_F(MenuWidgets, TheRaceButtonsAgeTheStageAndLiftThePlayerToItsTarget) {
     EXPECT_EQ(BalloonRaceManager::GetPlayerMoveCount(kPlayerRacer),
               BalloonRaceManager::GetCurrentStageTarget());
     EXPECT_TRUE(BalloonRaceManager::IsStageCompleted());
+}
+
+TEST_F(MenuWidgets, TheLeagueUpButtonShowsTheBadgeWhoseIndexWasTyped) {
+    Show([](Object& root) {
+        InputField& input = Kit::InputBox(root, Place::Centre({0, 200}, {400, 110}), "", 10);
+        Kit::TextButton(root, Place::Sized(300, 120), "LeagueUp")
+            .object.Add<BtnBalloonRaceLeagueUpTest>(input, Template{"LeagueUp", LeagueUpLayout});
+        input.Focus();
+    });
+    Type("3");
+    PressKey("Enter");
+    Tap("LeagueUp");
+    Wait(0.1f);
+    EXPECT_TRUE(Shows("Wood II"));
+}
+
+TEST(FrameCounter, ShowsTheFramesOfTheSecondThatEnded) {
+    areDeveloperAidsOn = true;
+    Text& label = Kit::Label(Scenes::Current().AddChild("Counter"), Place::Sized(200, 80), "");
+    label.object.Add<FrameCounter>(label);
+    for (int frame = 0; frame < 5; ++frame) Frame::Run(0.25f);
+    EXPECT_EQ(label.GetText(), "4fps");
 }
 
 TEST(Profiler, SumsUpTheFramesAfterItsWarmUp) {

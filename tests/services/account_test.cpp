@@ -146,5 +146,18 @@ TEST_F(Account, DeletionRemovesTheCopyEvenLongAfterTheSignIn) {
     EXPECT_TRUE(Online::ReadDatabase("players", copy).IsNull());
 }
 
+TEST_F(Account, DeletingAnAccountThatNeverLinkedRemovesNothingAndReportsNoFailure) {
+    Settle();
+    std::vector<std::string> lines;
+    Log::SetListener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    const std::string user = UserInfo::GetUserID();
+    AuthManager::Instance()->DeleteUserAsync();
+    Settle();
+    Log::SetListener(nullptr);
+    EXPECT_NE(UserInfo::GetUserID(), user);
+    EXPECT_THAT(lines, testing::Contains("User deleted successfully."));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("Failed to delete"))));
+}
+
 }  // namespace
 }  // namespace Systems

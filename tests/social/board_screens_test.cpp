@@ -1,11 +1,14 @@
 // The leaderboard page and the league, by tapping.
 #include "core/navigation/navigation_controller.h"
 #include "core/record/player_data_state.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
+#include "kit/theme.h"
 #include "level/records/play_mode_manager.h"
 #include "platform/online/online.h"
 #include "social/boards/leaderboard_base.h"
 #include "social/boards/leaderboard_manager.h"
 #include "social/boards/leaderboard_ui_manager.h"
+#include "social/boards/leaderboard_views.h"
 #include "social/league/league_activate_manager.h"
 #include "social/league/league_leaderboard_manager.h"
 #include "social/league/league_rounds.h"
@@ -58,6 +61,26 @@ TEST_F(BoardScreens, AFullBoardPinsTheOwnRowAndJumps) {
     UntilText(UserInfo::GetPlayerName());
 }
 
+TEST_F(BoardScreens, TheNamesOfPassHoldersAreGoldenAndTheOwnTurnsSoOnThePurchase) {
+    StartInMenu({.record = R"({"level":40})"});
+    PutRivals(4);
+    OpenBoards();
+    const auto nameStyle = [](std::string_view row) {
+        return Scenes::Current().Find(row)->GetInChildren<LeaderboardPlayerView>()->row.name->GetStyle();
+    };
+    EXPECT_EQ(nameStyle("OwnRow"), Kit::StyleOn(Kit::kGreen));
+    UntilText("rival 4");
+    const auto golden =
+        std::ranges::count_if(Scenes::Current().GetAllInChildren<LeaderboardPlayerView>(),
+                              [](const auto& view) { return view->row.name->GetStyle() == Kit::kGolden; });
+    EXPECT_EQ(golden, 1) << "rival 4 alone bought the pass";
+
+    Player().seasonalPassIAPActivation = true;
+    SeasonalPassManager::Instance()->ActivatePurchaseDone();
+    Step();
+    EXPECT_EQ(nameStyle("OwnRow"), Kit::kGolden);
+}
+
 TEST_F(BoardScreens, ABoardHoldsStillWhileReadAndCatchesUpOnceLeft) {
     StartInMenu({.record = R"({"level":6})"});
     PutRivals(3);
@@ -95,6 +118,108 @@ TEST_F(BoardScreens, AnOwnTeamBelowATeamBoardIsPinnedWithoutAMedal) {
         EXPECT_EQ(own.rank->GetText(), rank);
         EXPECT_FALSE(own.medal->IsEnabled()) << tab;
         EXPECT_TRUE(Shows("team 0")) << tab;
+    }
+}
+
+// The player owns "Larks"; "Owls" is another team.
+class TeamBoardScreens : public BoardScreens {
+protected:
+    static constexpr Vec2 kPlayersTab{140, 140};
+
+    void SetUp() override {
+        StartInMenu(
+            {.record =
+                 R"({"level":30,"userInfo":{"teamID":"larks","playerName":"Mira","playerNameChangeCount":1}})"});
+        PutTeam("larks", "Larks", UserInfo::GetUserID(), 20);
+        PutTeam("owls", "Owls", "otto", 10);
+        OpenBoards();
+        Tap("TeamsTab");
+        UntilText("Owls");
+    }
+    static void PutTeam(const std::string& id, const std::string& name, const std::string& owner, int score) {
+        TeamInfo team(id, name, "We sing at " + name + " o'clock.", 0, score, "2", owner, "NZ");
+        team.Users = {TeamsEntry(owner, owner == UserInfo::GetUserID() ? "Mira" : owner, 40, true)};
+        Online::WriteDatabase("teams", "teams/" + id, team.ToDictionary());
+    }
+    static TeamLeaderboardUIManager& Board() {
+        return *FindComponent<TeamLeaderboardUIManager>(Hidden::Include);
+    }
+    // The row in the list, and not the own team's pinned below it.
+    void TapRow(std::string_view id) {
+        for (const ScreenItem& item : TappableControls()) {
+            const auto* view = item.object->Get<LeaderboardTeamView>();
+            if (view && view->ID == id && item.object->name.starts_with("BoardRow"))
+                return Tap(item.tapPixel);
+        }
+        FailShowing(fmt::format("no row of {}", id));
+    }
+    // A tap on the team's row, and one on the dialog's button.
+    void ViewTeam(std::string_view id, std::string_view name) {
+        TapRow(id);
+        Wait(0.5f);
+        EXPECT_EQ(FindComponents<LeaderboardDialogPanel>(Hidden::Include).size(), 1) << name;
+        Tap("ViewTeam");
+        UntilText(fmt::format("We sing at {} o'clock.", name));
+        EXPECT_FALSE(Board().object.IsActive()) << "the board is hidden behind the team's page";
+    }
+};
+
+TEST_F(TeamBoardScreens, ATeamIsJoinedFromItsRowAndTheTeamsPageShowsIt) {
+    // The rows are bound afresh on every side shown; a tap still opens one dialog.
+    for (const char* side : {"Local", "Global", "Local", "Global"}) {
+        Tap(side);
+        Wait(0.2f);
+    }
+    UntilText("Owls");
+    ViewTeam("owls", "Owls");
+    Tap("JoinTeam");
+    UntilText("Switch Team?");
+    Tap("Yes");
+    UntilText("Mira joined the team!");
+    Wait(1);
+    EXPECT_EQ(NavigationController::CurrentPanel, MenuPage::kTeams);
+    EXPECT_EQ(UserInfo::GetTeamId(), "owls");
+    EXPECT_TRUE(Board().object.IsActive());
+    EXPECT_EQ(Board().ownerLeaderboardView->ID, "owls") << "the own row follows the new team";
+}
+
+TEST_F(TeamBoardScreens, TheOwnTeamsPageGivesTheBoardBackAndATapBesideADialogClosesIt) {
+    ViewTeam("larks", "Larks");
+    EXPECT_TRUE(Shows("Edit")) << "the own team's page, for its owner";
+    EXPECT_FALSE(Shows("Join"));
+    Tap("close");
+    Wait(0.5f);
+    EXPECT_TRUE(Board().object.IsActive());
+    EXPECT_TRUE(Shows("Owls"));
+
+    TapRow("owls");
+    Wait(0.5f);
+    Tap(kPlayersTab);
+    Wait(0.5f);
+    EXPECT_TRUE(FindComponents<LeaderboardDialogPanel>(Hidden::Include).empty());
+    EXPECT_TRUE(Shows("Owls")) << "the tap closed the dialog and did not reach the tab";
+}
+
+TEST_F(TeamBoardScreens, ADialogAtTheFootOfTheBoardStandsOverItsRow) {
+    for (int i = 0; i < 12; ++i) PutTeam(fmt::format("x{:02}", i), fmt::format("Team {}", i), "otto", -i);
+    Wait(1);
+    Tap("Local");  // A board that is being read holds still.
+    Tap("Global");
+    UntilText("Team 4");
+    std::vector<ScreenItem> rows;
+    for (const ScreenItem& item : TappableControls())
+        if (item.object->name.starts_with("BoardRow")) rows.push_back(item);
+    ASSERT_GE(rows.size(), 2);
+    std::ranges::sort(rows, {}, [](const ScreenItem& row) { return row.tapPixel.y; });
+    for (const ScreenItem* row : {&rows.front(), &rows.back()}) {
+        Tap(row->tapPixel);
+        Wait(0.5f);
+        const auto dialog = FindComponent<LeaderboardDialogPanel>();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->_bubbleAbove->IsActive(), row == &rows.back());
+        EXPECT_TRUE(FindTappable("ViewTeam")) << "the button goes with the bubble";
+        Tap(kPlayersTab);
+        Wait(0.5f);
     }
 }
 

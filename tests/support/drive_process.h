@@ -68,7 +68,9 @@ public:
 
         int commands[2];
         int answers[2];
-        if (pipe(commands) != 0 || pipe(answers) != 0 || (_id = fork()) < 0)
+        // Each process holds the ends of its own pipes only, or a second device would keep the first's input
+        // open.
+        if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0 || (_id = fork()) < 0)
             throw std::runtime_error("Cannot start a process");
         if (_id == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);

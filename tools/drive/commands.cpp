@@ -28,6 +28,7 @@ const std::map<std::string_view, Json (*)(Driver&, Arguments)> kCommands = {
     {"record", RecordCommand},
     {"resume", ResumeCommand},
     {"screen", ScreenCommand},
+    {"screens", ScreensCommand},
     {"shot", ShotCommand},
     {"tap", TapCommand},
     {"type", TypeCommand},

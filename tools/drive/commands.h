@@ -47,6 +47,7 @@ Json MonkeyCommand(Driver& driver, Arguments arguments);
 
 // commands/look.cpp
 Json ScreenCommand(Driver& driver, Arguments arguments);
+Json ScreensCommand(Driver& driver, Arguments arguments);
 Json ShotCommand(Driver& driver, Arguments arguments);
 Json FramesCommand(Driver& driver, Arguments arguments);
 Json RecordCommand(Driver& driver, Arguments arguments);

@@ -46,6 +46,7 @@ void Driver::Step() {
     const int64_t before = steps * kTicksPerSecond / kFrameRate;
     Clock::Advance(TimeSpan(++steps * kTicksPerSecond / kFrameRate - before));
     if (!Frame::IsPaused()) Frame::Run(1.0f / kFrameRate);
+    if (afterEachStep) afterEachStep();
 }
 
 void Driver::Wait(float seconds) {

@@ -39,6 +39,7 @@ public:
 
     // Time passes. While the app is paused only the clock moves.
     void Step();
+    std::function<void()> afterEachStep;  // For a command that watches what a longer one does.
     void Wait(float seconds);
     void Until(const std::function<bool()>& condition, std::string_view what, float patience = kPatience);
     // These two also wait for the loading screen to go.

@@ -1,6 +1,7 @@
 #include "drive/monkey.h"
 
 #include <deque>
+#include <set>
 
 #include <fmt/ranges.h>
 
@@ -58,9 +59,17 @@ private:
     }
 
     void TapControl() {
-        const std::vector<ScreenItem> controls = _driver.TappableControls();
+        std::vector<ScreenItem> controls = _driver.TappableControls();
         if (controls.empty()) return Do(fmt::format("tap {}", Anywhere()));
+        // Before it calls a screen blocked, it tries each of its controls: a calendar has many inert days.
+        if (Time::UnscaledNow() - _lastAnswer > Driver::kPatience / 2) {
+            std::vector<ScreenItem> untried = controls;
+            std::erase_if(untried,
+                          [&](const ScreenItem& item) { return _tried.contains(item.object->name); });
+            if (!untried.empty()) controls = std::move(untried);
+        }
         const ScreenItem& control = _random.Pick(controls);
+        _tried.insert(control.object->name);
         Remember("tap " + control.object->name);
         for (int taps = _random.Chance(0.1f) ? 2 : 1; taps > 0; --taps) _driver.Tap(control.tapPixel);
     }
@@ -89,7 +98,10 @@ private:
             }
         }
         if (Player().extraLife < 0) return "extraLife is below zero";
-        if (HasAnswered()) _lastAnswer = Time::UnscaledNow();
+        if (HasAnswered()) {
+            _lastAnswer = Time::UnscaledNow();
+            _tried.clear();
+        }
         if (Time::UnscaledNow() - _lastAnswer > Driver::kPatience) return "Nothing answers";
         return std::nullopt;
     }
@@ -105,6 +117,7 @@ private:
     RandomSource _random{Random.Bits()};
     std::deque<std::string> _deeds;
     std::string _choices;
+    std::set<std::string> _tried;  // The controls tapped since something last answered.
     double _lastAnswer = Time::UnscaledNow();
 };
 

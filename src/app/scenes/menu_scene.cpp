@@ -11,6 +11,7 @@
 #include "meta/settings/settings_layout.h"
 #include "social/boards/leaderboard_layout.h"
 #include "social/league/league_layout.h"
+#include "social/teams/teams_layout.h"
 
 namespace Systems {
 
@@ -38,6 +39,7 @@ void BuildMenuScene(Object& scene) {
     // Social
     AddLeaderboardPage(menu);
     AddLeague(menu);
+    AddTeamsPage(menu);
 }
 
 }  // namespace Systems

@@ -3,6 +3,7 @@
 #include "boosters/bar/booster_bar.h"
 #include "boosters/catalogue/booster_data.h"
 #include "boosters/effects/in_game_effects.h"
+#include "boosters/events/event_objects_layout.h"
 #include "boosters/in_game/booster_initer.h"
 #include "boosters/in_game/in_game_booster_manager.h"
 #include "boosters/in_game/init_booster_animation_manager.h"
@@ -98,12 +99,14 @@ void AddEntrances(Object& managers, Object& screen) {
 
 void AddLevelBoosters(Object& scene, const SceneUi& ui) {
     CollectableObjectBank::Instance()->collectableObjectLists.push_back(BoosterObjects());
+    CollectableObjectBank::Instance()->collectableObjectLists.push_back(EventObjects());
     Object& managers = scene.AddChild("Boosters");
     managers.Add<BoosterIniter>();
     AddInGameBoosters(managers, ui.screen);
     AddBoosterBar(ui.screen);
     AddEntrances(managers, ui.screen);
     AddBoosterTutorials(managers, ui.screen);
+    AddEventHud(ui.screen);
 }
 
 }  // namespace Systems

@@ -29,9 +29,10 @@
         dailyChallengeCompletedDayIndexes, dailyChallengePlayedDayIndexes, streak, showStreakTutorial,       \
         balloonRaceLastCheckDate, balloonRacePlayerNames, balloonRacePlayerMoves, balloonRaceStageStartDate, \
         balloonRaceStageEndDate, balloonRaceLeagueIndex, balloonRaceStageIndex, balloonRaceFinished,         \
-        timeMechanicInfiniteLifeEndDate, timeMechanicInfiniteLightningBoosterEndDate,                        \
-        timeMechanicInfiniteMushroomBoosterEndDate, timeMechanicInfiniteFreezeTimeBoosterEndDate,            \
-        islandQuestData, lastLifeRequestTime, lastLifeRequestMessageID, lastLifeRequestCheckAmount
+        balloonRacePendingMoves, timeMechanicInfiniteLifeEndDate,                                            \
+        timeMechanicInfiniteLightningBoosterEndDate, timeMechanicInfiniteMushroomBoosterEndDate,             \
+        timeMechanicInfiniteFreezeTimeBoosterEndDate, islandQuestData, lastLifeRequestTime,                  \
+        lastLifeRequestMessageID, lastLifeRequestCheckAmount
 #define NAMES_OF(...) #__VA_ARGS__
 #define WITH_NAMES(...) NAMES_OF(__VA_ARGS__), __VA_ARGS__
 

@@ -148,6 +148,7 @@ struct PlayerDataState {
     int balloonRaceLeagueIndex = 0;
     int balloonRaceStageIndex = 0;
     bool balloonRaceFinished = false;
+    int balloonRacePendingMoves = 0;  // Won levels whose balloon has yet to fly in.
 
     // Unlimited items, island quest and life requests.
     std::string timeMechanicInfiniteLifeEndDate;

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/island_quest/island_quest_manager.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
 #include "level/records/level_data.h"
 #include "meta/maps/meta_data_manager.h"
 #include "platform/storage/data_folder.h"
@@ -48,7 +49,7 @@ void RefreshDependants() {
     LifeManager::SetLifeProperties();
     if (IslandQuestManager::Instance()) IslandQuestManager::UpdateValues();
     if (BalloonRaceManager::Instance()) BalloonRaceManager::UpdateValues();
-    // PENDING(SeasonalPassManager): UpdateValues
+    if (const auto pass = SeasonalPassManager::Instance()) pass->UpdateValues();
     Player().gameVersion = GameConstants::appVersion();
     MetaDataManager::UpdateMetaProgression(Player().metaProgression);
     if (const auto boards = LeaderboardManager::Instance())

@@ -9,6 +9,7 @@
 #include "economy/shop/shop_package_items.h"
 #include "engine/base/log.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
+#include "events/seasonal_treasure/seasonal_treasure_manager.h"
 #include "level/ending/level_end_handler.h"
 #include "level/hud/level_timer_ui.h"
 #include "level/panels/extra_time_manager.h"
@@ -80,7 +81,8 @@ void RewardManager::ManageRewardFinish() {
         case Magnet: PayBooster(PlayerDataType::magnet, _rewardAmount); break;
         case TimeBooster: PayBooster(PlayerDataType::timeBooster, _rewardAmount); break;
         case SeasonalTreasure:
-            // PENDING(SeasonalTreasureManager): pay its current advert rewards
+            if (const auto treasure = SeasonalTreasureManager::Instance())
+                treasure->ReceiveCurrentAdRewards();
             break;
         case DailyChallengePlayAgainAd: DailyChallengeManager::ReceivePlayAgainAdRewards(); break;
         case LuckyBar:

@@ -53,11 +53,11 @@ void RewardAnimationPanel::SetRewards(const std::vector<RewardContent>& entries)
             _boosterViews, [&](const Ref<BoosterView>& view) { return EqualsIgnoreCase(view->Type, type); });
         if (placed != _boosterViews.end()) {
             (*placed)->SetAmount((*placed)->Amount + amount);
-        } else if (RewardIcon(type) && _boosterViews.size() < kMostRewards) {
+        } else if (!RewardIcon(type)) {
+            Log::Error("Not found view prefab. Type : {}", type);
+        } else if (_boosterViews.size() < kMostRewards) {  // Beyond, a reward stays credited but unshown.
             Object& anchor = Kit::Group(*rewardArea, Place::Sized(kViewSize, kViewSize), "Anchor");
             _boosterViews.push_back(AddBoosterView(anchor, Place::Sized(kViewSize, kViewSize), type, amount));
-        } else {
-            Log::Error("Not found view prefab. Type : {}", type);
         }
     }
     Arrange();

@@ -26,6 +26,7 @@ Task<> BuyButton::LoadPrice() {
     if (!defaultText.empty()) SetText(defaultText);
     const auto store = IAPManager::Instance();
     co_await Until([store] { return store->IsInitialized(); });
+    if (!IsEnabled()) co_return;  // The button has come to sell something else meanwhile.
     if (EnumName(itemType).empty()) {
         Log::Error("Load price ItemType argument is out of range.{}", static_cast<int>(itemType));
     }

@@ -7,6 +7,8 @@
 #include "economy/safe/coin_reserves_ui.h"
 #include "economy/store/iap_items.h"
 #include "engine/base/log.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
+#include "events/seasonal_treasure/seasonal_treasure_manager.h"
 
 namespace Systems {
 namespace {
@@ -23,13 +25,15 @@ void RemoveAds() {
 }
 
 bool GrantSeasonalPass() {
-    return false;  // PENDING(SeasonalPassManager): ActivateSpeicalItems(), and true
+    const auto pass = SeasonalPassManager::Instance();
+    if (!pass) return false;
+    pass->ActivateSpeicalItems();
+    return true;
 }
 
 bool GrantSeasonalTreasure() {
-    // PENDING(SeasonalTreasureManager): ReceiveIAPRewards; when no card takes it, ReceiveAwards if the
-    // current offer is a paid one. True if either paid.
-    return false;
+    const auto treasure = SeasonalTreasureManager::Instance();
+    return treasure && treasure->ReceiveIAPRewards();
 }
 
 }  // namespace

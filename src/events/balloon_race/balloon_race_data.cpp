@@ -7,16 +7,17 @@ namespace {
 
 constexpr int kLeagues = 35;
 constexpr int kMostSteps = 20;
-constexpr double kMinutesALevel = 4;
+constexpr double kMinutesALevel = 6;     // A level with its menus, and a try that failed now and then.
 constexpr double kTopLeagueBreak = 0.5;  // Against the breaks in the first league.
 
-// A rival plays as people do: a few levels in a sitting, and then a break.
+// A rival plays as people do: a few levels in a sitting, and then a break. In the first league the quickest
+// has three wins after about an hour, so that one sitting of the player's can win the first stage.
 struct Habit {
     double firstWinMinute;
     int winsASitting;
     double breakMinutes;
 };
-constexpr Habit kHabits[TOTAL_PLAYER_COUNT - 1] = {{3, 2, 190}, {7, 3, 340}, {12, 1, 100}, {25, 4, 460}};
+constexpr Habit kHabits[TOTAL_PLAYER_COUNT - 1] = {{18, 2, 120}, {40, 3, 300}, {25, 1, 90}, {60, 2, 200}};
 
 BalloonRaceNPCContent TimelineOf(const Habit& habit, double breakShare) {
     BalloonRaceNPCContent timeline;

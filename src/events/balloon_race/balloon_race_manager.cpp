@@ -4,6 +4,8 @@
 #include "core/common/time_utility.h"
 #include "core/record/save_manager.h"
 #include "events/common/event_rules.h"
+#include "level/state/game_manager.h"
+#include "meta/start/menu_starter_animation_data.h"
 #include "platform/device/clock.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -20,6 +22,17 @@ void BalloonRaceManager::Awake() {
     UserInfo::PlayerNameChanged.Subscribe(*this, [](const std::string& name) {
         if (!Player().balloonRacePlayerNames.empty()) Player().balloonRacePlayerNames[kPlayerRacer] = name;
     });
+    // The win has just noted a balloon to fly in, as it does for every level won while a stage runs.
+    GameManager::OnGameStateChanged.Subscribe(*this, [](GameState state) {
+        if (state == GameState::Win && GameManager::GameType == GameType::Default && IsStartsEvent())
+            ++Player().balloonRacePendingMoves;
+    });
+}
+
+// A win whose balloon never flew in, because the game was closed first, still counts.
+void BalloonRaceManager::MovePendingBalloons() {
+    if (MenuStarterAnimationData::Pending(AnimationType::Balloon) > 0) return;
+    for (int left = Player().balloonRacePendingMoves; left > 0; --left) UserMove();
 }
 
 void BalloonRaceManager::UpdateValues() {
@@ -61,6 +74,7 @@ void BalloonRaceManager::DrawNames() {
 }
 
 void BalloonRaceManager::UserMove() {
+    Player().balloonRacePendingMoves = std::max(Player().balloonRacePendingMoves - 1, 0);
     std::vector<int>& moves = Player().balloonRacePlayerMoves;
     if (!IsStartsEvent() || IsStageDecided() || moves.empty()) return;
     _playersPrevMoves[kPlayerRacer] = moves[kPlayerRacer]++;

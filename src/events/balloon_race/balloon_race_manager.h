@@ -58,7 +58,7 @@ public:
     static int GetMaxMovePlayerIndex() { return LeaderFrom(kPlayerRacer); }
 
     static void StartBalloonRace();
-    static void UserMove();  // The step that wins the stage also pays for it.
+    static void UserMove();  // A balloon has flown in. The step that wins the stage also pays for it.
     static void NewNPCPlayersMove();
     static void SetPlayerMoveCount(int racer, int count);
     static void StageOver();
@@ -66,6 +66,9 @@ public:
     static void UpdateLastCheckDate();
     static void PlayersMovesCompleted();
     static void UpdateValues();  // The record has been replaced.
+    // For the menu, once the race is configured: the wins whose balloon never flew in, because the game was
+    // closed first, still count.
+    static void MovePendingBalloons();
     // For testing: moves the stage's start back, and gives the time since.
     static TimeSpan IncreaseElapsedTime(int minutes);
 

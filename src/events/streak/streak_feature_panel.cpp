@@ -19,6 +19,7 @@ using Streak = StreakFeatureManager;
 constexpr float kBadgeSwell = 1.15f;
 constexpr float kBarSeconds = 1;
 constexpr int kSparkleDelayMs = 400;
+constexpr int kBadgeLiftOrder = 2;  // Over the popups, which lie at the base canvas's own order.
 
 float FillOf(int streak) {
     return std::clamp(float(streak) / Streak::MAX_STREAK, 0.0f, 1.0f);
@@ -58,8 +59,13 @@ Task<> StreakFeaturePanel::AnimateBar() {
     const bool hasChanged = Streak::IsNewStreak || Streak::IsLoseStreak;
     imgStreakFill->fillAmount = FillOf(hasChanged ? streak - 1 : streak);
     if (hasChanged) {
+        LiftBadge();
         imgStreakIndicator->object.SetLocalScale(kBadgeSwell);
-        Tweens::Scale(imgStreakIndicator->object, 1, kBarSeconds).Easing(Ease::InOutElastic);
+        Tweens::Scale(imgStreakIndicator->object, 1, kBarSeconds)
+            .Easing(Ease::InOutElastic)
+            .OnKill([panel = Ref(this)] {
+                if (panel) panel->DropBadge();
+            });
     }
     Tweens::Kill(*imgStreakFill);
     Tweens::Fill(imgStreakFill, Streak::IsLoseStreak ? 0 : FillOf(streak), kBarSeconds);
@@ -69,6 +75,20 @@ Task<> StreakFeaturePanel::AnimateBar() {
         objStreakIndicatorParticle->SetActive(Streak::IsNewStreak && !Streak::IsLoseStreak);
     }
     Streak::IsNewStreak = Streak::IsLoseStreak = false;
+}
+
+void StreakFeaturePanel::LiftBadge() {
+    if (!_badgeLift) _badgeLift = imgStreakIndicator->object.Add<Canvas>(kBadgeLiftOrder);
+}
+
+void StreakFeaturePanel::DropBadge() {
+    if (_badgeLift) Destroy(_badgeLift.Get());
+    _badgeLift = nullptr;
+}
+
+void StreakFeaturePanel::OnDisable() {
+    objStreakIndicatorParticle->SetActive(false);
+    DropBadge();
 }
 
 void StreakFeaturePanel::ShowAreas() {
@@ -97,11 +117,12 @@ void StreakFeaturePanel::OnBtnInfoClicked() {
     _streakFeatureInfoPanel->NextAction =
         _streakFeatureInfoPanel->PrevAction = [popup = Ref(object)] { popup->SetActive(true); };
     Hide();
+    DropBadge();
 }
 
-// A developer's keys for trying the animations.
+// A developer's keys for trying the animations. A player's stray key must not change the streak.
 void StreakFeaturePanel::Update() {
-    if (!kIsDebugBuild) return;
+    if (!areDeveloperAidsOn) return;
     if (Input::WasKeyPressed(Key::Up)) {
         Streak::GainStreak();
     } else if (Input::WasKeyPressed(Key::Down)) {

@@ -36,16 +36,20 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
-    void OnDisable() override { objStreakIndicatorParticle->SetActive(false); }
+    void OnDisable() override;
     void OnDestroy() override { Destroyed(this); }
 
     void ShowStreak();
     Task<> AnimateBar();
     void ShowAreas();
     void ShowExtraReward();
+    // While it swells, the badge is drawn over the rest of the popup and out of its scenery's mask.
+    void LiftBadge();
+    void DropBadge();
 
     Ref<StreakFeatureInfoPanel> _streakFeatureInfoPanel;
     bool _isTutorialDisplaying = false;
+    Ref<Canvas> _badgeLift;
 };
 
 }  // namespace Systems

@@ -1,13 +1,34 @@
 #include "level/files/level_data_loader.h"
 
+#include <cmath>
+
 #include "engine/base/log.h"
+#include "level/objects/collectable_object_bank.h"
+#include "level/objects/roles.h"
 #include "services/setup/firebase_manager.h"
 
 namespace Systems {
+namespace {
+
+// Twice the largest heap that ships. A count in the millions would hang the start of the level.
+constexpr int64_t kMostObjects = 500;
+
+// Some time to play it in, a heap that fits, and toys of this version of the game to find.
+bool IsPlayable(const LevelInfo& info) {
+    int64_t total = 0;
+    for (const ObjectInfo& entry : info.objects) {
+        const bool isToy = entry.type == Role::kValid || entry.type == Role::kInvalid;
+        if (entry.count < 0 || (isToy && ToyAddress(entry.name).empty())) return false;
+        total += entry.count;
+    }
+    return total > 0 && total <= kMostObjects && std::isfinite(info.time) && info.time > 0;
+}
+
+}  // namespace
 
 Task<std::optional<LevelInfo>> LevelDataLoader::GetLevelDataFromDatabase(int level) {
     const auto info = co_await GetCurrentLevelDataFromDB(level);
-    if (!info || info->objects.empty() || info->level != level) {
+    if (!info || info->level != level || !IsPlayable(*info)) {
         Log::Info("Current Level is NOT loaded from DB.");
         co_return std::nullopt;
     }

@@ -1,4 +1,5 @@
 // The start of a level: the heap is built between two platforms, let fall, and joined by the late objects.
+#include "boosters/events/in_game_events_data.h"
 #include "boosters/in_game/booster_initer.h"
 #include "boosters/in_game/in_game_booster_manager.h"
 #include "boosters/tutorials/boosters/booster_tutorial_manager.h"
@@ -110,6 +111,11 @@ void LevelManager::GenerateEntry(const ObjectInfo& entry, size_t& nextPosition) 
         (entry.type == Role::kEventObject && !CheckEventObjectUsable(entry.name))) {
         return;
     }
+    // A late one is made in a routine, where a missing template could only be a fault.
+    if (!IsSpawnedAtOnce(entry.type) &&
+        !CollectableObjectBank::Instance()->GetCollectableObjectDict().contains(entry.name)) {
+        return AnalyticsManager::LogError(fmt::format("There is no object named '{}'. ", entry.name));
+    }
     for (int unit = 0; unit < entry.count; ++unit) {
         if (!IsSpawnedAtOnce(entry.type)) {
             _spawnDelayObjects.push_back(entry);
@@ -145,7 +151,7 @@ Task<> LevelManager::OnObjectsGenerated() {
     LevelGoalCardOrganizer::Instance()->DrawCards(0, true);
     GenerateObjectWithDelay();
     OnObjectsGenerateCompleted();
-    // PENDING(InGameEventsData): SetDependedObjects(eventObjects, validObjects, invalidObjects, boosters)
+    InGameEventsData::Instance().SetDependedObjects(eventObjects, validObjects, invalidObjects, boosters);
 
     co_await Delay(BoundManager::AfterSpawnDelayMS);
     BoosterIniter::Instance()->InitPreBoosters();

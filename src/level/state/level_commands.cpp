@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
 #include "level/hole/hexagon_manager.h"
 #include "level/hud/level_timer_ui.h"
 #include "level/objects/collectable_object.h"
@@ -70,6 +71,19 @@ void CreditBalloon() {
     if (BalloonRaceManager::IsStartsEvent()) RecordFlyIn(AnimationType::Balloon, 1);
 }
 
+int RewardMultiplier() {
+    const auto& level = LevelData::currentLevelInfo;
+    return level ? LevelDifficultyBank::GetRewardMultiplierFromDiff(level->diff) : 1;
+}
+
+// Keys of the seasonal pass; the number of them that counted.
+int GainKeys(int count) {
+    const auto pass = SeasonalPassManager::Instance();
+    int counted = 0;
+    for (int key = 0; pass && key < count; ++key) counted += pass->GainKey() ? 1 : 0;
+    return counted;
+}
+
 void StopLostLevel() {
     Physics::autoSimulation = false;
     SoundManager::Instance()->TurnOffMusic();
@@ -88,12 +102,13 @@ void WinCommand::Execute() {
     if (kGameScene.IsCurrent()) SendWinLevelEvent();
     BeginRewards();
     CreditSeasonalObjects();
-    CreditCoins();
     RecordFlyIn(AnimationType::StarChest, 1);
+    CreditCoins();
     RecordFlyIn(AnimationType::LevelChest, 1);
     CreditGems();
     if (Player().level >= kFirstLevelWithKeys) {
-        // PENDING(SeasonalPassManager): GainKey() once per reward multiplier, which is the fly-in Magnifier
+        GainKeys(RewardMultiplier());
+        RecordFlyIn(AnimationType::Magnifier, RewardMultiplier());
     }
     CreditBalloon();
     RecordFlyIn(AnimationType::Star, StarManager::SaveCollectStar());
@@ -116,9 +131,8 @@ void RoundWinCommand::Execute() {
     CreditCoins();
     CreditSeasonalObjects();
     CreditGems();
-    if (Player().level >= kFirstLevelWithKeys) {
-        // PENDING(SeasonalPassManager): the fly-in Magnifier = the reward multiplier * GainKey()
-    }
+    if (Player().level >= kFirstLevelWithKeys)
+        RecordFlyIn(AnimationType::Magnifier, RewardMultiplier() * GainKeys(1));
     CreditBalloon();
     SoundManager::Instance()->StopMusic();
     SaveManager::SaveGameState();

@@ -7,8 +7,7 @@
 namespace Systems {
 
 void FrameCounter::Update() {
-    ++_frameCount;
-    if (Time::UnscaledNow() <= _lastFrameStart + 1) return;
+    if (Time::UnscaledNow() <= _lastFrameStart + 1) return void(++_frameCount);
     _label->SetText("{}fps", std::exchange(_frameCount, 0));
     _lastFrameStart = Time::UnscaledNow();
 }

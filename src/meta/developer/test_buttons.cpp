@@ -1,6 +1,7 @@
 #include "meta/developer/test_buttons.h"
 
 #include "core/common/collections.h"
+#include "core/panels/base_canvas.h"
 #include "core/panels/generic_flying_text.h"
 #include "core/panels/ui_manager.h"
 #include "core/record/data_manager.h"
@@ -12,6 +13,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "events/balloon_race/balloon_race_manager.h"
+#include "events/balloon_race/balloon_race_rewards.h"
+#include "events/balloon_race/balloon_race_screens.h"
 #include "level/records/level_data.h"
 #include "level/records/play_mode_manager.h"
 
@@ -23,6 +26,10 @@ int FirstLevelWith(const std::string& objectName) {
         if (std::ranges::count(level.objects, objectName, &ObjectInfo::name) > 0) return number;
     }
     return BtnLevelTesting::kByName;
+}
+
+void RefreshRaceScreen(const Object& button) {
+    if (const auto screen = button.GetInParents<BalloonRacePanel>()) screen->SetPanel();
 }
 
 }  // namespace
@@ -98,10 +105,24 @@ Task<> BtnLevelTesting::EnterNext() {
 void BtnBalloonRaceNPCTest::OnBtnClicked() {
     const TimeSpan elapsed = BalloonRaceManager::IncreaseElapsedTime(1);
     GenericFlyingText::Instance()->Animate(fmt::format("{:05.2f}", elapsed.TotalMinutes()));
+    RefreshRaceScreen(object);
 }
 
 void BtnBalloonRaceTestLeagueUp::OnBtnClicked() {
     BalloonRaceManager::SetPlayerMoveCount(kPlayerRacer, BalloonRaceManager::GetCurrentStageTarget());
+    RefreshRaceScreen(object);
+}
+
+BtnBalloonRaceLeagueUpTest::BtnBalloonRaceLeagueUpTest(InputField& indexInput, Template leagueUpPanel)
+    : _leagueUpPanel(std::move(leagueUpPanel)) {
+    indexInput.onEndEdit.Subscribe(*this, [](const std::string& text) {
+        if (const auto index = ParseInteger(text)) _index = std::clamp<int64_t>(*index, INT_MIN, INT_MAX);
+    });
+}
+
+void BtnBalloonRaceLeagueUpTest::OnBtnClicked() {
+    Instantiate<BalloonRaceLeagueUpPanel>(_leagueUpPanel, BaseCanvas::Instance()->object)
+        .SetBadgeAnimation(_index);
 }
 
 }  // namespace Systems

@@ -74,7 +74,8 @@ private:
     std::vector<LevelContent> _levelIndexes;
 };
 
-// Each press moves the balloon race's stage start a minute back, so that the rivals climb.
+// Each press moves the balloon race's stage start a minute back, so that the rivals climb. Both race buttons
+// redraw the race screen they lie on.
 class BtnBalloonRaceNPCTest : public TestButton {
 private:
     void OnBtnClicked() override;
@@ -86,7 +87,16 @@ private:
     void OnBtnClicked() override;
 };
 
-// PENDING(BalloonRaceScreen): refresh the race screen above these two after a press
-// PENDING(BalloonRaceLeagueUpPanel): BtnBalloonRaceLeagueUpTest
+// Shows the league-up panel with the badge whose index was typed.
+class BtnBalloonRaceLeagueUpTest : public TestButton {
+public:
+    BtnBalloonRaceLeagueUpTest(InputField& indexInput, Template leagueUpPanel);
+
+private:
+    void OnBtnClicked() override;
+
+    static inline int _index = 1;
+    Template _leagueUpPanel;
+};
 
 }  // namespace Systems

@@ -4,6 +4,7 @@
 #include "engine/async/time.h"
 #include "engine/base/log.h"
 #include "events/balloon_race/balloon_race_manager.h"
+#include "events/seasonal_pass/seasonal_pass_holder.h"
 #include "meta/chests/chests.h"
 #include "meta/prize_bar/prize_bar.h"
 
@@ -46,7 +47,7 @@ void AnimationTextUpdater::Start() {
 }
 
 void SeasonalPassAnimationTextUpdater::UpdateText() {
-    // PENDING(SeasonalPassHolder): object.GetInParents<SeasonalPassHolder>()->CheckCollectableItems()
+    if (const auto holder = object.GetInParents<SeasonalPassHolder>()) holder->CheckCollectableItems();
 }
 
 void SpeedRushAnimationTextUpdater::UpdateText() {

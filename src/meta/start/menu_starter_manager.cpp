@@ -3,11 +3,13 @@
 #include "core/common/collections.h"
 #include "core/connection/connection_state_manager.h"
 #include "core/record/player_data_state.h"
+#include "economy/rewards/reward_animation_panel.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/island_quest/island_quest_manager.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
 #include "meta/chests/chests.h"
 #include "meta/start/menu_starter_animation_controller.h"
 #include "meta/start/menu_starter_popup_manager.h"
@@ -96,8 +98,11 @@ void MenuStarterManager::HandleChest() {
     MenuStarterChestManager::OpenCurrentChest();
 }
 
+// Not over a prompt, nor over a payout of the pass that the menu's arrival has just opened.
 void MenuStarterManager::HandleBonusBank() {
-    // PENDING(SeasonalPassManager): CheckSeasonDuration(), if there is one
+    const auto claim = RewardAnimationPanel::Instance();
+    if (IsPromptShown() || IsEventShown() || (claim && claim->object.IsActive())) return;
+    if (const auto pass = SeasonalPassManager::Instance()) pass->CheckSeasonDuration();
 }
 
 void MenuStarterManager::HandleSpeedRush() {

@@ -139,6 +139,12 @@ bool HasTemplate(std::string_view address) {
     return templates.contains(address);
 }
 
+std::vector<std::string> TemplateAddresses() {
+    std::vector<std::string> addresses;
+    for (const auto& [address, source] : templates) addresses.push_back(address);
+    return addresses;
+}
+
 Task<> Initialize() {
     co_await NextFrame();
     Reading(Catalogue::All);

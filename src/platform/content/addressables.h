@@ -62,6 +62,7 @@ void LogException(const std::exception& error);
 // The assets labelled with the same address count as the template's dependencies.
 void AddTemplate(std::string address, Template source);
 bool HasTemplate(std::string_view address);
+std::vector<std::string> TemplateAddresses();
 
 Task<> Initialize();
 

@@ -165,7 +165,11 @@ void AuthManager::AfterSuccessfullDeleteOperations(const std::string& userID) {
     BecomeSignedOut();
     Log::Info("User deleted successfully.");
     LeaderboardManager::DeleteUserDataFromLeaderboard(userID);
-    PlayerDataSyncManager::DeletePlayerDatafromServer(AuthUtils::GenerateProviderIDString(FACEBOOK_PROVIDER));
+    // Only a player who has linked a social account has a server copy, kept under that account's id.
+    if (!UserInfo::GetProviderUserId().empty()) {
+        PlayerDataSyncManager::DeletePlayerDatafromServer(
+            AuthUtils::GenerateProviderIDString(FACEBOOK_PROVIDER));
+    }
     if (const auto ui = UIManager::Instance()) ui->RestartApplicationAfterDataDeletion();
 }
 

@@ -10,6 +10,8 @@
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/daily_challenge/daily_challenge_manager.h"
 #include "events/island_quest/island_quest_manager.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
+#include "events/seasonal_treasure/seasonal_treasure_manager.h"
 #include "level/ending/new_pack.h"
 #include "level/panels/extra_time_manager.h"
 #include "meta/chests/chests.h"
@@ -55,12 +57,8 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::RewardInfoFromConfig: return Read(text, RewardInfoFromConfig::rewardConfigData);
         case ConfigKeys::StarChestData: return Read(text, StarChest::StarChestData);
         case ConfigKeys::ExtraTimeConfig: return Read(text, ExtraTimeManager::extraTimeItems);
-        case ConfigKeys::SeasonalPassConfig:
-            return;  // PENDING(SeasonalPassManager): return Read(text,
-                     // SeasonalPassManager::seasonalPassData);
-        case ConfigKeys::SeasonalTreasure:
-            return;  // PENDING(SeasonalTreasureManager): return Read(text,
-                     // SeasonalTreasureManager::seasonalTreasureData);
+        case ConfigKeys::SeasonalPassConfig: return Read(text, SeasonalPassManager::seasonalPassData);
+        case ConfigKeys::SeasonalTreasure: return Read(text, SeasonalTreasureManager::seasonalTreasureData);
         case ConfigKeys::DiscountConfig: return Read(text, DiscountDataConfig::DiscountDatas);
         case ConfigKeys::BalloonRace: return Read(text, BalloonRaceManager::balloonRaceData);
         case ConfigKeys::MetaItemsNew: return Read(text, MetaDataManager::MetaItemDict);

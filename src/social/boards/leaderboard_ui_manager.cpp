@@ -1,13 +1,16 @@
 #include "social/boards/leaderboard_ui_manager.h"
 
 #include "core/navigation/navigation_controller.h"
+#include "core/panels/base_canvas.h"
 #include "core/record/player_data_state.h"
 #include "engine/base/log.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
 #include "social/boards/leaderboard_manager.h"
 #include "social/boards/team_leaderboard_manager.h"
 #include "social/records/leaderboard_entry.h"
 #include "social/records/team_utils.h"
 #include "social/teams/teams_manager.h"
+#include "social/teams/teams_ui_manager.h"
 
 namespace Systems {
 
@@ -90,7 +93,9 @@ void LeaderboardUIManager::OnOwnerViewSelected() {
 void PlayerLeaderboardUIManager::RegisterEvents() {
     LeaderboardUIManager::RegisterEvents();
     LeaderboardManager::OnLeaderboardUpdated.Subscribe(*this, [this] { OnBoardUpdated(); });
-    // PENDING(SeasonalPassManager): ActivatePurchaseDone.Subscribe(*this, [this] { SetView(); })
+    if (SeasonalPassManager* pass = SeasonalPassManager::Instance()) {
+        pass->ActivatePurchaseDone.Subscribe(*this, [this] { SetView(); });  // The own name turns golden.
+    }
     UserInfo::PlayerNameChanged.Subscribe(
         *this, [this](const std::string& name) { ownerLeaderboardView->SetDisplayName(name); });
 }
@@ -132,8 +137,59 @@ void TeamLeaderboardUIManager::Redirect() {
 
 void TeamLeaderboardUIManager::SetCell(Object& cell, int index) {
     const LeaderboardEntryBase& team = *leaderboardEntries.at(index);
-    cell.Get<LeaderboardTeamView>()->SetView(index + 1, team, team.ID == UserInfo::GetTeamId());
-    // PENDING(OtherTeamInfoPanel, MyTeamInfoPanel): a tap on a row opens the dialog that leads to the team
+    auto& view = *cell.Get<LeaderboardTeamView>();
+    // A recycled row is bound again and again, and still opens one dialog a tap.
+    view.Selected.Unsubscribe(*this);
+    view.Selected.Subscribe(*this, &TeamLeaderboardUIManager::OnTeamViewSelected);
+    view.SetView(index + 1, team, team.ID == UserInfo::GetTeamId());
+}
+
+void TeamLeaderboardUIManager::OnTeamViewSelected(const LeaderboardEventData& eventData) {
+    auto& dialog = Instantiate<LeaderboardDialogPanel>(leaderboardDialogPanelTemplate, *_panelContentParent);
+    dialog.SetPosition(eventData.Position);
+    dialog.NextAction = Guarded(*this, [teamID = eventData.SelectedID](TeamLeaderboardUIManager& board) {
+        board.OpenTeamInfoPanel(teamID);
+    });
+}
+
+void TeamLeaderboardUIManager::OpenTeamInfoPanel(const std::string& teamID) {
+    Object& canvas = BaseCanvas::Instance()->object;
+    TeamInfoPanel* panel = nullptr;
+    if (teamID == UserInfo::GetTeamId()) {
+        panel = &Instantiate<MyTeamInfoPanel>(myTeamInfoPanelTemplate, canvas);
+    } else {
+        auto& other = Instantiate<OtherTeamInfoPanel>(otherTeamInfoPanelTemplate, canvas);
+        other.Joined.Subscribe(*this, &TeamLeaderboardUIManager::OnTeamJoined);
+        panel = &other;
+    }
+    panel->SetTeamId(teamID);
+    // Closed, left or joined, the page gives the board back.
+    panel->PrevAction = Guarded(*this, &TeamLeaderboardUIManager::ShowBoardAgain);
+    panel->NextAction = panel->PrevAction;
+    _leaderBoardContentParent->SetActive(false);
+}
+
+void TeamLeaderboardUIManager::ShowBoardAgain() {
+    _leaderBoardContentParent->SetActive(true);
+    Refresh();
+}
+
+void TeamLeaderboardUIManager::OnTeamJoined() {
+    NavigationController::Instance()->SelectPanel(MenuPage::kTeams);
+    SetView();
+}
+
+void LeaderboardDialogPanel::SetPosition(Vec3 position) const {
+    TeamDialogPanel::SetPosition(position);
+    const bool fitsBelow = _bubbleBelow->WorldRect().min.y >= object.WorldRect().min.y;
+    _bubbleBelow->SetActive(fitsBelow);
+    _bubbleAbove->SetActive(!fitsBelow);
+    _btnViewTeam->object.SetParent(fitsBelow ? *_bubbleBelow : *_bubbleAbove, Keep::LocalPlace);
+}
+
+void LeaderboardDialogPanel::OnBtnViewTeamClicked() {
+    Next();
+    DeActivate();
 }
 
 void TeamLeaderboardUIManager::UpdateOwnerView() {

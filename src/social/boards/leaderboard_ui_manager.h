@@ -4,6 +4,7 @@
 #include "core/connection/connection_state_manager.h"
 #include "social/boards/board.h"
 #include "social/boards/leaderboard_views.h"
+#include "social/teams/team_dialogs.h"
 
 namespace Systems {
 
@@ -69,12 +70,35 @@ private:
     void UpdateOwnerView() override;
 };
 
-// Opens once teams do, and sends a player to the teams page until then.
+// Beside a team's row on the board: the way to that team's page. It hangs below the row, or stands over it
+// where there is no room below.
+class LeaderboardDialogPanel : public TeamDialogPanel {
+public:
+    Ref<Button> _btnViewTeam;
+    Ref<Object> _bubbleBelow;  // The button's at first.
+    Ref<Object> _bubbleAbove;
+
+    void SetPosition(Vec3 position) const override;
+    void OnBtnViewTeamClicked();
+};
+
+// Opens once teams do, and sends a player to the teams page until then. A tap on a team leads to its page,
+// which stands in the board's place until it closes.
 class TeamLeaderboardUIManager : public LeaderboardUIManager {
 public:
+    Template otherTeamInfoPanelTemplate;
+    Template myTeamInfoPanelTemplate;
+    Template leaderboardDialogPanelTemplate;
+    Ref<Object> _panelContentParent;
+    Ref<Object> _leaderBoardContentParent;
+
     void SetCell(Object& cell, int index) override;
 
 private:
+    void OnTeamViewSelected(const LeaderboardEventData& eventData);
+    void OpenTeamInfoPanel(const std::string& teamID);
+    void ShowBoardAgain();
+    void OnTeamJoined();
     void RegisterEvents() override;
     bool CanOpenPanel() const override;
     bool ShouldRedirect() const override;

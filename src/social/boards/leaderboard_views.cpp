@@ -48,9 +48,10 @@ void LeaderboardPlayerView::SetRank(int rank) {
 }
 
 void LeaderboardPlayerView::SetGoldenPassName(bool status) {
-    // PENDING(TxtSeasonalPassActivated): let it give row.name its golden look, in place of this style
+    // The row's own look comes first; the golden name is laid over it, and a row that is reused starts
+    // afresh.
     row.SetOwned(IsOwnedByPlayer);
-    if (status) row.name->SetStyle(Kit::kGolden);
+    if (status) goldenName->UpdateGoldenTextStatus(true);
 }
 
 void LeaderboardTeamView::SetView(int rank, const LeaderboardEntryBase& entry, bool isOwnedByPlayer) {
@@ -63,6 +64,7 @@ void LeaderboardTeamView::SetView(int rank, const LeaderboardEntryBase& entry, b
 
 LeaderboardTeamView& AddTeamView(Object& root) {
     constexpr float kBadgeSize = 112;
+    root.Add<Button>();  // A team's row leads to its page.
     auto& view = root.Add<LeaderboardTeamView>();
     view.row = AddBoardRow(root, "icons/star", 300, 300);
     view.badge = AddBadgeView(*view.row.card, Place::Left({230, 0}, {kBadgeSize, kBadgeSize}), 0);
@@ -80,6 +82,8 @@ LeaderboardPlayerView& AddPlayerView(Object& root) {
         Kit::Reward(*view.row.card, Place::Right({-340, 8}, {96, 96}), "social/league_shield");
     view.leagueScoreObject = league.object;
     view.leagueScoreText = league.label;
+    view.goldenName = view.row.name->object.Add<TxtSeasonalPassActivated>();
+    view.goldenName->text = view.row.name;
     return view;
 }
 

@@ -1,6 +1,7 @@
 // The rows that show board entries.
 #pragma once
 
+#include "events/seasonal_pass/seasonal_pass_side_panels.h"
 #include "meta/rename/badge_view.h"
 #include "social/boards/board_pieces.h"
 #include "social/records/leaderboard_entry_base.h"
@@ -38,6 +39,7 @@ public:
 
     Ref<Object> leagueScoreObject;
     Ref<Text> leagueScoreText;
+    Ref<TxtSeasonalPassActivated> goldenName;  // On the row's name.
 
     void SetView(int rank, const LeaderboardEntryBase& entry, bool isOwnedByPlayer) override;
     void SetRank(int rank) override;

@@ -2,16 +2,51 @@
 
 #include "core/commands/db_utils.h"
 #include "core/common/game_constants.h"
+#include "core/connection/connection_state_manager.h"
 #include "core/panels/generic_flying_text.h"
 #include "core/record/player_data_state.h"
+#include "economy/lives/life_manager.h"
+#include "engine/base/log.h"
+#include "services/account/player_updates.h"
+#include "services/setup/firebase_manager.h"
+#include "social/chat/chat_commands.h"
+#include "social/teams/team_membership.h"
+#include "social/teams/team_queries.h"
+#include "social/teams/team_updates.h"
 
 namespace Systems {
+namespace {
+
+void Toast(const char* text) {
+    if (const auto toast = GenericFlyingText::Instance()) toast->Animate(text);
+}
+
+void Call(const std::function<void()>& action) {
+    if (action) action();
+}
+
+Task<> SendNotification(std::string words) {
+    const std::string text = UserInfo::GetPlayerName() + words;
+    const TeamsState sent = co_await Run(SendNotificationMessageCommand(UserInfo::GetTeamId(), text));
+    if (sent == TeamsState::NETWORKFAILED) Toast(TeamsManager::CONNECTION_FAILED);
+}
+
+}  // namespace
 
 void TeamsManager::SetTeamsDatabaseReference(const DatabaseReference& root) {
     databaseRef = root;
     teamsRef = root.Child(GameConstants::teams_path);
     localTeamsRef = root.Child(GameConstants::team_local_leaderboard_path);
     teamsMessagesRef = root.Child(GameConstants::teams_messages_path);
+    teamsDBReferences = {{GameConstants::teams_path, teamsRef},
+                         {GameConstants::local_teams_key, localTeamsRef},
+                         {GameConstants::teams_messages_path, teamsMessagesRef}};
+}
+
+const std::map<std::string, DatabaseReference>& TeamsManager::GetTeamsDBReference() {
+    if (teamsDBReferences.empty() && FirebaseManager::teamsDBReference)
+        SetTeamsDatabaseReference(FirebaseManager::teamsDBReference);
+    return teamsDBReferences;
 }
 
 Task<bool> TeamsManager::RemoveHelpMessageOfUser(std::string teamId) {
@@ -19,12 +54,142 @@ Task<bool> TeamsManager::RemoveHelpMessageOfUser(std::string teamId) {
     if (teamId.empty() || requestID.empty()) co_return true;
     const Task<> removal = co_await teamsMessagesRef.Child(teamId).Child(requestID).Remove().Settled();
     if (!DBUtils::LogTaskCompletion(removal, "RemoveHelpMessageOfUser")) {
-        if (const auto toast = GenericFlyingText::Instance()) toast->Animate("Connection failed! Try again.");
+        Toast(CONNECTION_FAILED);
         co_return false;
     }
-    Player().lastLifeRequestMessageID.clear();
-    Player().lastLifeRequestCheckAmount = 0;
+    // A newer request may have been stored meanwhile.
+    if (Player().lastLifeRequestMessageID == requestID) {
+        Player().lastLifeRequestMessageID.clear();
+        Player().lastLifeRequestCheckAmount = 0;
+    }
     co_return true;
+}
+
+Task<> TeamsManager::SendJoinNotificationMessage() {
+    return SendNotification(" joined the team!");
+}
+
+Task<> TeamsManager::SendLeftNotificationMessage() {
+    return SendNotification(" left the team!");
+}
+
+TeamsState TeamsManager::GenerateTeamsErrorResponse(TeamsState state) {
+    return ConnectionStateManager::IsOnline() ? state : TeamsState::NETWORKFAILED;
+}
+
+Task<> TeamsManager::JoinTeam(std::string teamId, Action success, Failed failed) {
+    const TeamsState state = co_await Run(JoinTeamHandler(std::move(teamId)));
+    if (state == TeamsState::SUCCESS || state == TeamsState::JOINSUCCESSFUL) {
+        Call(success);
+    } else if (failed) {
+        failed(GenerateTeamsErrorResponse(state));
+    }
+}
+
+Task<> TeamsManager::LeaveTeam(Action success, Failed failed) {
+    if (!HasOwnTeam()) co_return;
+    const TeamsState state = co_await Run(LeaveTeamHandler(GetOwnTeamID()));
+    if (state == TeamsState::LEAVETEAMSUCCESSFUL) {
+        Call(success);
+    } else if (failed) {
+        failed(GenerateTeamsErrorResponse(state));
+    }
+}
+
+Task<> TeamsManager::CreateNewTeam(std::string name, int requiredLevel, std::string description,
+                                   std::string badge, Action success, Failed failed) {
+    const bool created = co_await CreateTeamHandler::Instance()->Handle(
+        std::move(name), requiredLevel, std::move(description), std::move(badge));
+    if (created) {
+        Call(success);
+    } else if (failed) {
+        failed(GenerateTeamsErrorResponse(TeamsState::CREATENEWTEAMFAILED));
+    }
+}
+
+Task<> TeamsManager::GetTeamInfo(std::string teamId, Answer<std::optional<TeamInfo>> answer, Action failed) {
+    const Task<Snapshot> read = co_await teamsRef.Child(teamId).Get().Settled();
+    if (!DBUtils::LogTaskCompletion(read, "GetTeamInfo")) co_return Call(failed);
+    std::optional<TeamInfo> team;
+    if (read.Result().Exists()) {
+        if (TeamInfo record; record.SetValidatedData(read.Result())) team = record;
+    } else {
+        if (teamId == GetOwnTeamID()) UserInfo::SetTeamId("");
+        Log::Warning("Team {} does not exist.", teamId);
+    }
+    answer(team);
+}
+
+Task<> TeamsManager::ListTeams(Answer<std::vector<TeamInfo>> success, Action failed) {
+    const Query newest = teamsRef.OrderByChild(GameConstants::teams_team_timeStamp)
+                             .LimitToLast(TeamsConstants::MAX_TEAM_LEADERBOARD_LIMIT);
+    const Task<Snapshot> read = co_await newest.Get().Settled();
+    if (!DBUtils::LogTaskCompletion(read, "GetTeamsList")) co_return Call(failed);
+    if (!read.Result().Exists()) {
+        Call(failed);
+        Log::Warning("Teams list data snapshot doesn't exits. Check the query.");
+        co_return;
+    }
+    teamsPagelist = TeamUtils::ParseTeamDataList(read.Result());
+    success(teamsPagelist);
+}
+
+Task<> TeamsManager::GetTeamMessages(std::string teamId, Answer<TeamMessages> answer) {
+    const Task<Snapshot> read = co_await teamsMessagesRef.Child(teamId).Get().Settled();
+    if (DBUtils::LogTaskCompletion(read, "GetTeamMessages") && answer)
+        answer(ReadTeamMessages(read.Result()));
+}
+
+Task<> TeamsManager::SearchTeamsByName(std::string keyword, Answer<std::vector<TeamInfo>> answer,
+                                       Action failed) {
+    const auto found = co_await Run(SearchTeamCommand(keyword)).Settled();
+    if (found.Succeeded() && found.Result()) co_return answer(*found.Result());
+    Call(failed);
+}
+
+void TeamsManager::UpdateTeamInfo(std::string teamId, int requiredLevel,
+                                  std::optional<std::string> description, std::string badge) {
+    TeamInfoUpdateCommand(std::move(teamId), requiredLevel, std::move(description), std::move(badge))
+        .Execute();
+}
+
+Task<bool> TeamsManager::UpdatePlayerName(std::string newName) {
+    co_return co_await Run(PlayerNameUpdateCommand(std::move(newName)));
+}
+
+Task<> TeamsManager::SendPlayerTeamMessage(std::string text, Action success, Action failed) {
+    const TeamsState sent = co_await Run(SendPlayerMessageCommand(
+        GetOwnTeamID(), std::move(text), UserInfo::GetUserID(), UserInfo::GetPlayerName()));
+    Call(sent == TeamsState::SUCCESS ? success : failed);
+}
+
+Task<> TeamsManager::SendHelpTeamMessage(Action success, Action failed) {
+    const TeamsState sent = co_await Run(SendHelpMessageCommand(
+        GetOwnTeamID(), HELP_REQUEST_TEXT, UserInfo::GetUserID(), UserInfo::GetPlayerName(), 0));
+    Call(sent == TeamsState::SUCCESS ? success : failed);
+}
+
+Task<> TeamsManager::HelpTeamMate(std::string messageId, Action success, Action failed) {
+    const TeamsState helped = co_await Run(HelpMessageHelpingTeamMateCommand(std::move(messageId)));
+    Call(helped == TeamsState::SUCCESS ? success : failed);
+}
+
+Task<> TeamsManager::CheckExtraLives() {
+    const std::string requestId = Player().lastLifeRequestMessageID;
+    if (requestId.empty() || !HasOwnTeam()) co_return;
+    const DatabaseReference count = teamsMessagesRef.Child(GetOwnTeamID())
+                                        .Child(requestId)
+                                        .Child(GameConstants::teams_messages_currentHelpCount_path);
+    const Task<Snapshot> read = co_await count.Get().Settled();
+    // A failed read says nothing about the request, which keeps its helps and its cooldown.
+    if (!DBUtils::LogTaskCompletion(read, "CheckExtraLives")) co_return;
+    if (Player().lastLifeRequestMessageID != requestId || !read.Result().Value().IsInteger()) co_return;
+    const int64_t helps = read.Result().Value().AsInt64();
+    const int checked = Player().lastLifeRequestCheckAmount;
+    if (helps < 1 || checked >= helps) co_return;
+    // Helps raise the stock up to its limit and never take away what prizes put above it.
+    LifeManager::SetExtraLivesCount(static_cast<int>(Player().extraLife + (helps - checked)));
+    Player().lastLifeRequestCheckAmount = static_cast<int>(helps);
 }
 
 }  // namespace Systems

@@ -3,6 +3,7 @@
 
 #include "core/record/player_data_state.h"
 #include "drive/commands.h"
+#include "drive/screen_tour.h"
 #include "engine/object/scenes.h"
 #include "engine/ui/screen_items.h"
 #include "platform/content/addressables.h"
@@ -37,6 +38,16 @@ Json ScreenCommand(Driver&, Arguments) {
     Json items = Json::Array();
     for (const ScreenItem& item : ListScreenItems()) items.Append(Describe(item));
     return Json::Object({{"scene", Scenes::CurrentName()}, {"items", items}});
+}
+
+Json ScreensCommand(Driver& driver, Arguments arguments) {
+    Json shots = Json::Array();
+    for (const TourShot& shot : TourScreens(driver, arguments.Rest())) {
+        Json faults = Json::Array();
+        for (const std::string& fault : shot.faults) faults.Append(fault);
+        shots.Append(Json::Object({{"name", shot.name}, {"faults", faults}}));
+    }
+    return Json::Object({{"shots", shots}});
 }
 
 Json ShotCommand(Driver& driver, Arguments arguments) {

@@ -1,0 +1,48 @@
+// What every in-level event object has in common, and the pieces they spawn: a kind by which the HUD and the
+// tutorials know it, the objects hidden inside it, and the signals that say it joined, acted and left.
+#pragma once
+
+#include "boosters/bar/bomb_object.h"
+#include "engine/physics/rigidbody.h"
+#include "level/hole/hexagon_manager.h"
+#include "level/spawner/level_manager.h"
+
+namespace Systems {
+
+class BaseInGameEventObject : public Component {
+public:
+    static inline Event<Ref<BaseInGameEventObject>> Initialized;
+    static inline Event<Ref<BaseInGameEventObject>> Started;   // Just before its first update.
+    static inline Event<Ref<BaseInGameEventObject>> Disabled;  // Hidden, or on its way out.
+    static inline Event<Ref<BaseInGameEventObject>> Destroyed;
+
+    Event<> Used;  // It did what it is there for.
+
+    Ref<Rigidbody> Body;
+    ObjectList DependedObjects;              // Hidden inside it; filled by InGameEventsData.
+    bool IsTutorialSelectionObject = false;  // Held still while its tutorial shows it.
+
+    // Empty for the pieces, which are neither counted nor taught.
+    virtual std::string_view Type() const { return {}; }
+    void Use() { Used(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Shows what it hid, where it stands.
+    void ReleaseDependedObjects();
+};
+
+// Whether a delayed step may still touch the level: its object is there and the level has not been left.
+bool IsStillInPlay(const Ref<Object>& object);
+
+// The sound that every event object makes as the hole takes it.
+void PlayCollectSound();
+
+// Played only where there is a sound manager, as the menu-less test scenes have none.
+void PlayEventSound(AudioClip clip, float volume);
+
+}  // namespace Systems

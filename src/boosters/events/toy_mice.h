@@ -1,0 +1,84 @@
+// Wind-up toy mice that drive about the heap and multiply: one at a time is active, asks every eight seconds
+// of driving to divide, and the manager lets it while there are fewer than 25.
+#pragma once
+
+#include "boosters/events/event_object.h"
+#include "engine/physics/nav_agent.h"
+#include "level/objects/collectable_object.h"
+
+namespace Systems {
+
+// What a mouse and a virus share: how they shake and swell as they divide.
+struct DivisionLook {
+    AudioClip _collectClip;
+    AudioClip _divideClip;
+    float _punchScaleDuration = 0.4f;
+    Vec3 _punchScaleValue{0.2f};
+    int _vibratoValue = 8;
+    float _shakeDuration = 0.5f;
+    float _shakeStrength = 0.08f;
+    int _shakeVibrato = 20;
+
+    // Shakes it, then swells it halfway through.
+    void Play(Object& object) const;
+};
+
+class ToyMice : public BaseInGameEventObject, public ICollectable, public IExplosive, public DivisionLook {
+public:
+    static constexpr float DIVISION_FREQUENTLY_TIME = 8;
+
+    Ref<Object> _wheelTransform;
+    bool IsActivated = false;
+    Event<Ref<ToyMice>> LocalDisabled;
+    Event<Ref<ToyMice>> DivisionRequested;
+
+    std::string_view Type() const override { return "toymice"; }
+
+    void Move();
+    void Stop();
+    void Divide() { DivisionRequested(this); }
+    Task<> DivideMice();
+    Vec3 GetRandomTargetPos() const;
+    void Collect() override;
+    void Explode() override { DeActivate(); }
+    void DeActivate() { Destroy(object); }
+
+private:
+    static constexpr float kLeg = 2;  // Seconds to each new destination.
+    static constexpr int kDivisionMs = 500;
+    static constexpr float kWheelTurnSpeed = 400;
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void OnGameStateChanged(GameState state);
+    void OnPicked();
+    void OnDropped();
+    Routine Driving();
+
+    Ref<CollectableObject> _collectableObject;
+    Ref<NavAgent> _agent;
+    float _passingTime = 0;
+    bool _isMoved = false;
+};
+
+class ToyMiceManager : public MonoSingleton<ToyMiceManager> {
+public:
+    static constexpr int FREQUENTLY_TIME = 5000;  // Milliseconds from a request to waking another.
+    static constexpr int TOY_MICE_MAX_COUNT = 25;
+
+    void AddToyMice(ToyMice& mouse);
+    ToyMice* GetRandomlyNonActivatedMice() const;
+    Task<> OnMiceDivisionRequested(Ref<ToyMice> mouse);
+    void OnMiceDisabled(Ref<ToyMice> mouse);
+    int Count() const { return static_cast<int>(_toyMices.size()); }
+
+private:
+    void Wake(ToyMice& mouse);
+
+    std::vector<Ref<ToyMice>> _toyMices;
+};
+
+}  // namespace Systems

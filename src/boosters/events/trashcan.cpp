@@ -1,0 +1,84 @@
+#include "boosters/events/trashcan.h"
+
+#include "engine/base/random.h"
+#include "engine/tween/tweens.h"
+#include "level/state/game_manager.h"
+
+namespace Systems {
+
+void Trash::JumpToTarget(Vec3 target) {
+    const Vec3 gap = object.Position() - target;
+    const Vec3 away = glm::length(gap) < 0.00001f ? Vec3(0) : glm::normalize(gap);
+    if (auto* body = object.Get<Rigidbody>()) body->AddForce(_jumpPower * (away + Vec3(0, 1, 0)));
+}
+
+void Trashcan::Awake() {
+    StartThrowing();
+    BaseInGameEventObject::Awake();
+}
+
+void Trashcan::OnEnable() {
+    GameManager::OnGameStateChanged.Subscribe(*this, &Trashcan::OnGameStateChanged);
+}
+
+void Trashcan::OnDisable() {
+    GameManager::OnGameStateChanged.Unsubscribe(*this);
+    BaseInGameEventObject::OnDisable();
+}
+
+void Trashcan::OnGameStateChanged(GameState state) {
+    state == GameState::Run ? StartThrowing() : StopThrowing();
+}
+
+void Trashcan::StartThrowing() {
+    _throwing.Stop();
+    _throwing = Throwing();
+}
+
+Routine Trashcan::Throwing() {
+    co_await Seconds(Random.Range(kFirstWaitMin, kFirstWaitMax));
+    for (;;) {
+        TrashThrowing();
+        co_await Seconds(Duration);
+    }
+}
+
+void Trashcan::TrashThrowing() {
+    Tweens::LocalRotate(_top, Vec3(_topAngle, 0, 0), _topDuration).OnComplete([this] { OpenedLid(); });
+}
+
+// The lid cycle goes on through a pause, and ends quietly once the can is gone.
+Task<> Trashcan::OpenedLid() {
+    PlayEventSound(_topOpenClip, 0.02f);
+    const int count = Random.Range(MinThrownTrashCount, MaxThrownTrashCount);
+    for (int piece = 0; piece < count; ++piece) ThrowRandomTrash();
+    co_await Delay(static_cast<int>(_topDuration * 1000));
+    if (_top) Tweens::LocalRotate(_top, Vec3(0), _topDuration);
+}
+
+Task<> Trashcan::ThrowRandomTrash() {
+    if (!IsStillInPlay(object)) co_return;
+    if (Trash* trash = GetRandomTrash()) trash->JumpToTarget(GetRandomTarget());
+}
+
+Trash* Trashcan::GetRandomTrash() {
+    if (trashNames.empty()) return nullptr;
+    Object& piece = LevelManager::Instance()->GenerateObject({Random.Pick(trashNames), 1, Role::kInvalid},
+                                                             _exitPoint->Position());
+    return piece.Get<Trash>();
+}
+
+Vec3 Trashcan::GetRandomTarget() const {
+    const Vec2 disc = Random.InsideUnitCircle() * Radius;
+    return _exitPoint->Position() + Vec3(disc.x, 0, disc.y);
+}
+
+void Trashcan::Collect() {
+    StopAllRoutines();
+    PlayCollectSound();
+    Tweens::Kill(*_top);
+    if (Body) Body->isKinematic = true;
+    Use();
+}
+
+}  // namespace Systems

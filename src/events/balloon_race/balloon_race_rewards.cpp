@@ -1,0 +1,187 @@
+#include "events/balloon_race/balloon_race_rewards.h"
+
+#include "core/panels/base_canvas.h"
+#include "core/panels/ui_manager.h"
+#include "core/sound/sound_manager.h"
+#include "engine/animation/rig.h"
+#include "engine/base/log.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/selection.h"
+#include "events/balloon_race/balloon_race_manager.h"
+#include "events/balloon_race/balloon_race_screens.h"
+#include "meta/animation/animations_ui.h"
+
+namespace Systems {
+namespace {
+
+using Race = BalloonRaceManager;
+
+constexpr float kSlideSeconds = 1;
+constexpr int kBeforeClaimMs = 1000;
+constexpr int kBeforeStageOverMs = 700;
+constexpr int kAfterStageOverMs = 1100;
+constexpr int kBeforeLeagueUpMs = 1200;
+constexpr int kBeforeParticlesMs = 500;
+constexpr float kLeagueSoundVolume = 0.3f;
+constexpr float kEffectVolume = 0.3f;
+
+std::vector<RewardInfo> Rewards(const std::vector<BalloonRaceRewardData>& rewards) {
+    return {rewards.begin(), rewards.end()};
+}
+
+}  // namespace
+
+void BalloonRaceClaimChestView::Awake() {
+    if (!Race::Instance()) {
+        Log::Error("BalloonRaceManager not be initialized. Please check it!");
+        return;
+    }
+    _btnClaim->Wire(*this, &BalloonRaceClaimChestView::OnBtnClaimClicked);
+}
+
+void BalloonRaceClaimChestView::OnEnable() {
+    if (!Race::IsStageCompleted() && !Race::IsStageFailed()) DeActivate();
+}
+
+Task<> BalloonRaceClaimChestView::Animate() {
+    UIManager::Instance()->SetInteractionBlockerState(true);
+    const Vec2 rest = object.AnchoredPosition();
+    object.SetAnchoredPosition(rest + Vec2(0, object.Size().y));
+    co_await Tweens::AnchorMove(object, rest, kSlideSeconds).Easing(Ease::InOutElastic);
+    AnimationsUI::PopupAnimation(object);
+    _objParticle->SetActive(true);
+    SoundManager::PlaySound(AudioClip(Race::IsStageCompleted() ? "race_won" : "race_lost"), kEffectVolume);
+    if (!Race::IsStageCompleted()) co_return;  // Whoever showed a rival's win lifts the blocker.
+    co_await Delay(kBeforeClaimMs);
+    UIManager::Instance()->SetInteractionBlockerState(false);
+    OnBtnClaimClicked();
+}
+
+void BalloonRaceClaimChestView::OnBtnClaimClicked() {
+    if (!Race::IsStageCompleted()) return;
+    ChestOpen(
+        Rewards(Race::IsLastStage() ? Race::GetCurrentLeagueRewards() : Race::GetCurrentStageRewards()));
+}
+
+void BalloonRaceClaimChestView::ChestOpen(const std::vector<RewardInfo>& rewards) {
+    const Ref<ChestOpenAnimation> reveal = ChestOpenAnimation::Instance();
+    if (!reveal) return;
+    reveal->AnimateChest(rewards, _stageCompleteChest);
+    reveal->ClaimButtonClicked.Unsubscribe(*this);
+    reveal->DeActivated.Unsubscribe(*this);
+    if (Race::IsLastStage()) {
+        reveal->ClaimButtonClicked.Subscribe(*this,
+                                             &BalloonRaceClaimChestView::OnLeagueUpChestBtnClaimClicked);
+    } else {
+        reveal->ClaimButtonClicked.Subscribe(*this,
+                                             &BalloonRaceClaimChestView::OnChestAnimationButtonClaimClicked);
+    }
+    reveal->DeActivated.Subscribe(*this, &BalloonRaceClaimChestView::OnChestAnimationDeActivated);
+}
+
+void BalloonRaceClaimChestView::OnChestAnimationDeActivated() {
+    if (const Ref<ChestOpenAnimation> reveal = ChestOpenAnimation::Instance()) {
+        reveal->ClaimButtonClicked.Unsubscribe(*this);
+        reveal->DeActivated.Unsubscribe(*this);
+    }
+}
+
+// The race screen lies on the base canvas, out of reach of the popups' sweep, so it is closed here too.
+Task<> BalloonRaceClaimChestView::OnChestAnimationButtonClaimClicked() {
+    OnChestAnimationDeActivated();
+    UIManager::Instance()->ExitPopUpView();
+    CloseRaceScreen();
+    UIManager::Instance()->SetInteractionBlockerState(true);
+    co_await Delay(kBeforeStageOverMs);
+    Race::StageOver();
+    co_await Delay(kAfterStageOverMs);
+    UIManager::Instance()->SetInteractionBlockerState(false);
+}
+
+Task<> BalloonRaceClaimChestView::OnLeagueUpChestBtnClaimClicked() {
+    OnChestAnimationDeActivated();
+    CloseRaceScreen();
+    UIManager::Instance()->SetInteractionBlockerState(true);
+    co_await Delay(kBeforeLeagueUpMs);
+    LeagueUpPanelOpen();
+}
+
+void BalloonRaceClaimChestView::LeagueUpPanelOpen() {
+    const int completed = Race::GetCurrentLeagueIndex();
+    auto& panel = Instantiate<BalloonRaceLeagueUpPanel>(leagueUpPanel, BaseCanvas::Instance()->object);
+    panel.SetBadgeAnimation(completed);
+    panel.NextAction = [view = Ref(this)] {
+        Race::StageOver();
+        if (view)
+            After(*view, kAfterStageOverMs / 1000.0f,
+                  [] { UIManager::Instance()->SetInteractionBlockerState(false); });
+    };
+}
+
+void BalloonRaceClaimChestView::CloseRaceScreen() {
+    if (const auto screen = object.GetInParents<BalloonRacePanel>()) screen->DeActivate();
+}
+
+// The league-up panel.
+
+BalloonRaceLeagueUpPanel::LeagueData BalloonRaceLeagueUpPanel::GetLeaugeData(int index) {
+    constexpr int kTiers = std::ssize(romanDigits);
+    constexpr int kLastBadge = std::ssize(leagues) * kTiers - 1;
+    index = std::clamp(index, 0, kLastBadge);
+    const std::string skin = leagues[index / kTiers];
+    return {skin, std::to_string(kTiers - index % kTiers),
+            fmt::format("{} {}", skin, romanDigits[kTiers - 1 - index % kTiers])};
+}
+
+void BalloonRaceLeagueUpPanel::Awake() {
+    BasePanel::Awake();
+    _contentParent->SetLocalScale(DEFAULT_SCALE);
+}
+
+void BalloonRaceLeagueUpPanel::OnEnable() {
+    BasePanel::OnEnable();
+    Selection::Select(object);
+}
+
+Task<> BalloonRaceLeagueUpPanel::SetBadgeAnimation(int index) {
+    UIManager::Instance()->SetInteractionBlockerState(true);
+    const LeagueData league = GetLeaugeData(index);
+    leagueText->SetText(league.label);
+    SoundManager::PlaySound(leagueSFX, kLeagueSoundVolume);
+    Rig& badge = *_leageUpAnimation;
+    badge.SetSkin(league.skin);
+    badge.object.SetActive(true);
+    badge.onEvent.Unsubscribe(*this);
+    badge.onEvent.Subscribe(*this, [this](const std::string& name) {
+        if (name == "vibration") waterWaveVFX->SetActive(true);
+    });
+    badge.Play(league.animation, false);
+    co_await Delay(kBeforeParticlesMs);
+    for (const Ref<Object>& particle : _objParticles) {
+        particle->SetActive(true);
+        co_await Delay(_particleOffset);
+    }
+    UIManager::Instance()->SetInteractionBlockerState(false);
+}
+
+// The content outlives the panel for as long as it shrinks away.
+void BalloonRaceLeagueUpPanel::ContentParentAnimationClose() {
+    Object& content = *_contentParent;
+    content.SetParent(BaseCanvas::Instance()->object);
+    std::function<void()> next = NextAction;
+    DeActivate();
+    content.SetLocalScale(1);
+    Tweens::Scale(content, 0, _closeAnimationDuration)
+        .Easing(Ease::OutExpo)
+        .OnComplete([next, content = Ref(content)] {
+            if (next) next();
+            Destroy(content.Get());
+        });
+}
+
+void BalloonRaceLeagueUpPanel::DeActivate() {
+    BasePanel::DeActivate();
+    Destroy(object);
+}
+
+}  // namespace Systems

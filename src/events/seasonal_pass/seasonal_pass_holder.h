@@ -1,0 +1,34 @@
+// The seasonal pass's button in the menu: the season's countdown, or "OPEN" and a count of the rewards that
+// wait to be collected.
+#pragma once
+
+#include "events/common/event_widgets.h"
+
+namespace Systems {
+
+class SeasonalPassManager;
+
+class SeasonalPassHolder : public Component {
+public:
+    static constexpr char OPEN_TEXT[] = "OPEN";
+
+    Ref<EventRibbon> ribbon;
+    Ref<Object> badge;
+    Ref<Text> txtBadgeCount;
+    Ref<Object> panel;  // The pass screen.
+
+    void CheckCollectableItems();
+    void OnClicked();
+    void Activate() { object.SetActive(true); }
+    void DeActivate() { object.SetActive(false); }
+
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void ShowState(int count);
+
+    Ref<SeasonalPassManager> _manager;
+};
+
+}  // namespace Systems

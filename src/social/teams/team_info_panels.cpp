@@ -1,0 +1,215 @@
+#include "social/teams/team_info_panels.h"
+
+#include <algorithm>
+
+#include "core/common/game_constants.h"
+#include "core/connection/connection_state_manager.h"
+#include "core/panels/base_canvas.h"
+#include "core/panels/generic_flying_text.h"
+#include "core/panels/ui_manager.h"
+#include "core/record/player_data_state.h"
+#include "engine/tween/tweens.h"
+#include "meta/rename/update_username_panel.h"
+#include "social/boards/board_pieces.h"
+#include "social/teams/teams_ui_manager.h"
+
+namespace Systems {
+namespace {
+
+constexpr float kBadgeSize = 220;
+constexpr float kRowEntryOffset = 1080;
+
+void Toast(std::string_view text) {
+    if (const auto toast = GenericFlyingText::Instance()) toast->Animate(std::string(text));
+}
+
+}  // namespace
+
+void TeamPlayerView::SetPlayer(std::string playerId, int index, const std::string& playerName,
+                               int playerLevel, bool isOwner) {
+    _playerId = std::move(playerId);
+    SetIndexStatus(index);
+    name->SetText(playerName);
+    ownerMark->SetActive(isOwner);
+    level->SetText("Level {0}", playerLevel);
+}
+
+void TeamPlayerView::SetIndexStatus(int index) {
+    position->SetNumber(index);
+    const bool hasMedal = index >= 1 && index <= kMedalCount;
+    medal->SetEnabled(hasMedal);
+    if (hasMedal) medal->sprite = fmt::format("social/medal_{}", index);
+}
+
+void TeamInfoPanel::SetTeamId(std::string teamId) {
+    if (!teamInfoCommand) SetLoadingStatus(true);
+    TeamId = std::move(teamId);
+    if (TeamId.empty() || teamInfoCommand) return;
+    teamInfoCommand = std::make_unique<TeamInfoCommand>(TeamId);
+    teamInfoCommand->teamInfoCallback = [this](const std::optional<TeamInfo>& team) {
+        OnTeamInfoReceived(team);
+    };
+    teamInfoCommand->Execute();
+}
+
+void TeamInfoPanel::OnTeamInfoReceived(const std::optional<TeamInfo>& team) {
+    // A team that is gone leaves what was shown.
+    if (!team) return;
+    SetLoadingStatus(false);
+    txtTeamName->SetText(team->DisplayName);
+    txtTeamDescription->SetText(team->Description);
+    txtMemberStatus->SetText(fmt::format("{}/{}", team->TeamCapacity(), GameConstants::MAXTEAMCAPACITY));
+    txtTeamScore->SetNumber(team->OrderValue);
+    txtRequiredLevel->SetNumber(team->RequiredLevel);
+    SetBadgeView(team->TeamBadge);
+    SetPlayers(team->Users, team->TeamOwnerUID);
+}
+
+void TeamInfoPanel::SetLoadingStatus(bool isLoading) const {
+    objLoading->SetActive(isLoading);
+    objBasePanel->SetActive(!isLoading);
+}
+
+void TeamInfoPanel::SetBadgeView(const std::string& badgeId) {
+    if (_badgeView) _badgeView->DeActivate();
+    _badgeView = AddBadgeView(*badgeContentParent, Place::Sized(kBadgeSize, kBadgeSize),
+                              TeamsUIManager::GetBadgeIndex(badgeId));
+}
+
+void TeamInfoPanel::SetPlayers(const std::vector<TeamsEntry>& members, const std::string& ownerId) {
+    ClearTeamPlayerViews();
+    std::vector<TeamsEntry> ordered = members;
+    std::ranges::stable_sort(ordered, std::greater(), &TeamsEntry::OrderValue);
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        const TeamsEntry& member = ordered[i];
+        auto& row = Instantiate<TeamPlayerView>(memberRow, *contentOfPlayers);
+        const int position = static_cast<int>(i) + 1;
+        row.SetPlayer(member.ID, position, member.DisplayName, member.OrderValue,
+                      member.IsOwner || member.ID == ownerId);
+        _teamPlayerViews.push_back(row);
+        Object& slide = *row.animatedTransform;
+        slide.SetLocalPosition({kRowEntryOffset, 0, 0});
+        Tweens::LocalMoveX(slide, 0, animTime).Delay(delayMultiplier * position).Easing(Ease::OutBack);
+    }
+}
+
+void TeamInfoPanel::ClearTeamPlayerViews() {
+    for (const Ref<TeamPlayerView>& view : _teamPlayerViews) {
+        if (view) view->DeActivate();
+    }
+    _teamPlayerViews.clear();
+}
+
+bool TeamInfoPanel::CheckGameMode() {
+    if (ConnectionStateManager::IsOnline()) return true;
+    Toast(CONNECTION_ERROR);
+    return false;
+}
+
+void TeamInfoPanel::StopListening() const {
+    if (teamInfoCommand) teamInfoCommand->DeactivateValueListener();
+}
+
+void TeamInfoPanel::Listen() {
+    if (teamInfoCommand) teamInfoCommand->Execute();
+}
+
+void TeamInfoPanel::OnBtnCloseClicked() {
+    StopListening();
+    DeActivate();
+    Prev();
+}
+
+void TeamInfoPanel::DeActivate() {
+    InnerPanel::DeActivate();
+    Destroy(object);
+}
+
+void TeamInfoPanel::OnDestroy() {
+    StopListening();
+    InnerPanel::OnDestroy();
+}
+
+void MyTeamInfoPanel::OnTeamInfoReceived(const std::optional<TeamInfo>& team) {
+    TeamInfoPanel::OnTeamInfoReceived(team);
+    if (team) editButton->SetActive(team->TeamOwnerUID == UserInfo::GetUserID());
+}
+
+void MyTeamInfoPanel::OnBtnEditClicked() {
+    if (!CheckGameMode()) return;
+    Instantiate(teamEditPanel, *object.Parent());
+}
+
+void MyTeamInfoPanel::OnBtnLeaveClicked() {
+    if (!CheckGameMode()) return;
+    auto& question = Instantiate<TeamAreYouSurePanel>(areYouSure, BaseCanvas::Instance()->object);
+    question.NextAction = [self = Ref<MyTeamInfoPanel>(this)] {
+        if (!self) return;
+        self->StopListening();
+        TeamsUIManager::Instance()->LeaveTeam(
+            Guarded(*self,
+                    [](MyTeamInfoPanel& panel) {
+                        panel.Next();
+                        panel.DeActivate();
+                    }),
+            // The panel still shows the team, so it goes on following it.
+            Guarded(*self, [](MyTeamInfoPanel& panel, TeamsState) { panel.Listen(); }));
+    };
+}
+
+void OtherTeamInfoPanel::OnBtnJoinClicked() {
+    if (Player().userInfo.playerNameChangeCount == 0) {
+        if (const auto ui = UIManager::Instance()) ui->InstantiatePopup(UpdateUsernamePanel::Source());
+        return;
+    }
+    if (!CheckGameMode()) return;
+    if (!TeamsManager::HasOwnTeam()) return Join();
+    auto& question = Instantiate<TeamAreYouSurePanel>(areYouSure, *object.Parent());
+    question.NextAction = Guarded(*this, &OtherTeamInfoPanel::Join);
+}
+
+void OtherTeamInfoPanel::Join() {
+    TeamsUIManager::Instance()->JoinTeam(TeamId, Guarded(*this, &OtherTeamInfoPanel::OnTeamJoined),
+                                         Guarded(*this, &OtherTeamInfoPanel::OnTeamJoinFailed));
+}
+
+void OtherTeamInfoPanel::OnTeamJoined() {
+    Joined();
+    DeActivate();
+    Next();
+}
+
+void OtherTeamInfoPanel::OnTeamJoinFailed(TeamsState state) {
+    switch (state) {
+        case TeamsState::JOINFAILED_REQUIREDLEVEL: return Toast(LEVEL_NOT_ENOUGH);
+        case TeamsState::TEAMISFULLCAPACITY: return Toast(TEAM_FULL);
+        // The page has already said to check the connection.
+        case TeamsState::NETWORKFAILED: return;
+        default: return Toast(JOIN_FAILED);
+    }
+}
+
+void TeamAreYouSurePanel::SetTitle(std::string text) const {
+    title->SetText(std::move(text));
+}
+
+void TeamAreYouSurePanel::Setdescription(std::string text) const {
+    description->SetText(std::move(text));
+}
+
+void TeamAreYouSurePanel::OnBtnYesClicked() {
+    DeActivate();
+    Next();
+}
+
+void TeamAreYouSurePanel::OnBtnNoClicked() {
+    DeActivate();
+    Prev();
+}
+
+void TeamAreYouSurePanel::DeActivate() {
+    BasePanel::DeActivate();
+    Destroy(object);
+}
+
+}  // namespace Systems

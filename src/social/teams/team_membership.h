@@ -1,0 +1,99 @@
+// Who belongs to which team: creating one, joining one and leaving one. Joins and leaves are transactions on
+// the team's record, followed by its regional record.
+#pragma once
+
+#include <memory>
+
+#include "core/commands/command.h"
+#include "core/common/singleton.h"
+#include "platform/database/reference.h"
+#include "social/records/team_utils.h"
+
+namespace Systems {
+
+// A link of a chain of handlers: `first.SetNext(second).SetNext(third)`.
+class BaseHandler {
+public:
+    virtual ~BaseHandler() = default;
+    BaseHandler& SetNext(std::shared_ptr<BaseHandler> next) {
+        nextHandler = std::move(next);
+        return *nextHandler;
+    }
+    virtual Task<TeamsState> Handle() = 0;
+
+protected:
+    std::shared_ptr<BaseHandler> nextHandler;
+};
+
+// One write of the team and its regional record, the creator as owner. True once it is stored.
+class CreateNewTeamCommand : public ICommandWithResult {
+public:
+    CreateNewTeamCommand(std::string teamName, int requiredLevel, std::string description,
+                         std::string teamBadge);
+    Task<bool> Execute() override;
+
+    const TeamInfo& Team() const { return teamInfo; }
+
+private:
+    TeamInfo teamInfo;
+    TeamLocalLeaderboardEntry localLeaderboardEntry;
+};
+
+class CreateTeamHandler : public Singleton<CreateTeamHandler> {
+public:
+    Task<bool> Handle(std::string teamName, int requiredLevel, std::string description,
+                      std::string teamBadge);
+};
+
+// Adds the player to a team whose required level is below theirs and that has room. NONE when it is gone.
+class JoinTeamCommand : public ICommandWithState {
+public:
+    // The player, now.
+    explicit JoinTeamCommand(std::string teamId);
+    // Someone else, on another device's teams database.
+    JoinTeamCommand(std::string teamId, DatabaseReference root, TeamsEntry member);
+    Task<TeamsState> Execute() override;
+
+private:
+    std::string teamIdToJoin;
+    DatabaseReference _root;
+    TeamsEntry _member;
+};
+
+// Removes the player from a team, hands ownership to the highest member, and deletes a team left empty.
+// SUCCESS also when the player was no member; NONE when the team is gone.
+class LeaveTeamCommand : public ICommandWithState {
+public:
+    explicit LeaveTeamCommand(std::string teamId) : teamIdToLeave(std::move(teamId)) {}
+    Task<TeamsState> Execute() override;
+
+    bool DeletedTheTeam() const { return _deleted; }
+
+private:
+    Task<> LeaveLocalTeam(std::string country, int playerLevel);
+
+    std::string teamIdToLeave;
+    bool _deleted = false;
+};
+
+// A join as the player sees it: out of the previous team, and a line in the new team's chat.
+class JoinTeamHandler : public ICommandWithState {
+public:
+    explicit JoinTeamHandler(std::string teamId) : teamIdToJoin(std::move(teamId)) {}
+    Task<TeamsState> Execute() override;
+
+private:
+    std::string teamIdToJoin;
+};
+
+// A leave as the player sees it: a line in the chat, the open life request removed, no team.
+class LeaveTeamHandler : public ICommandWithState {
+public:
+    explicit LeaveTeamHandler(std::string teamId) : teamIdToLeave(std::move(teamId)) {}
+    Task<TeamsState> Execute() override;
+
+private:
+    std::string teamIdToLeave;
+};
+
+}  // namespace Systems

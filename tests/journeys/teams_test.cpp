@@ -1,0 +1,88 @@
+// Two players, each in a game of their own, on one shared backend: a team from its making to its handing on.
+#include "backend/backend_process.h"
+#include "platform/storage/data_folder.h"
+#include "support/drive_process.h"
+#include "support/game_test.h"
+
+namespace Systems {
+namespace {
+
+// A player's game on the shared backend, whose every command has to succeed.
+class Game {
+public:
+    Game(const std::string& backend, const std::string& name)
+        : _process(
+              {"--data", DataFolder::File(name).string(), "--skip-intro", "--backend", backend, "--record",
+               fmt::format(
+                   R"({{"level":30,"coin":500,"userInfo":{{"playerName":"{}","playerNameChangeCount":1}}}})",
+                   name)}) {}
+
+    Json operator()(const std::string& line) {
+        Json answer = _process.Run(line);
+        EXPECT_TRUE(answer["ok"] == Json(true)) << line << ": " << answer.Dump();
+        return answer;
+    }
+
+private:
+    DriverProcess _process;
+};
+
+TEST(TeamsTogether, TwoPlayersMakeAndShareATeamAndHandItOn) {
+    BackendProcess backend(DataFolder::File("server"));
+    Game ana(backend.Url(), "Ana");
+    Game ben(backend.Url(), "Ben");
+    for (Game* game : {&ana, &ben}) {
+        (*game)("until scene Menu");
+        (*game)("wait 1");
+        (*game)("tap Teams");
+        (*game)("wait 1");
+    }
+
+    ana("tap Create");
+    ana("tap TeamName");
+    ana("type Night Owls");
+    ana("key Enter");
+    ana("tap CreateTeam");
+    ana("until text Say hello to your team!");
+
+    ben("tap Search");
+    ben("tap TeamName");
+    ben("type night");
+    ben("key Enter");
+    ben("tap FindTeams");
+    ben("until text Night Owls");
+    ben("tap Night Owls");
+    ben("until text 1/50");
+    ben("tap JoinTeam");
+    ben("until text Ben joined the team!");
+    ana("until text Ben joined the team!");
+
+    ana("tap ChatText");
+    ana("type Welcome, <b>Ben</b>!");
+    ana("key Enter");
+    ben("until text Welcome, <b>Ben</b>!");
+
+    ben("tap AskLives");
+    ben("until text 0/5");
+    ana("until text asking for lives!");
+    ana("tap Help");
+    ana("until text 1/5");
+    EXPECT_EQ(ana("record")["record"]["coin"], Json(405));
+    ben("until text 1/5");
+    ben("wait 1");
+    EXPECT_EQ(ben("record")["record"]["extraLife"], Json(1));
+
+    ana("tap TeamInfo");
+    ana("until text 2/50");
+    ana("tap LeaveTeam");
+    ana("tap Yes");
+    ana("until text 1/50");  // Back among those looking for a team, which has one member left.
+    ben("until text Ana left the team!");
+    ben("tap TeamInfo");
+    ben("until text 1/50");
+    const Json screen = ben("screen");
+    EXPECT_NE(screen.Dump().find("EditTeam"), std::string::npos) << "Ben owns the team now";
+}
+
+}  // namespace
+}  // namespace Systems
