@@ -90,6 +90,36 @@ TEST_F(FlatPicture, BlendsGreysClipsAndFollowsAChangedPage) {
     EXPECT_TRUE(Near(At(70, 85), {1, 1, 0}));
 }
 
+TEST_F(FlatPicture, KeepsWhatLiesUnderTheWorldUntilItChanges) {
+    Texture page{1, 1, 4, {0, 255, 0, 255}};
+    const auto fill = [&](float blueRight) {
+        list.Clear();
+        list.AddRect({}, {{0, 0}, {100, 100}}, {}, kRed);
+        list.AddRect({}, {{0, 0}, {blueRight, 10}}, {}, kBlue.WithAlpha(0.5f));
+        list.PushClip({{50, 50}, {90, 90}}, 15);
+        list.AddRect({&page}, {{40, 50}, {100, 90}}, kWholePage, kWhite);
+        list.PopClip();
+        list.AddWorld();
+        list.AddRect({}, {{0, 20}, {10, 30}}, {}, kBlue);
+    };
+    fill(10);
+    const int drawnCalls = offscreen.Draw(picture).drawCalls;
+    EXPECT_EQ(offscreen.Draw(picture).drawCalls, drawnCalls + 1) << "the floor is drawn to be kept";
+    EXPECT_LT(offscreen.Draw(picture).drawCalls, drawnCalls) << "the floor is kept";
+    EXPECT_TRUE(Near(At(5, 5), {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(Near(At(15, 5), kRed));
+    EXPECT_TRUE(Near(At(70, 85), kGreen));
+    EXPECT_TRUE(Near(At(51, 51), kRed)) << "outside the rounded corner";
+    EXPECT_TRUE(Near(At(5, 25), kBlue)) << "over the world";
+
+    // Drawn straight, then drawn to be kept, then kept.
+    page.pixels[0] = 255;
+    ++page.version;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(At(70, 85), {1, 1, 0})) << i;
+    fill(20);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(At(15, 5), {0.5f, 0, 0.5f})) << i;
+}
+
 TEST_F(FlatPicture, GivesAGlyphItsOutlineAndDrop) {
     // The letter is everything right of x = 50.
     Texture page{100, 1, 1};

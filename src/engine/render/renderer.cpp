@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/gl/backdrop_pass.h"
 #include "engine/render/gl/model_pass.h"
 #include "engine/render/gl/shape_pass.h"
 #include "engine/render/surround.h"
@@ -22,7 +23,9 @@ struct Renderer::Passes {
 
     void DrawCanvas(const DrawList& list, const Stage& stage, const WorldPicture* world = nullptr) {
         shapes.SetVertices(list);
-        for (const DrawList::Batch& batch : list.Batches()) {
+        const std::span<const DrawList::Batch> batches =
+            world ? backdrop.Draw(list, stage, shapes, output) : list.Batches();
+        for (const DrawList::Batch& batch : batches) {
             switch (batch.kind) {
                 case DrawList::Batch::Kind::Shapes: shapes.Draw(batch, stage); break;
                 case DrawList::Batch::Kind::Models:
@@ -57,6 +60,7 @@ struct Renderer::Passes {
     }
 
     Gl::ShapePass shapes;
+    Gl::BackdropPass backdrop;
     Gl::ModelPass models;
     GLint output = 0;
     int modelCount = 0;

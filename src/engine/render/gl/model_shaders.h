@@ -6,8 +6,8 @@
 namespace Engine::Gl {
 
 // The baker's glossy light (tools/bake/models/render/light.cpp), fixed to the camera, so that a toy in the
-// heap looks like its picture on a card. What changes slowly is worked out for each vertex; only the
-// highlight and the shadow need each pixel.
+// heap looks like its picture on a card. What changes slowly is worked out for each vertex, the shade of
+// the blurred shadow map among it; only the highlight needs each pixel.
 inline constexpr std::string_view kToyCommon = R"(
 const vec3 kToKey = normalize(vec3(-0.42, 0.68, 0.6));
 const vec3 kHalfway = normalize(kToKey + vec3(0, 0, 1));
@@ -15,11 +15,14 @@ const vec3 kHalfway = normalize(kToKey + vec3(0, 0, 1));
 
 inline constexpr std::string_view kToyVertexShader = R"(
 uniform mat4 projection;
-uniform mat4 toShadow;
 out vec4 color;
 out vec4 normal;  // The fourth is how much of the surface shows through the flash.
 #ifdef SHADOWS
-out vec3 shadowPlace;
+uniform mat4 toShadow;
+uniform sampler2D shadowMap;
+uniform float perRadius;
+out vec4 shade;  // The colour in the shade, and how far into it the surface lies.
+const vec3 kShadeTint = vec3(0.68, 0.60, 0.74);
 #endif
 
 const vec3 kToBounce = normalize(vec3(0.7, -0.65, 0.1));
@@ -49,8 +52,12 @@ void main() {
     normal = vec4(normalize(aNormal.xyz + 1e-4), 1.0 - aFlash.a);
     color = vec4(mix(Lit(aColor.rgb, normal.xyz, aNormal.w), aFlash.rgb, aFlash.a), aColor.a);
 #ifdef SHADOWS
+    // The map is blurred over several of a toy's triangles, so it is read where the corners are.
     vec4 place = toShadow * vec4(aPosition, 1);
-    shadowPlace = vec3(place.xy / place.w, place.z);
+    float radiiAbove = (textureLod(shadowMap, place.xy / place.w, 0.0).r - place.z) * perRadius;
+    // What lies deep in a heap is shaded twice over, so that the toys on top stand out.
+    vec3 tint = kShadeTint * mix(vec3(1), kShadeTint, clamp(radiiAbove - 0.7, 0.0, 1.0));
+    shade = vec4(color.rgb * tint, clamp((radiiAbove - 0.08) * 1.5, 0.0, 1.0) * normal.w);
 #endif
 })";
 
@@ -59,10 +66,7 @@ in vec4 color;
 in vec4 normal;
 out vec4 result;
 #ifdef SHADOWS
-uniform sampler2D shadowMap;
-uniform float perRadius;
-in vec3 shadowPlace;
-const vec3 kShadeTint = vec3(0.68, 0.60, 0.74);
+in vec4 shade;
 #endif
 
 void main() {
@@ -72,10 +76,7 @@ void main() {
     float highlight = (0.5 * tight + 0.3 * smoothstep(0.986, 0.994, glint)) * normal.w;
     vec3 light = mix(color.rgb, vec3(1), highlight);
 #ifdef SHADOWS
-    float radiiAbove = (texture(shadowMap, shadowPlace.xy).r - shadowPlace.z) * perRadius;
-    // What lies deep in a heap is shaded twice over, so that the toys on top stand out.
-    vec3 shade = kShadeTint * mix(vec3(1), kShadeTint, clamp(radiiAbove - 0.7, 0.0, 1.0));
-    light = mix(light, color.rgb * shade, clamp((radiiAbove - 0.08) * 1.5, 0.0, 1.0) * normal.w);
+    light = mix(light, shade.rgb, shade.a);
 #endif
     result = vec4(light, 1) * color.a;
 })";
