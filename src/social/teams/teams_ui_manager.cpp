@@ -120,40 +120,34 @@ void TeamsUIManager::CreateTeam(std::string name, int requiredLevel, std::string
                             refused);
 }
 
+TeamsManager::Action TeamsUIManager::AfterMembershipChange(TeamsManager::Action success) {
+    return [self = Ref(this), success = std::move(success)] {
+        if (!self) return;
+        self->SetLoading(false);
+        self->InitTeamsPanel();
+        if (success) success();
+    };
+}
+
+TeamsManager::Failed TeamsUIManager::AfterMembershipFailure(TeamsManager::Failed failed) {
+    return [self = Ref(this), failed = std::move(failed)](TeamsState state) {
+        if (!self) return;
+        if (state == TeamsState::NETWORKFAILED) NetworkConnectionFailStatus();
+        self->SetLoading(false);
+        if (failed) failed(state);
+    };
+}
+
 void TeamsUIManager::JoinTeam(std::string teamId, TeamsManager::Action success, TeamsManager::Failed failed) {
     SetLoading(true);
-    Service().JoinTeam(
-        std::move(teamId),
-        [self = Ref(this), success] {
-            if (!self) return;
-            self->SetLoading(false);
-            self->InitTeamsPanel();
-            if (success) success();
-        },
-        [self = Ref(this), failed](TeamsState state) {
-            if (!self) return;
-            if (state == TeamsState::NETWORKFAILED) NetworkConnectionFailStatus();
-            self->SetLoading(false);
-            if (failed) failed(state);
-        });
+    Service().JoinTeam(std::move(teamId), AfterMembershipChange(std::move(success)),
+                       AfterMembershipFailure(std::move(failed)));
 }
 
 void TeamsUIManager::LeaveTeam(TeamsManager::Action success, TeamsManager::Failed failed) {
     if (!HasTeam()) return;
     SetLoading(true);
-    Service().LeaveTeam(
-        [self = Ref(this), success] {
-            if (!self) return;
-            self->SetLoading(false);
-            self->InitTeamsPanel();
-            if (success) success();
-        },
-        [self = Ref(this), failed](TeamsState state) {
-            if (!self) return;
-            if (state == TeamsState::NETWORKFAILED) NetworkConnectionFailStatus();
-            self->SetLoading(false);
-            if (failed) failed(state);
-        });
+    Service().LeaveTeam(AfterMembershipChange(std::move(success)), AfterMembershipFailure(std::move(failed)));
 }
 
 void TeamsUIManager::GetTeamContent(std::string teamId, std::function<void(TeamInfo)> success) {
