@@ -5,16 +5,7 @@
 namespace Systems {
 namespace {
 
-class BoosterJourney : public LevelPlayTest {
-protected:
-    void Press(std::initializer_list<const char*> buttons) {
-        for (const char* button : buttons) {
-            Until([&] { return FindTappable(button).has_value(); }, button);
-            Tap(button);
-            Wait(0.3f);
-        }
-    }
-};
+using BoosterJourney = LevelPlayTest;
 
 TEST_F(BoosterJourney, AllSevenAreChosenAndUsedInAShippedLevel) {
     StartInMenu({.record = R"({"level": 20})"});

@@ -113,14 +113,6 @@ namespace {
 // Every kind at once, each caught in the middle of what it does, and the level left by pointer.
 class LeftMidway : public EventObjectTest, public testing::WithParamInterface<float> {
 protected:
-    void Press(std::initializer_list<const char*> buttons) {
-        for (const char* button : buttons) {
-            Until([&] { return FindTappable(button).has_value(); }, button);
-            Tap(button);
-            Wait(0.3f);
-        }
-    }
-
     void SetEverythingGoing() {
         First<Trashcan>().TrashThrowing();
         First<PopcornBox>().Pop();

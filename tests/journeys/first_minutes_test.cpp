@@ -27,13 +27,6 @@ protected:
         }
     }
 
-    void Press(std::initializer_list<const char*> buttons) {
-        for (const char* button : buttons) {
-            TapWhenReady(button);
-            Wait(0.3f);
-        }
-    }
-
     static Vec2 PixelOf(std::string_view name) {
         return Drive::PixelOf(Scenes::Current().Find(name)->Position());
     }

@@ -21,14 +21,6 @@ protected:
 
     static double TimeLeft() { return LevelTimerUI::Instance()->timer->TimeValue(); }
 
-    void Press(std::initializer_list<const char*> buttons) {
-        for (const char* button : buttons) {
-            Until([&] { return FindTappable(button).has_value(); }, button);
-            Tap(button);
-            Wait(0.3f);
-        }
-    }
-
     // The results of the level_finish events since the last call.
     std::vector<std::string> Results() {
         std::vector<std::string> results;

@@ -8,6 +8,9 @@
 // drive/driver.h lists what it can do. Any fault in the game fails the test.
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include <gmock/gmock.h>
 
 #include "core/record/player_data_state.h"
@@ -31,6 +34,15 @@ protected:
         Json answer = Driver::Run(line);
         if (!answer["ok"].AsBool()) Drive::Fail("{}: {}", line, answer["error"].AsString());
         return answer;
+    }
+
+    // Taps each control as soon as a tap would reach it, and lets a moment pass after each.
+    void Press(std::initializer_list<std::string_view> controls) {
+        for (const std::string_view control : controls) {
+            Until([&] { return FindTappable(control).has_value(); }, control);
+            Tap(control);
+            Wait(0.3f);
+        }
     }
 
     void TearDown() override { EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty()); }
