@@ -15,7 +15,7 @@ using Pass = SeasonalPassManager;
 // The shipped season, ended a day before the game's clock stands.
 std::string EndedSeason() {
     std::string season = Catalogue::Read("config/SeasonalPassConfig");
-    const std::string end = "12-31-2099 23:59:59";
+    const std::string end = "12-31-2027 23:59:59";
     season.replace(season.find(end), end.size(), "02-28-2027 10:00:00");
     return Json::Object({{"SeasonalPassConfig", season}}).Dump();
 }

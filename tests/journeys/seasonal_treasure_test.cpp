@@ -16,7 +16,7 @@ using Payment = PlaceholderStore::Payment;
 // The shipped ladder, with another end.
 std::string SeasonEnding(std::string_view end) {
     std::string season = Catalogue::Read("config/SeasonalTreasure");
-    const std::string shipped = "12-31-2099 23:59:59";
+    const std::string shipped = "12-31-2027 23:59:59";
     season.replace(season.find(shipped), shipped.size(), end);
     return Json::Object({{"SeasonalTreasure", season}}).Dump();
 }
@@ -107,7 +107,7 @@ TEST_F(SeasonalTreasureJourney, TheLadderIsClaimedFreeByAdvertAndBoughtInTurn) {
 
 TEST_F(SeasonalTreasureJourney, ASkippedAdvertOrADeclinedPaymentClaimsNothing) {
     StartQuietMenu({.record = R"({"level": 35, "seasonalTreasureIndex": 1,
-        "seasonalTreasureEndDate": "12-31-2099 23:59:59"})"});
+        "seasonalTreasureEndDate": "12-31-2027 23:59:59"})"});
     OpenLadder();
     Press("WATCH AD");
     Press("CloseAdvert");
@@ -133,7 +133,7 @@ TEST_F(SeasonalTreasureJourney, AnEndedSeasonHidesItsButton) {
 
 TEST_F(SeasonalTreasureJourney, ANewSeasonStartsItsLadderAtTheBottom) {
     StartQuietMenu({.record = R"({"level": 35, "seasonalTreasureIndex": 2,
-        "seasonalTreasureEndDate": "12-31-2099 23:59:59"})",
+        "seasonalTreasureEndDate": "12-31-2027 23:59:59"})",
                     .config = SeasonEnding("12-31-2100 23:59:59")});
     EXPECT_EQ(Player().seasonalTreasureIndex, 0);
     EXPECT_EQ(Player().seasonalTreasureEndDate, "12-31-2100 23:59:59");
@@ -143,7 +143,7 @@ TEST_F(SeasonalTreasureJourney, ANewSeasonStartsItsLadderAtTheBottom) {
 
 TEST_F(SeasonalTreasureJourney, APurchaseThatArrivesAfterARestartPaysTheOpenPaidOfferOnce) {
     ASSERT_EXIT((StartQuietMenu({.data = folder, .record = R"({"level": 35, "coin": 900,
-                    "seasonalTreasureIndex": 2, "seasonalTreasureEndDate": "12-31-2099 23:59:59"})"}),
+                    "seasonalTreasureIndex": 2, "seasonalTreasureEndDate": "12-31-2027 23:59:59"})"}),
                  store.payment = Payment::IsNotDelivered, OpenLadder(), BuyFirstTier(), std::_Exit(0)),
                 testing::ExitedWithCode(0), "");
     StartQuietMenu({.data = folder});
@@ -157,7 +157,7 @@ TEST_F(SeasonalTreasureJourney, APurchaseThatArrivesAfterARestartPaysTheOpenPaid
 // Offers with nothing to fly, or with an item that has no picture, still move the ladder and free the screen.
 TEST_F(SeasonalTreasureJourney, AnOfferWithoutPicturesStillMovesTheLadderOn) {
     const std::string ladder = R"({"name": "Odd", "startDate": "01-01-2027 00:00:00",
-        "endDate": "12-31-2099 23:59:59", "rewards": [{"items": [], "currency": "free"},
+        "endDate": "12-31-2027 23:59:59", "rewards": [{"items": [], "currency": "free"},
         {"items": [{"item": "nothing", "amount": 7}], "currency": "free"},
         {"items": [{"item": "Hint", "amount": 1}], "currency": "free"}]})";
     StartQuietMenu({.record = R"({"level": 35, "coin": 900, "hint": 0})",
