@@ -24,6 +24,7 @@ SeasonalTreasureContentElement& AddCard(Object& parent, int place) {
     Object& area = Kit::Group(face, Place::Right({-150, 0}, {260, 130}), "ButtonArea");
     auto& button = Kit::TextButton(area, Place::Fill(), SeasonalTreasureContentElement::FREE_TEXT);
     button.object.name = "TreasureButton";
+    button.label->SingleLine();
     auto& buy = button.object.Add<BuyButton>();
     buy.button = button;
     buy.priceText = button.label;
@@ -41,7 +42,8 @@ SeasonalTreasureContentElement& AddCard(Object& parent, int place) {
 
     Object& locked = Kit::Group(root, Place::Fill(), "Locked");
     Kit::Shape(locked, Place::Fill(), "ui/rounded", Kit::kShade);
-    card.lockIcon = Kit::Icon(locked, Place::Right({-150, 0}, {130, 130}), "icons/lock").object;
+    // On the button's corner, so that its word stays readable.
+    card.lockIcon = Kit::Icon(locked, Place::Right({-30, 84}, {84, 84}), "icons/lock").object;
     card.objLockedImage = locked;
     return card;
 }
