@@ -71,7 +71,9 @@ void AddSplashScreen(Object& scene) {
     Object& canvas = scene.AddChild("Canvas");
     canvas.Add<Canvas>();
     AddArt(canvas);
-    splash.progressFill = Kit::ProgressBar(canvas, Place::Bottom({0, 130}, {700, 70})).fill;
+    const Kit::BarParts bar = Kit::ProgressBar(canvas, Place::Bottom({0, 130}, {700, 70}));
+    splash.progressBar = bar.object;
+    splash.progressFill = bar.fill;
     splash.failureNotice = AddFailureNotice(canvas);
 
     panels.splashPanelDict[SplashScreenPanelType::Consent] = AddConsentPanel(canvas);

@@ -37,6 +37,8 @@ void SplashScreenManager::Start() {
 }
 
 void SplashScreenManager::Update() {
+    const auto panels = SplashScreenPanelManager::Instance();
+    progressBar->SetActive(!panels || !panels->IsShowingPanel());
     const float catchUp = Clamp01(Time::DeltaTime() * kBarCatchUpRate);
     progressFill->fillAmount = Lerp(progressFill->fillAmount, _progress, catchUp);
 }

@@ -13,6 +13,7 @@ class SplashScreenManager : public MonoSingleton<SplashScreenManager> {
 public:
     static inline std::string InitialScene = kMenuScene.name;
 
+    Ref<Object> progressBar;  // Hidden while a splash panel asks the player something.
     Ref<Image> progressFill;
     Ref<Object> failureNotice;
 

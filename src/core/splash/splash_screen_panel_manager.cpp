@@ -1,11 +1,18 @@
 #include "core/splash/splash_screen_panel_manager.h"
 
+#include <algorithm>
+
 #include "core/splash/splash_screen_panels.h"
 
 namespace Systems {
 
 void SplashScreenPanelManager::OnPanelChecked() {
     if (++_panelCheckCount == splashPanelDict.size()) AddPanelsToQueue();
+}
+
+bool SplashScreenPanelManager::IsShowingPanel() const {
+    return std::ranges::any_of(splashPanelDict,
+                               [](const auto& entry) { return entry.second->object.IsActive(); });
 }
 
 void SplashScreenPanelManager::Awake() {

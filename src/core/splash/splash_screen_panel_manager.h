@@ -23,6 +23,7 @@ public:
 
     void RequestPanel(SplashScreenPanelType type) { _activePanels.insert(type); }
     void OnPanelChecked();
+    bool IsShowingPanel() const;
 
     void Awake() override;
 
