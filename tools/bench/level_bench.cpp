@@ -73,6 +73,7 @@ void DrawFrames(benchmark::State& state, Drive::Driver& driver, void (*play)(int
         drawn = driver.Drawing().Draw();
     }
     state.counters["drawCalls"] = drawn.drawCalls;
+    state.counters["triangles"] = drawn.triangles;
 }
 
 void DrawFallingHeap(benchmark::State& state) {
