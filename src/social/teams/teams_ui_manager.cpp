@@ -102,22 +102,13 @@ void TeamsUIManager::CreateTeam(std::string name, int requiredLevel, std::string
     }
     SetLoading(true);
     // The price is paid for a team that was made, whether or not the page is still there to show it.
-    const auto created = [self = Ref(this), success] {
+    const auto created = [shown = AfterMembershipChange(std::move(success))] {
         DataManager::SaveToPlayerState(PlayerDataType::coin,
                                        Player().coin - TeamsConstants::CREATE_TEAM_COST);
-        if (!self) return;
-        self->SetLoading(false);
-        self->InitTeamsPanel();
-        if (success) success();
-    };
-    const auto refused = [self = Ref(this), failed](TeamsState state) {
-        if (!self) return;
-        if (state == TeamsState::NETWORKFAILED) NetworkConnectionFailStatus();
-        self->SetLoading(false);
-        if (failed) failed(state);
+        shown();
     };
     Service().CreateNewTeam(std::move(name), requiredLevel, std::move(description), std::move(badge), created,
-                            refused);
+                            AfterMembershipFailure(std::move(failed)));
 }
 
 TeamsManager::Action TeamsUIManager::AfterMembershipChange(TeamsManager::Action success) {

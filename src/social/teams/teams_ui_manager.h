@@ -80,7 +80,8 @@ private:
     void OnPageCentred(int page, int previous);
     bool IsLocked() const;
     TeamsManager& Service() const { return *_service; }
-    // The two answers of a join or a leave: both end the loading, and a success shows the page afresh.
+    // The two answers of a create, a join or a leave: both end the loading, and a success shows the page
+    // afresh.
     TeamsManager::Action AfterMembershipChange(TeamsManager::Action success);
     TeamsManager::Failed AfterMembershipFailure(TeamsManager::Failed failed);
 
