@@ -29,7 +29,7 @@ void TeamsCreatePage::IncreaseRequiredLevel() {
     const int next = TeamsUIManager::requiredLevels[requiredLevelIndex + 1];
     if (Player().level < next) {
         if (const auto toast = GenericFlyingText::Instance())
-            toast->Animate(fmt::format("Reach level {0} to increase Required Level limit.", next));
+            toast->Animate(fmt::format(TeamsUIManager::REQUIRED_LEVEL_LIMIT, next));
         return;
     }
     ++requiredLevelIndex;

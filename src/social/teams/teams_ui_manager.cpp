@@ -218,7 +218,7 @@ int TeamsUIManager::GetBadgeIndex(const std::string& badgeId) {
 int TeamsUIManager::GetNextRequiredLevel(int current) {
     const int next = current + kRequiredLevelStep;
     if (Player().level < next) {
-        Toast(fmt::format("Reach level {0} to increase Required Level limit.", next));
+        Toast(fmt::format(REQUIRED_LEVEL_LIMIT, next));
         return std::max(current, 0);
     }
     return std::max(next, 0);
