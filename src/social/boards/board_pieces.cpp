@@ -16,10 +16,14 @@ Button& AddJumpButton(Object& parent, Place place, const char* name, float angle
 
 }  // namespace
 
-void BoardRow::SetRank(int place) const {
+void ShowMedal(Image& medal, int place) {
     const bool hasMedal = place >= 1 && place <= kMedalCount;
-    medal->SetEnabled(hasMedal);
-    if (hasMedal) medal->sprite = fmt::format("social/medal_{}", place);
+    medal.SetEnabled(hasMedal);
+    if (hasMedal) medal.sprite = fmt::format("social/medal_{}", place);
+}
+
+void BoardRow::SetRank(int place) const {
+    ShowMedal(*medal, place);
     rank->SetNumber(place);
 }
 

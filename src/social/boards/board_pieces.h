@@ -10,6 +10,9 @@ namespace Systems {
 inline constexpr float kBoardRowHeight = 150;
 inline constexpr int kMedalCount = 3;
 
+// Lights the medal of the first three places, and puts it out for any other.
+void ShowMedal(Image& medal, int place);
+
 // A card with a place on the left, a name, and a score on the right.
 struct BoardRow {
     Ref<Image> card;

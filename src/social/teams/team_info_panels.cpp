@@ -36,9 +36,7 @@ void TeamPlayerView::SetPlayer(std::string playerId, int index, const std::strin
 
 void TeamPlayerView::SetIndexStatus(int index) {
     position->SetNumber(index);
-    const bool hasMedal = index >= 1 && index <= kMedalCount;
-    medal->SetEnabled(hasMedal);
-    if (hasMedal) medal->sprite = fmt::format("social/medal_{}", index);
+    ShowMedal(*medal, index);
 }
 
 void TeamInfoPanel::SetTeamId(std::string teamId) {
