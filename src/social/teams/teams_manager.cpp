@@ -25,6 +25,13 @@ void Call(const std::function<void()>& action) {
     if (action) action();
 }
 
+// The success, or the failure as the player should hear of it.
+void Settle(bool succeeded, TeamsState state, const TeamsManager::Action& success,
+            const TeamsManager::Failed& failed) {
+    if (succeeded) return Call(success);
+    if (failed) failed(TeamsManager::GenerateTeamsErrorResponse(state));
+}
+
 Task<> SendNotification(std::string words) {
     const std::string text = UserInfo::GetPlayerName() + words;
     const TeamsState sent = co_await Run(SendNotificationMessageCommand(UserInfo::GetTeamId(), text));
@@ -79,32 +86,20 @@ TeamsState TeamsManager::GenerateTeamsErrorResponse(TeamsState state) {
 
 Task<> TeamsManager::JoinTeam(std::string teamId, Action success, Failed failed) {
     const TeamsState state = co_await Run(JoinTeamHandler(std::move(teamId)));
-    if (state == TeamsState::SUCCESS || state == TeamsState::JOINSUCCESSFUL) {
-        Call(success);
-    } else if (failed) {
-        failed(GenerateTeamsErrorResponse(state));
-    }
+    Settle(state == TeamsState::SUCCESS || state == TeamsState::JOINSUCCESSFUL, state, success, failed);
 }
 
 Task<> TeamsManager::LeaveTeam(Action success, Failed failed) {
     if (!HasOwnTeam()) co_return;
     const TeamsState state = co_await Run(LeaveTeamHandler(GetOwnTeamID()));
-    if (state == TeamsState::LEAVETEAMSUCCESSFUL) {
-        Call(success);
-    } else if (failed) {
-        failed(GenerateTeamsErrorResponse(state));
-    }
+    Settle(state == TeamsState::LEAVETEAMSUCCESSFUL, state, success, failed);
 }
 
 Task<> TeamsManager::CreateNewTeam(std::string name, int requiredLevel, std::string description,
                                    std::string badge, Action success, Failed failed) {
     const bool created = co_await CreateTeamHandler::Instance()->Handle(
         std::move(name), requiredLevel, std::move(description), std::move(badge));
-    if (created) {
-        Call(success);
-    } else if (failed) {
-        failed(GenerateTeamsErrorResponse(TeamsState::CREATENEWTEAMFAILED));
-    }
+    Settle(created, TeamsState::CREATENEWTEAMFAILED, success, failed);
 }
 
 Task<> TeamsManager::GetTeamInfo(std::string teamId, Answer<std::optional<TeamInfo>> answer, Action failed) {
