@@ -33,6 +33,12 @@ protected:
                                     team.Users.empty());
         Online::WriteDatabase("teams", "teams/" + id, team.ToDictionary());
     }
+    // The player in the team "t", Owls, beside a mate.
+    void OpenInOwls(std::string_view record) {
+        Open(record);
+        PutTeam("t", "Owls", {UserInfo::GetUserID(), "mate"});
+        UserInfo::SetTeamId("t");
+    }
     static void PutMessage(const std::string& key, Json message) {
         Online::WriteDatabase("teams", "teams_messages/t/" + key, message);
     }
@@ -166,10 +172,7 @@ TEST_F(TeamScreens, TheListTriesThreeTimesMoreAndNoFourth) {
 }
 
 TEST_F(TeamScreens, TheChatShowsWhatPlayersTypedLiterallyAndTradesLives) {
-    Open(R"("level":30,"coin":10)");
-    const std::string me = UserInfo::GetUserID();
-    PutTeam("t", "Owls", {me, "mate"});
-    UserInfo::SetTeamId("t");
+    OpenInOwls(R"("level":30,"coin":10)");
     const std::string name = "<color=#ff0000>Ōtto</color> 🦉";
     PutMessage("m1", Words("mate", name, "<b>hi</b> <sprite=icons/coin> مرحبا", Clock::Now().Ticks()));
     PutMessage("m2", Request("mate", 2));
@@ -207,10 +210,7 @@ TEST_F(TeamScreens, TheChatShowsWhatPlayersTypedLiterallyAndTradesLives) {
 }
 
 TEST_F(TeamScreens, AChatShownAgainCatchesUpAndALongOneScrolls) {
-    Open(R"("level":30)");
-    const std::string me = UserInfo::GetUserID();
-    PutTeam("t", "Owls", {me, "mate"});
-    UserInfo::SetTeamId("t");
+    OpenInOwls(R"("level":30)");
     for (int i = 0; i < 100; ++i)
         PutMessage(fmt::format("m{:03}", i), Words("mate", "Otto", fmt::format("word {}", i), 1000 + i));
     OpenTeams();
@@ -230,10 +230,7 @@ TEST_F(TeamScreens, AChatShownAgainCatchesUpAndALongOneScrolls) {
 }
 
 TEST_F(TeamScreens, LeavingFromTheTeamPageBringsBackTheWaysToJoin) {
-    Open(R"("level":30)");
-    const std::string me = UserInfo::GetUserID();
-    PutTeam("t", "Owls", {me, "mate"});
-    UserInfo::SetTeamId("t");
+    OpenInOwls(R"("level":30)");
     OpenTeams();
     UntilText("Owls");
     Tap("TeamInfo");
