@@ -35,6 +35,10 @@ void GenericFlyingText::Animate(std::string text, Vec3 position, Vec2 sizeDelta,
         .Unscaled();
 }
 
+void GenericFlyingText::Show(std::string text) {
+    if (const auto toast = Instance()) toast->Animate(std::move(text));
+}
+
 void GenericFlyingText::InterruptAnimation() {
     Tweens::Kill(object);
     fade->alpha = 0;

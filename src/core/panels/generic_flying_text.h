@@ -22,6 +22,8 @@ public:
     Ref<Object> plate;  // Behind the words, and fitted to them.
     Ref<CanvasGroup> fade;
 
+    // The usual toast, when the scene has one.
+    static void Show(std::string text);
     // Replaces a toast that is showing. A zero position or size means the usual one.
     void Animate(std::string text, Vec3 position = Vec3(0), Vec2 sizeDelta = Vec2(0),
                  float fontSizeMax = kDefaultFontSize);

@@ -17,10 +17,6 @@ namespace {
 constexpr float kHeartPunch = 0.2f;
 constexpr int kHeartVibrato = 4;
 
-void Toast(const char* text) {
-    if (const auto toast = GenericFlyingText::Instance()) toast->Animate(text);
-}
-
 TimeSpan Cooldown() {
     return TimeSpan::FromHours(TeamChatPanel::kRequestCooldownHours);
 }
@@ -60,7 +56,7 @@ void HelpTeamMessage::OnBtnHelpClicked() {
         if (self) self->ShowReward();
     };
     const auto failed = [](HelpTeamMessage& bubble) {
-        Toast(TeamsManager::CONNECTION_FAILED);
+        GenericFlyingText::Show(TeamsManager::CONNECTION_FAILED);
         bubble.helpButton->SetInteractable(true);
     };
     TeamsUIManager::Instance()->HelpTeamMate(MessageID, helped, Guarded(*this, failed));
@@ -221,13 +217,14 @@ void TeamChatPanel::RefreshRequestButton() {
 void TeamChatPanel::OnTextBoxEndEdit(std::string text) {
     if (text.empty()) return;
     textBox->SetText("");
-    TeamsUIManager::Instance()->SendPlayerTeamMessage(
-        std::move(text), Guarded(*this, &TeamChatPanel::ScrollToNewest), [] { Toast(SEND_FAILED); });
+    TeamsUIManager::Instance()->SendPlayerTeamMessage(std::move(text),
+                                                      Guarded(*this, &TeamChatPanel::ScrollToNewest),
+                                                      [] { GenericFlyingText::Show(SEND_FAILED); });
 }
 
 void TeamChatPanel::OnBtnRequestClicked() {
-    if (Player().extraLife > kMostExtraLivesToAsk) return Toast(TOO_MANY_LIVES);
-    if (!CheckRequestAllowed()) return Toast(WAIT_TO_REQUEST);
+    if (Player().extraLife > kMostExtraLivesToAsk) return GenericFlyingText::Show(TOO_MANY_LIVES);
+    if (!CheckRequestAllowed()) return GenericFlyingText::Show(WAIT_TO_REQUEST);
     requestButton->SetInteractable(false);
     const auto sent = [](TeamChatPanel& panel) {
         panel.requestButton->SetInteractable(true);
@@ -235,7 +232,7 @@ void TeamChatPanel::OnBtnRequestClicked() {
         panel.ScrollToNewest();
     };
     const auto failed = [](TeamChatPanel& panel) {
-        Toast(TeamsManager::CONNECTION_FAILED);
+        GenericFlyingText::Show(TeamsManager::CONNECTION_FAILED);
         panel.requestButton->SetInteractable(true);
     };
     TeamsUIManager::Instance()->SendHelpTeamMessage(Guarded(*this, sent), Guarded(*this, failed));

@@ -13,10 +13,6 @@ namespace {
 
 constexpr size_t kShortestName = 3;
 
-void Toast(const char* text) {
-    if (const auto toast = GenericFlyingText::Instance()) toast->Animate(text);
-}
-
 bool HasChosenName() {
     return Player().userInfo.playerNameChangeCount > 0;
 }
@@ -94,8 +90,9 @@ void TeamCreatePanel::OnBtnCreateClicked() {
     // Blanks alone are no name, so the name is trimmed before it is judged.
     const std::string typed = Typed(*iFTeamName, _teamName);
     const std::string name(Trim(typed));
-    if (name.empty()) return Toast(TeamsConstants::TEAM_NAME_EMPTY);
-    if (CharacterCount(name) < kShortestName) return Toast(TeamsConstants::TEAM_NAME_ATLEAST_3CHAR);
+    if (name.empty()) return GenericFlyingText::Show(TeamsConstants::TEAM_NAME_EMPTY);
+    if (CharacterCount(name) < kShortestName)
+        return GenericFlyingText::Show(TeamsConstants::TEAM_NAME_ATLEAST_3CHAR);
     TeamsUIManager::Instance()->CreateTeam(
         name, _currentRequiredLevel, Typed(*iFDescription, _teamDescription),
         std::to_string(_selectedBadgeIndex), Guarded(*this, &TeamCreatePanel::OnTeamCreated),
@@ -103,7 +100,7 @@ void TeamCreatePanel::OnBtnCreateClicked() {
 }
 
 void TeamCreatePanel::OnTeamCreateFailed(TeamsState state) {
-    if (state == TeamsState::CREATENEWTEAMFAILED) Toast(TeamsConstants::CREATE_TEAM_FAILED);
+    if (state == TeamsState::CREATENEWTEAMFAILED) GenericFlyingText::Show(TeamsConstants::CREATE_TEAM_FAILED);
 }
 
 void TeamCreatePanel::DeActivate() {

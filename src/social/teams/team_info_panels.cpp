@@ -19,10 +19,6 @@ namespace {
 constexpr float kBadgeSize = 220;
 constexpr float kRowEntryOffset = 1080;
 
-void Toast(std::string_view text) {
-    if (const auto toast = GenericFlyingText::Instance()) toast->Animate(std::string(text));
-}
-
 }  // namespace
 
 void TeamPlayerView::SetPlayer(std::string playerId, int index, const std::string& playerName,
@@ -100,7 +96,7 @@ void TeamInfoPanel::ClearTeamPlayerViews() {
 
 bool TeamInfoPanel::CheckGameMode() {
     if (ConnectionStateManager::IsOnline()) return true;
-    Toast(CONNECTION_ERROR);
+    GenericFlyingText::Show(CONNECTION_ERROR);
     return false;
 }
 
@@ -179,11 +175,11 @@ void OtherTeamInfoPanel::OnTeamJoined() {
 
 void OtherTeamInfoPanel::OnTeamJoinFailed(TeamsState state) {
     switch (state) {
-        case TeamsState::JOINFAILED_REQUIREDLEVEL: return Toast(LEVEL_NOT_ENOUGH);
-        case TeamsState::TEAMISFULLCAPACITY: return Toast(TEAM_FULL);
+        case TeamsState::JOINFAILED_REQUIREDLEVEL: return GenericFlyingText::Show(LEVEL_NOT_ENOUGH);
+        case TeamsState::TEAMISFULLCAPACITY: return GenericFlyingText::Show(TEAM_FULL);
         // The page has already said to check the connection.
         case TeamsState::NETWORKFAILED: return;
-        default: return Toast(JOIN_FAILED);
+        default: return GenericFlyingText::Show(JOIN_FAILED);
     }
 }
 

@@ -16,10 +16,6 @@ namespace {
 constexpr int kMostRanked = 100;
 constexpr size_t kShortestSearch = 3;
 
-void Toast(const char* text) {
-    if (const auto toast = GenericFlyingText::Instance()) toast->Animate(text);
-}
-
 }  // namespace
 
 void BaseTeamView::SetView(int rankNumber, const TeamInfo& team, bool isOwnedByPlayer) {
@@ -100,8 +96,9 @@ Routine TeamJoinPanel::RetryAfterDelay() {
 void TeamSearchPanel::OnBtnSearchClicked() {
     const std::string text = iFTeamName->IsFocused() ? iFTeamName->GetText() : _searchText;
     _searchText = text;
-    if (text.empty()) return Toast(TeamsConstants::TEAM_NAME_EMPTY);
-    if (CharacterCount(text) < kShortestSearch) return Toast(TeamsConstants::TEAM_NAME_ATLEAST_3CHAR);
+    if (text.empty()) return GenericFlyingText::Show(TeamsConstants::TEAM_NAME_EMPTY);
+    if (CharacterCount(text) < kShortestSearch)
+        return GenericFlyingText::Show(TeamsConstants::TEAM_NAME_ATLEAST_3CHAR);
     if (text == _prevSearchText) return;
     _prevSearchText = text;
     TeamsUIManager::Instance()->SearchTeamsByName(
@@ -110,7 +107,7 @@ void TeamSearchPanel::OnBtnSearchClicked() {
 }
 
 void TeamSearchPanel::OnTeamSearched(const std::vector<TeamInfo>& teams) {
-    if (teams.empty()) Toast(TEAMS_NOT_FOUND);
+    if (teams.empty()) GenericFlyingText::Show(TEAMS_NOT_FOUND);
     hint->SetActive(false);
     SetTeams(teams);
 }

@@ -28,8 +28,7 @@ void TeamsCreatePage::IncreaseRequiredLevel() {
     if (requiredLevelIndex >= last) return;
     const int next = TeamsUIManager::requiredLevels[requiredLevelIndex + 1];
     if (Player().level < next) {
-        if (const auto toast = GenericFlyingText::Instance())
-            toast->Animate(fmt::format(TeamsUIManager::REQUIRED_LEVEL_LIMIT, next));
+        GenericFlyingText::Show(fmt::format(TeamsUIManager::REQUIRED_LEVEL_LIMIT, next));
         return;
     }
     ++requiredLevelIndex;

@@ -17,10 +17,6 @@
 namespace Systems {
 namespace {
 
-void Toast(const char* text) {
-    if (const auto toast = GenericFlyingText::Instance()) toast->Animate(text);
-}
-
 void Call(const std::function<void()>& action) {
     if (action) action();
 }
@@ -35,7 +31,7 @@ void Settle(bool succeeded, TeamsState state, const TeamsManager::Action& succes
 Task<> SendNotification(std::string words) {
     const std::string text = UserInfo::GetPlayerName() + words;
     const TeamsState sent = co_await Run(SendNotificationMessageCommand(UserInfo::GetTeamId(), text));
-    if (sent == TeamsState::NETWORKFAILED) Toast(TeamsManager::CONNECTION_FAILED);
+    if (sent == TeamsState::NETWORKFAILED) GenericFlyingText::Show(TeamsManager::CONNECTION_FAILED);
 }
 
 }  // namespace
@@ -61,7 +57,7 @@ Task<bool> TeamsManager::RemoveHelpMessageOfUser(std::string teamId) {
     if (teamId.empty() || requestID.empty()) co_return true;
     const Task<> removal = co_await teamsMessagesRef.Child(teamId).Child(requestID).Remove().Settled();
     if (!DBUtils::LogTaskCompletion(removal, "RemoveHelpMessageOfUser")) {
-        Toast(CONNECTION_FAILED);
+        GenericFlyingText::Show(CONNECTION_FAILED);
         co_return false;
     }
     // A newer request may have been stored meanwhile.

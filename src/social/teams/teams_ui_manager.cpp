@@ -14,10 +14,6 @@
 namespace Systems {
 namespace {
 
-void Toast(const std::string& text) {
-    if (const auto toast = GenericFlyingText::Instance()) toast->Animate(text);
-}
-
 enum Tab { kJoin, kSearch, kCreate };
 
 }  // namespace
@@ -90,7 +86,7 @@ void TeamsUIManager::SetLoading(bool isShown) const {
 }
 
 void TeamsUIManager::NetworkConnectionFailStatus() {
-    Toast(NETWORK_CONNECTION_FAILED);
+    GenericFlyingText::Show(NETWORK_CONNECTION_FAILED);
 }
 
 void TeamsUIManager::CreateTeam(std::string name, int requiredLevel, std::string description,
@@ -218,7 +214,7 @@ int TeamsUIManager::GetBadgeIndex(const std::string& badgeId) {
 int TeamsUIManager::GetNextRequiredLevel(int current) {
     const int next = current + kRequiredLevelStep;
     if (Player().level < next) {
-        Toast(fmt::format(REQUIRED_LEVEL_LIMIT, next));
+        GenericFlyingText::Show(fmt::format(REQUIRED_LEVEL_LIMIT, next));
         return std::max(current, 0);
     }
     return std::max(next, 0);
