@@ -10,7 +10,7 @@
 namespace Systems {
 namespace {
 
-constexpr Vec3 kUp{0, 1, 0}, kForward{0, 0, 1}, kLeft{-1, 0, 0};
+constexpr Vec3 kForward{0, 0, 1}, kLeft{-1, 0, 0};
 
 enum class Preparation { NonPositional, Positional };
 

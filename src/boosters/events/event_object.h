@@ -39,6 +39,12 @@ protected:
 // Whether a delayed step may still touch the level: its object is there and the level has not been left.
 bool IsStillInPlay(const Ref<Object>& object);
 
+// The unit direction from one point to another, or none where the two meet.
+Vec3 Direction(Vec3 from, Vec3 to);
+
+// A random point at the height of `centre`, no farther than `radius` from it.
+Vec3 RandomPointAround(Vec3 centre, float radius);
+
 // The sound that every event object makes as the hole takes it.
 void PlayCollectSound();
 

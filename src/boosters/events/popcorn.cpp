@@ -62,10 +62,9 @@ Task<> PopcornBox::Pop() {
             LevelManager::Instance()->GenerateObject({name, 1, Role::kEventObject}, _exitPoint->Position());
         Vec3 target = GetRandomTarget();
         target.y = _exitPoint->Position().y;
-        const Vec3 gap = _exitPoint->Position() - target;
-        const Vec3 away = glm::length(gap) < 0.00001f ? Vec3(0) : glm::normalize(gap);
+        const Vec3 away = Direction(target, _exitPoint->Position());
         if (auto* body = corn.Get<Rigidbody>())
-            body->AddForce(_forcePower * (Vec3(0, 1, 0) - away), ForceMode::Impulse);
+            body->AddForce(_forcePower * (kUp - away), ForceMode::Impulse);
     }
 }
 
