@@ -3,6 +3,7 @@
 #include "core/scenes/scene_ids.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/random.h"
+#include "engine/tween/tweens.h"
 
 namespace Systems {
 
@@ -29,6 +30,13 @@ void BaseInGameEventObject::ReleaseDependedObjects() {
         hidden->SetPosition(object.Position());
         hidden->SetActive(true);
     }
+}
+
+void DivisionLook::Play(Object& object) const {
+    PlayEventSound(_divideClip, 0.01f);
+    Tweens::ShakePosition(object, _shakeStrength, _shakeDuration, {.vibrato = _shakeVibrato});
+    Tweens::PunchScale(object, _punchScaleValue, _punchScaleDuration, _vibratoValue, 1)
+        .Delay(_shakeDuration / 2);
 }
 
 bool IsStillInPlay(const Ref<Object>& object) {

@@ -36,6 +36,20 @@ protected:
     void ReleaseDependedObjects();
 };
 
+// How a mouse and a virus shake and swell as they divide, and a popcorn box as it pops.
+struct DivisionLook {
+    AudioClip _divideClip;
+    float _punchScaleDuration = 0.4f;
+    Vec3 _punchScaleValue{0.2f};
+    int _vibratoValue = 8;
+    float _shakeDuration = 0.5f;
+    float _shakeStrength = 0.08f;
+    int _shakeVibrato = 20;
+
+    // Shakes it, then swells it halfway through.
+    void Play(Object& object) const;
+};
+
 // Whether a delayed step may still touch the level: its object is there and the level has not been left.
 bool IsStillInPlay(const Ref<Object>& object);
 

@@ -129,6 +129,7 @@ CollectableTemplate LuckyBoxTemplate() {
 CollectableTemplate PopcornBoxTemplate() {
     return Made<PopcornBox>("popcornbox", 1.3f, [](Object& object, PopcornBox& box) {
         box._divideClip = "popcorn";
+        box._punchScaleValue = Vec3(0.15f);
         box._cornNames = {"popcorn_plain", "popcorn_butter", "popcorn_candy"};
         box._forcePower = 9;
         box._minPopCount = 2;

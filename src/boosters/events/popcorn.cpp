@@ -1,7 +1,6 @@
 #include "boosters/events/popcorn.h"
 
 #include "engine/base/random.h"
-#include "engine/tween/tweens.h"
 #include "level/state/game_manager.h"
 
 namespace Systems {
@@ -47,10 +46,7 @@ Routine PopcornBox::Popping() {
 }
 
 Task<> PopcornBox::Pop() {
-    PlayEventSound(_divideClip, 0.01f);
-    Tweens::ShakePosition(object, _shakeStrength, _shakeDuration, {.vibrato = _shakeVibrato});
-    Tweens::PunchScale(object, _punchScaleValue, _punchScaleDuration, _vibratoValue, 1)
-        .Delay(_shakeDuration / 2);
+    Play(object);
     co_await Delay(kPopDelayMs);
     // The box may have been hidden, or the level left, meanwhile.
     if (!IsStillInPlay(object)) co_return;

@@ -18,13 +18,6 @@ bool IsRunning() {
 
 }  // namespace
 
-void DivisionLook::Play(Object& object) const {
-    PlayEventSound(_divideClip, 0.01f);
-    Tweens::ShakePosition(object, _shakeStrength, _shakeDuration, {.vibrato = _shakeVibrato});
-    Tweens::PunchScale(object, _punchScaleValue, _punchScaleDuration, _vibratoValue, 1)
-        .Delay(_shakeDuration / 2);
-}
-
 void ToyMice::Awake() {
     _collectableObject = object.Get<CollectableObject>();
     _agent = object.Get<NavAgent>();

@@ -8,25 +8,11 @@
 
 namespace Systems {
 
-// What a mouse and a virus share: how they shake and swell as they divide.
-struct DivisionLook {
-    AudioClip _collectClip;
-    AudioClip _divideClip;
-    float _punchScaleDuration = 0.4f;
-    Vec3 _punchScaleValue{0.2f};
-    int _vibratoValue = 8;
-    float _shakeDuration = 0.5f;
-    float _shakeStrength = 0.08f;
-    int _shakeVibrato = 20;
-
-    // Shakes it, then swells it halfway through.
-    void Play(Object& object) const;
-};
-
 class ToyMice : public BaseInGameEventObject, public ICollectable, public IExplosive, public DivisionLook {
 public:
     static constexpr float DIVISION_FREQUENTLY_TIME = 8;
 
+    AudioClip _collectClip;
     Ref<Object> _wheelTransform;
     bool IsActivated = false;
     Event<Ref<ToyMice>> LocalDisabled;

@@ -10,6 +10,7 @@ class Virus : public BaseInGameEventObject, public ICollectable, public IExplosi
 public:
     static constexpr float DIVISION_FREQUENTLY_TIME = 8;
 
+    AudioClip _collectClip;
     bool IsActivated = false;
     Event<Ref<Virus>> LocalDisabled;
     Event<Ref<Virus>> DivisionRequested;
