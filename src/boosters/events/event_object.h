@@ -50,6 +50,13 @@ struct DivisionLook {
     void Play(Object& object) const;
 };
 
+// The scene's manager of a kind, made where the first of its kind wakes.
+template <class Manager>
+Manager& FindOrMakeManager(std::string name) {
+    if (auto manager = Manager::Instance()) return *manager;
+    return Scenes::Current().AddChild(std::move(name)).template Add<Manager>();
+}
+
 // Whether a delayed step may still touch the level: its object is there and the level has not been left.
 bool IsStillInPlay(const Ref<Object>& object);
 

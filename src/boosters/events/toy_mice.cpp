@@ -7,11 +7,6 @@
 namespace Systems {
 namespace {
 
-ToyMiceManager& FindOrMakeManager() {
-    if (auto manager = ToyMiceManager::Instance()) return *manager;
-    return Scenes::Current().AddChild("ToyMiceManager").Add<ToyMiceManager>();
-}
-
 bool IsRunning() {
     return GameManager::state == GameState::Run;
 }
@@ -25,7 +20,7 @@ void ToyMice::Awake() {
     _collectableObject->UserPicked.Subscribe(*this, &ToyMice::OnPicked);
     _collectableObject->UserDrop.Subscribe(*this, &ToyMice::OnDropped);
     BaseInGameEventObject::Awake();
-    FindOrMakeManager().AddToyMice(*this);
+    FindOrMakeManager<ToyMiceManager>("ToyMiceManager").AddToyMice(*this);
     _passingTime = 0;
 }
 

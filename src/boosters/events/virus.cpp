@@ -4,19 +4,11 @@
 #include "level/state/game_manager.h"
 
 namespace Systems {
-namespace {
-
-VirusManager& FindOrMakeManager() {
-    if (auto manager = VirusManager::Instance()) return *manager;
-    return Scenes::Current().AddChild("VirusManager").Add<VirusManager>();
-}
-
-}  // namespace
 
 void Virus::Awake() {
     GameManager::OnGameStateChanged.Subscribe(*this, &Virus::OnGameStateChanged);
     BaseInGameEventObject::Awake();
-    FindOrMakeManager().AddVirus(*this);
+    FindOrMakeManager<VirusManager>("VirusManager").AddVirus(*this);
 }
 
 void Virus::OnDisable() {
