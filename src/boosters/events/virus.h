@@ -17,6 +17,7 @@ public:
 
     std::string_view Type() const override { return "virus"; }
 
+    void Wake();  // Becomes the active one.
     // Outside play it only becomes active; its timer starts when the level runs again.
     void DivideActionStart();
     Task<> Divide();
@@ -47,8 +48,6 @@ public:
     int Count() const { return static_cast<int>(_viruses.size()); }
 
 private:
-    void Wake(Virus& virus);
-
     std::vector<Ref<Virus>> _viruses;
 };
 
