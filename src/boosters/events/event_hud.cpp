@@ -193,7 +193,7 @@ InGameEventView* InGameEventsUIIndicator::ViewOf(std::string_view type) const {
 
 void InGameEventsUIIndicator::AddEventView(BaseInGameEventObject& eventObj, std::string_view type) {
     if (InGameEventView* view = ViewOf(type)) {
-        view->SetAmount(view->Amount() + 1);
+        view->IncreaseAmount();
         view->Activate();
         view->SetEventObject(eventObj);
         return;
@@ -210,7 +210,7 @@ void InGameEventsUIIndicator::AddEventView(BaseInGameEventObject& eventObj, std:
 void InGameEventsUIIndicator::RemoveEventView(std::string_view type) {
     InGameEventView* view = ViewOf(type);
     if (!view) return;
-    view->SetAmount(view->Amount() - 1);
+    view->DecreaseAmount();
     if (view->Amount() > 0) return;
     view->DeActivate();
     std::erase(_inGameEventViews, view);
