@@ -119,8 +119,7 @@ void InGameEventTutorialPanel::SetEventObjectPositional(BaseInGameEventObject& e
     if (eventObject.Body) eventObject.Body->isKinematic = true;
     if (auto* item = held.Get<CollectableObject>())
         item->UserPicked.Subscribe(*this, &InGameEventTutorialPanel::OnPicked);
-    eventObject.Used.Subscribe(*this, &InGameEventTutorialPanel::OnUsed);
-    _ownEventObj = &eventObject;
+    SetEventObjectNonPositional(eventObject);
 }
 
 bool InGameEventTutorialPanel::HasPath() const {
