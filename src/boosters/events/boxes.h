@@ -45,7 +45,6 @@ private:
     void OnCollision(Ref<Collider> other);
 
     Ref<CollectableObject> _collectableObject;
-    Ref<Rigidbody> _rb;
     bool _flicked = false;
     bool _broken = false;
 };

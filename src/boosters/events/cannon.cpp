@@ -1,18 +1,9 @@
 #include "boosters/events/cannon.h"
 
-#include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "level/state/game_manager.h"
 
 namespace Systems {
-namespace {
-
-Vec3 Direction(Vec3 from, Vec3 to) {
-    const Vec3 gap = to - from;
-    return glm::length(gap) < 0.00001f ? Vec3(0) : glm::normalize(gap);
-}
-
-}  // namespace
 
 void Cannon::Awake() {
     _remainingTime = _fireDuration;
@@ -76,12 +67,11 @@ void Cannon::Shoot() {
     // Out of the muzzle and over the heap: taken the other way, from the aim point back to the cannon, every
     // shot would fly over the cannon's own back.
     const Vec3 ahead = Direction(object.Position(), GetRandomTarget());
-    if (auto* body = shot->Get<Rigidbody>()) body->AddForce(_firePower * (ahead + Vec3(0, 1, 0)));
+    if (auto* body = shot->Get<Rigidbody>()) body->AddForce(_firePower * (ahead + kUp));
 }
 
 Vec3 Cannon::GetRandomTarget() const {
-    const Vec2 disc = Random.InsideUnitCircle() * _radius;
-    return _exitPoint->Position() + Vec3(disc.x, 0, disc.y);
+    return RandomPointAround(_exitPoint->Position(), _radius);
 }
 
 }  // namespace Systems

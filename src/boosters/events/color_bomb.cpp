@@ -16,16 +16,11 @@ bool IsPainted(const Object& toy) {
            toy.Get<MeshRenderer>() && toy.Get<Rigidbody>();
 }
 
-ColorBombManager& FindOrMakeManager() {
-    if (auto manager = ColorBombManager::Instance()) return *manager;
-    return Scenes::Current().AddChild("ColorBombManager").Add<ColorBombManager>();
-}
-
 }  // namespace
 
 void ColorBomb::Awake() {
     RemainingTime = Duration;
-    FindOrMakeManager().AddColorBomb(*this);
+    FindOrMakeManager<ColorBombManager>("ColorBombManager").AddColorBomb(*this);
     if (_activationParticle) _activationParticle->SetActive(false);
     BaseInGameEventObject::Awake();
 }

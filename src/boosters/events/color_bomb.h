@@ -18,7 +18,6 @@ public:
     Ref<Object> _objBomb;               // The lit bomb, which shakes.
     Ref<Object> _objExplosionParticle;  // Shown as it goes off.
     Ref<Object> _activationParticle;    // The burning fuse.
-    std::string _type = "colorbomb";
     AudioClip _clip;
     AudioClip _activateClip;
 
@@ -30,7 +29,7 @@ public:
     Event<Ref<ColorBomb>> LocalDisabled;
     Event<float> RemainingTimeChanged;
 
-    std::string_view Type() const override { return _type; }
+    std::string_view Type() const override { return "colorbomb"; }
 
     void Active();
     void Collect() override;

@@ -10,15 +10,14 @@
 namespace Systems {
 namespace {
 
-constexpr Vec3 kUp{0, 1, 0}, kForward{0, 0, 1}, kLeft{-1, 0, 0};
+constexpr Vec3 kForward{0, 0, 1}, kLeft{-1, 0, 0};
 
 enum class Preparation { NonPositional, Positional };
 
 // Where the finger runs for a kind, from the object once it has been put in place.
 struct Lesson {
-    std::vector<std::string_view> types;
+    std::string_view type;
     bool PlayerDataState::*flag;
-    std::string_view key;
     Preparation preparation;
     Vec3 (*from)(const Object& object);
     Vec3 (*to)(const Object& object);
@@ -48,35 +47,22 @@ Vec3 AboveKeyhole(const Object& key) {
 const std::vector<Lesson>& Lessons() {
     using P = PlayerDataState;
     static const std::vector<Lesson> lessons{
-        {{"cannon", "canon", "canonbig"}, &P::showCannonTutorial, "cannon", Preparation::NonPositional},
-        {{"colorbomb", "colorbombgreen", "colorbombyellow", "colorbombpink", "colorbombblue",
-          "colorbombrainbow"},
-         &P::showColorBombTutorial,
-         "colorbomb",
-         Preparation::Positional,
-         Above,
-         AboveHole},
-        {{"cratebox"}, &P::showCrateBoxTutorial, "cratebox", Preparation::Positional, Above, ToWall},
-        {{"luckybox"}, &P::showLuckyBoxTutorial, "luckybox", Preparation::Positional, Above, OverHole},
-        {{"trashcan"}, &P::showTrashcanTutorial, "trashcan", Preparation::Positional, Above, AboveHole},
-        {{"treasurechestkey"},
-         &P::showTreasureChestTutorial,
-         "treasurechestkey",
-         Preparation::Positional,
-         Above,
-         AboveKeyhole},
-        {{"toymice"}, &P::showToyMiceTutorial, "toymice", Preparation::Positional, Above, AboveHole},
-        {{"popcornbox"}, &P::showPopcornTutorial, "popcornbox", Preparation::Positional, Above, AboveHole},
-        {{"virus"}, &P::showVirusTutorial, "virus", Preparation::Positional, Above, AboveHole},
+        {"cannon", &P::showCannonTutorial, Preparation::NonPositional},
+        {"colorbomb", &P::showColorBombTutorial, Preparation::Positional, Above, AboveHole},
+        {"cratebox", &P::showCrateBoxTutorial, Preparation::Positional, Above, ToWall},
+        {"luckybox", &P::showLuckyBoxTutorial, Preparation::Positional, Above, OverHole},
+        {"trashcan", &P::showTrashcanTutorial, Preparation::Positional, Above, AboveHole},
+        {"treasurechestkey", &P::showTreasureChestTutorial, Preparation::Positional, Above, AboveKeyhole},
+        {"toymice", &P::showToyMiceTutorial, Preparation::Positional, Above, AboveHole},
+        {"popcornbox", &P::showPopcornTutorial, Preparation::Positional, Above, AboveHole},
+        {"virus", &P::showVirusTutorial, Preparation::Positional, Above, AboveHole},
     };
     return lessons;
 }
 
 const Lesson* LessonOf(std::string_view type) {
-    for (const Lesson& lesson : Lessons()) {
-        if (std::ranges::find(lesson.types, type) != lesson.types.end()) return &lesson;
-    }
-    return nullptr;
+    const auto found = std::ranges::find(Lessons(), type, &Lesson::type);
+    return found == Lessons().end() ? nullptr : &*found;
 }
 
 bool IsGone(const Ref<BaseInGameEventObject>& eventObj) {
@@ -133,8 +119,7 @@ void InGameEventTutorialPanel::SetEventObjectPositional(BaseInGameEventObject& e
     if (eventObject.Body) eventObject.Body->isKinematic = true;
     if (auto* item = held.Get<CollectableObject>())
         item->UserPicked.Subscribe(*this, &InGameEventTutorialPanel::OnPicked);
-    eventObject.Used.Subscribe(*this, &InGameEventTutorialPanel::OnUsed);
-    _ownEventObj = &eventObject;
+    SetEventObjectNonPositional(eventObject);
 }
 
 bool InGameEventTutorialPanel::HasPath() const {
@@ -207,7 +192,7 @@ InGameEventView* InGameEventsUIIndicator::ViewOf(std::string_view type) const {
 
 void InGameEventsUIIndicator::AddEventView(BaseInGameEventObject& eventObj, std::string_view type) {
     if (InGameEventView* view = ViewOf(type)) {
-        view->SetAmount(view->Amount() + 1);
+        view->IncreaseAmount();
         view->Activate();
         view->SetEventObject(eventObj);
         return;
@@ -224,7 +209,7 @@ void InGameEventsUIIndicator::AddEventView(BaseInGameEventObject& eventObj, std:
 void InGameEventsUIIndicator::RemoveEventView(std::string_view type) {
     InGameEventView* view = ViewOf(type);
     if (!view) return;
-    view->SetAmount(view->Amount() - 1);
+    view->DecreaseAmount();
     if (view->Amount() > 0) return;
     view->DeActivate();
     std::erase(_inGameEventViews, view);
@@ -240,12 +225,12 @@ void InGameEventsUIIndicator::CheckTutorialShown(BaseInGameEventObject& eventObj
     PlayerDataState& player = Player();
     const Lesson* lesson = LessonOf(eventObj.Type());
     if (!lesson || !(player.*lesson->flag)) return;
-    InGameEventTutorialPanel* panel = OpenTutorialPanel(eventObj, lesson->key);
+    InGameEventTutorialPanel* panel = OpenTutorialPanel(eventObj, lesson->type);
     if (!panel) return;
     if (lesson->preparation == Preparation::NonPositional) {
         panel->SetEventObjectNonPositional(eventObj);
     } else {
-        if (lesson->key == "toymice") eventObj.IsTutorialSelectionObject = true;
+        if (lesson->type == "toymice") eventObj.IsTutorialSelectionObject = true;
         panel->SetEventObjectPositional(eventObj);
         panel->SetFingerPosition(lesson->from(eventObj.object), lesson->to(eventObj.object));
     }

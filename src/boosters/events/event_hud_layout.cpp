@@ -6,7 +6,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/layout_groups.h"
 #include "kit/kit.h"
-#include "level/arena/arena_layout.h"
 #include "level/arena/arena_metrics.h"
 
 namespace Systems {
@@ -92,11 +91,6 @@ Template Finger() {
             }};
 }
 
-Vec3 HeldAt(Vec2 share) {
-    const Rect tray = TrayInside();
-    return {Lerp(tray.max.x, tray.min.x, share.x), 2.2f, Lerp(tray.min.y, tray.max.y, share.y)};
-}
-
 Template Panel(const Kind& kind) {
     return {
         kind.type, [=](Object& root) {
@@ -104,7 +98,7 @@ Template Panel(const Kind& kind) {
             root.SetPlace(Place::BottomLeft({kSize.x / 2 + 24, Arena::kHoleHeight + 190}, kSize));
             auto& panel = root.Add<InGameEventTutorialPanel>();
             panel.Type = kind.type;
-            panel._objStaticPos = HeldAt(kind.heldAt);
+            panel._objStaticPos = OnTray(kind.heldAt, 2.2f);
             panel._objStaticRot = glm::degrees(glm::eulerAngles(kLookingDown * Euler({30, -20, 0})));
             panel.fingerTemplate = Finger();
 

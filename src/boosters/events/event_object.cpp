@@ -2,6 +2,8 @@
 
 #include "core/scenes/scene_ids.h"
 #include "core/sound/sound_manager.h"
+#include "engine/base/random.h"
+#include "engine/tween/tweens.h"
 
 namespace Systems {
 
@@ -30,8 +32,25 @@ void BaseInGameEventObject::ReleaseDependedObjects() {
     }
 }
 
+void DivisionLook::Play(Object& object) const {
+    PlayEventSound(_divideClip, 0.01f);
+    Tweens::ShakePosition(object, _shakeStrength, _shakeDuration, {.vibrato = _shakeVibrato});
+    Tweens::PunchScale(object, _punchScaleValue, _punchScaleDuration, _vibratoValue, 1)
+        .Delay(_shakeDuration / 2);
+}
+
 bool IsStillInPlay(const Ref<Object>& object) {
     return object && object->IsActive() && !object->IsDoomed() && kGameScene.IsCurrent();
+}
+
+Vec3 Direction(Vec3 from, Vec3 to) {
+    const Vec3 gap = to - from;
+    return glm::length(gap) < 0.00001f ? Vec3(0) : glm::normalize(gap);
+}
+
+Vec3 RandomPointAround(Vec3 centre, float radius) {
+    const Vec2 disc = Random.InsideUnitCircle() * radius;
+    return centre + Vec3(disc.x, 0, disc.y);
 }
 
 void PlayCollectSound() {

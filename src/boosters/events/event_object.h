@@ -36,8 +36,35 @@ protected:
     void ReleaseDependedObjects();
 };
 
+// How a mouse and a virus shake and swell as they divide, and a popcorn box as it pops.
+struct DivisionLook {
+    AudioClip _divideClip;
+    float _punchScaleDuration = 0.4f;
+    Vec3 _punchScaleValue{0.2f};
+    int _vibratoValue = 8;
+    float _shakeDuration = 0.5f;
+    float _shakeStrength = 0.08f;
+    int _shakeVibrato = 20;
+
+    // Shakes it, then swells it halfway through.
+    void Play(Object& object) const;
+};
+
+// The scene's manager of a kind, made where the first of its kind wakes.
+template <class Manager>
+Manager& FindOrMakeManager(std::string name) {
+    if (auto manager = Manager::Instance()) return *manager;
+    return Scenes::Current().AddChild(std::move(name)).template Add<Manager>();
+}
+
 // Whether a delayed step may still touch the level: its object is there and the level has not been left.
 bool IsStillInPlay(const Ref<Object>& object);
+
+// The unit direction from one point to another, or none where the two meet.
+Vec3 Direction(Vec3 from, Vec3 to);
+
+// A random point at the height of `centre`, no farther than `radius` from it.
+Vec3 RandomPointAround(Vec3 centre, float radius);
 
 // The sound that every event object makes as the hole takes it.
 void PlayCollectSound();

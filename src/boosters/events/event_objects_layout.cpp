@@ -53,11 +53,6 @@ Vec3 FacingUp(float lean, Vec2 view = {28, -28}) {
     return glm::degrees(glm::eulerAngles(pose));
 }
 
-Vec3 OnTray(Vec2 share, float height) {
-    const Rect tray = TrayInside();
-    return {Lerp(tray.max.x, tray.min.x, share.x), height, Lerp(tray.min.y, tray.max.y, share.y)};
-}
-
 Object& Point(Object& parent, std::string name, Vec3 at) {
     Object& point = parent.AddChild(std::move(name));
     point.SetLocalPosition(at);
@@ -129,6 +124,7 @@ CollectableTemplate LuckyBoxTemplate() {
 CollectableTemplate PopcornBoxTemplate() {
     return Made<PopcornBox>("popcornbox", 1.3f, [](Object& object, PopcornBox& box) {
         box._divideClip = "popcorn";
+        box._punchScaleValue = Vec3(0.15f);
         box._cornNames = {"popcorn_plain", "popcorn_butter", "popcorn_candy"};
         box._forcePower = 9;
         box._minPopCount = 2;
@@ -216,6 +212,11 @@ CollectableTemplate KeyTemplate() {
 }
 
 }  // namespace
+
+Vec3 OnTray(Vec2 share, float height) {
+    const Rect tray = TrayInside();
+    return {Lerp(tray.max.x, tray.min.x, share.x), height, Lerp(tray.min.y, tray.max.y, share.y)};
+}
 
 CollectableObjectList EventObjects() {
     CollectableObjectList events{CollectableObjectType::EventObject,

@@ -1,7 +1,6 @@
 #include "boosters/events/popcorn.h"
 
 #include "engine/base/random.h"
-#include "engine/tween/tweens.h"
 #include "level/state/game_manager.h"
 
 namespace Systems {
@@ -47,10 +46,7 @@ Routine PopcornBox::Popping() {
 }
 
 Task<> PopcornBox::Pop() {
-    PlayEventSound(_divideClip, 0.01f);
-    Tweens::ShakePosition(object, _shakeStrength, _shakeDuration, {.vibrato = _shakeVibrato});
-    Tweens::PunchScale(object, _punchScaleValue, _punchScaleDuration, _vibratoValue, 1)
-        .Delay(_shakeDuration / 2);
+    Play(object);
     co_await Delay(kPopDelayMs);
     // The box may have been hidden, or the level left, meanwhile.
     if (!IsStillInPlay(object)) co_return;
@@ -62,10 +58,9 @@ Task<> PopcornBox::Pop() {
             LevelManager::Instance()->GenerateObject({name, 1, Role::kEventObject}, _exitPoint->Position());
         Vec3 target = GetRandomTarget();
         target.y = _exitPoint->Position().y;
-        const Vec3 gap = _exitPoint->Position() - target;
-        const Vec3 away = glm::length(gap) < 0.00001f ? Vec3(0) : glm::normalize(gap);
+        const Vec3 away = Direction(target, _exitPoint->Position());
         if (auto* body = corn.Get<Rigidbody>())
-            body->AddForce(_forcePower * (Vec3(0, 1, 0) - away), ForceMode::Impulse);
+            body->AddForce(_forcePower * (kUp - away), ForceMode::Impulse);
     }
 }
 

@@ -6,15 +6,8 @@
 
 namespace Systems {
 
-class PopcornBox : public BaseInGameEventObject {
+class PopcornBox : public BaseInGameEventObject, public DivisionLook {
 public:
-    AudioClip _divideClip;
-    float _punchScaleDuration = 0.4f;
-    Vec3 _punchScaleValue{0.15f};
-    int _vibratoValue = 8;
-    float _shakeDuration = 0.5f;
-    float _shakeStrength = 0.08f;
-    int _shakeVibrato = 20;
     std::vector<std::string> _cornNames;
     float _forcePower = 1;
     int _minPopCount = 2;

@@ -1,29 +1,16 @@
 #include "boosters/events/toy_mice.h"
 
-#include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "level/state/game_manager.h"
 
 namespace Systems {
 namespace {
 
-ToyMiceManager& FindOrMakeManager() {
-    if (auto manager = ToyMiceManager::Instance()) return *manager;
-    return Scenes::Current().AddChild("ToyMiceManager").Add<ToyMiceManager>();
-}
-
 bool IsRunning() {
     return GameManager::state == GameState::Run;
 }
 
 }  // namespace
-
-void DivisionLook::Play(Object& object) const {
-    PlayEventSound(_divideClip, 0.01f);
-    Tweens::ShakePosition(object, _shakeStrength, _shakeDuration, {.vibrato = _shakeVibrato});
-    Tweens::PunchScale(object, _punchScaleValue, _punchScaleDuration, _vibratoValue, 1)
-        .Delay(_shakeDuration / 2);
-}
 
 void ToyMice::Awake() {
     _collectableObject = object.Get<CollectableObject>();
@@ -32,7 +19,7 @@ void ToyMice::Awake() {
     _collectableObject->UserPicked.Subscribe(*this, &ToyMice::OnPicked);
     _collectableObject->UserDrop.Subscribe(*this, &ToyMice::OnDropped);
     BaseInGameEventObject::Awake();
-    FindOrMakeManager().AddToyMice(*this);
+    FindOrMakeManager<ToyMiceManager>("ToyMiceManager").AddToyMice(*this);
     _passingTime = 0;
 }
 
@@ -49,6 +36,11 @@ void ToyMice::OnDisable() {
 void ToyMice::OnDestroy() {
     GameManager::OnGameStateChanged.Unsubscribe(*this);
     BaseInGameEventObject::OnDestroy();
+}
+
+void ToyMice::Wake() {
+    IsActivated = true;
+    Move();
 }
 
 void ToyMice::Move() {
@@ -109,10 +101,7 @@ Task<> ToyMice::DivideMice() {
     if (!IsStillInPlay(object)) co_return;
     Object& copy =
         LevelManager::Instance()->GenerateObject({"toymice", 1, Role::kEventObject}, object.Position());
-    if (auto* born = copy.Get<ToyMice>()) {
-        born->IsActivated = true;
-        born->Move();
-    }
+    if (auto* born = copy.Get<ToyMice>()) born->Wake();
     Move();
 }
 
@@ -129,33 +118,21 @@ void ToyMice::Collect() {
 }
 
 void ToyMiceManager::AddToyMice(ToyMice& mouse) {
-    if (_toyMices.empty()) {
-        mouse.IsActivated = true;
-        mouse.Move();
-    }
+    if (_toyMices.empty()) mouse.Wake();
     _toyMices.push_back(&mouse);
     mouse.LocalDisabled.Subscribe(*this, &ToyMiceManager::OnMiceDisabled);
     mouse.DivisionRequested.Subscribe(*this, &ToyMiceManager::OnMiceDivisionRequested);
 }
 
 ToyMice* ToyMiceManager::GetRandomlyNonActivatedMice() const {
-    std::vector<ToyMice*> idle;
-    for (const Ref<ToyMice>& mouse : _toyMices) {
-        if (mouse && !mouse->IsActivated) idle.push_back(mouse);
-    }
-    return idle.empty() ? nullptr : Random.Pick(idle);
-}
-
-void ToyMiceManager::Wake(ToyMice& mouse) {
-    mouse.IsActivated = true;
-    mouse.Move();
+    return RandomIdle(_toyMices);
 }
 
 Task<> ToyMiceManager::OnMiceDivisionRequested(Ref<ToyMice> mouse) {
     if (mouse && Count() < TOY_MICE_MAX_COUNT) mouse->DivideMice();
     if (!GetRandomlyNonActivatedMice()) co_return;
     co_await Delay(FREQUENTLY_TIME);
-    if (ToyMice* idle = GetRandomlyNonActivatedMice()) Wake(*idle);
+    if (ToyMice* idle = GetRandomlyNonActivatedMice()) idle->Wake();
 }
 
 void ToyMiceManager::OnMiceDisabled(Ref<ToyMice> mouse) {
@@ -164,11 +141,7 @@ void ToyMiceManager::OnMiceDisabled(Ref<ToyMice> mouse) {
         mouse->LocalDisabled.Unsubscribe(*this);
         mouse->DivisionRequested.Unsubscribe(*this);
     }
-    std::erase_if(_toyMices, [](const Ref<ToyMice>& member) { return !member; });
-    const bool anyActive =
-        std::ranges::any_of(_toyMices, [](const Ref<ToyMice>& member) { return member->IsActivated; });
-    if (anyActive) return;
-    if (ToyMice* idle = GetRandomlyNonActivatedMice()) Wake(*idle);
+    HandOver(_toyMices);
 }
 
 }  // namespace Systems

@@ -3,30 +3,35 @@
 #pragma once
 
 #include "boosters/events/event_object.h"
+#include "engine/base/random.h"
 #include "engine/physics/nav_agent.h"
 #include "level/objects/collectable_object.h"
 
 namespace Systems {
 
-// What a mouse and a virus share: how they shake and swell as they divide.
-struct DivisionLook {
-    AudioClip _collectClip;
-    AudioClip _divideClip;
-    float _punchScaleDuration = 0.4f;
-    Vec3 _punchScaleValue{0.2f};
-    int _vibratoValue = 8;
-    float _shakeDuration = 0.5f;
-    float _shakeStrength = 0.08f;
-    int _shakeVibrato = 20;
+// Of a kind that multiplies, one at a time is active. Among the others, one at random.
+template <class Kind>
+Kind* RandomIdle(const std::vector<Ref<Kind>>& members) {
+    std::vector<Kind*> idle;
+    for (const Ref<Kind>& member : members) {
+        if (member && !member->IsActivated) idle.push_back(member);
+    }
+    return idle.empty() ? nullptr : Random.Pick(idle);
+}
 
-    // Shakes it, then swells it halfway through.
-    void Play(Object& object) const;
-};
+// Forgets those that are gone and, where none left is active, wakes one of the others.
+template <class Kind>
+void HandOver(std::vector<Ref<Kind>>& members) {
+    std::erase_if(members, [](const Ref<Kind>& member) { return !member; });
+    if (std::ranges::any_of(members, [](const Ref<Kind>& member) { return member->IsActivated; })) return;
+    if (Kind* idle = RandomIdle(members)) idle->Wake();
+}
 
 class ToyMice : public BaseInGameEventObject, public ICollectable, public IExplosive, public DivisionLook {
 public:
     static constexpr float DIVISION_FREQUENTLY_TIME = 8;
 
+    AudioClip _collectClip;
     Ref<Object> _wheelTransform;
     bool IsActivated = false;
     Event<Ref<ToyMice>> LocalDisabled;
@@ -34,6 +39,7 @@ public:
 
     std::string_view Type() const override { return "toymice"; }
 
+    void Wake();  // Becomes the active one and sets off.
     void Move();
     void Stop();
     void Divide() { DivisionRequested(this); }
@@ -76,8 +82,6 @@ public:
     int Count() const { return static_cast<int>(_toyMices.size()); }
 
 private:
-    void Wake(ToyMice& mouse);
-
     std::vector<Ref<ToyMice>> _toyMices;
 };
 

@@ -7,9 +7,8 @@
 namespace Systems {
 
 void Trash::JumpToTarget(Vec3 target) {
-    const Vec3 gap = object.Position() - target;
-    const Vec3 away = glm::length(gap) < 0.00001f ? Vec3(0) : glm::normalize(gap);
-    if (auto* body = object.Get<Rigidbody>()) body->AddForce(_jumpPower * (away + Vec3(0, 1, 0)));
+    const Vec3 away = Direction(target, object.Position());
+    if (auto* body = object.Get<Rigidbody>()) body->AddForce(_jumpPower * (away + kUp));
 }
 
 void Trashcan::Awake() {
@@ -69,8 +68,7 @@ Trash* Trashcan::GetRandomTrash() {
 }
 
 Vec3 Trashcan::GetRandomTarget() const {
-    const Vec2 disc = Random.InsideUnitCircle() * Radius;
-    return _exitPoint->Position() + Vec3(disc.x, 0, disc.y);
+    return RandomPointAround(_exitPoint->Position(), Radius);
 }
 
 void Trashcan::Collect() {

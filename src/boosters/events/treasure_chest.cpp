@@ -35,7 +35,6 @@ Task<> TreasureChest::Explode() {
 }
 
 void TreasureChestKey::Awake() {
-    _rb = object.Get<Rigidbody>();
     _collider = object.Get<Collider>();
     _collectableObject = object.Get<CollectableObject>();
     _collider->OnTriggerEnter.Subscribe(*this, &TreasureChestKey::OnTriggerEnter);
@@ -70,7 +69,7 @@ void TreasureChestKey::PlayAnimation() {
 }
 
 void TreasureChestKey::EndInteraction() {
-    _rb->isKinematic = true;
+    Body->isKinematic = true;
     _collider->SetEnabled(false);
 }
 

@@ -1,22 +1,13 @@
 #include "boosters/events/virus.h"
 
-#include "engine/base/random.h"
 #include "level/state/game_manager.h"
 
 namespace Systems {
-namespace {
-
-VirusManager& FindOrMakeManager() {
-    if (auto manager = VirusManager::Instance()) return *manager;
-    return Scenes::Current().AddChild("VirusManager").Add<VirusManager>();
-}
-
-}  // namespace
 
 void Virus::Awake() {
     GameManager::OnGameStateChanged.Subscribe(*this, &Virus::OnGameStateChanged);
     BaseInGameEventObject::Awake();
-    FindOrMakeManager().AddVirus(*this);
+    FindOrMakeManager<VirusManager>("VirusManager").AddVirus(*this);
 }
 
 void Virus::OnDisable() {
@@ -27,6 +18,11 @@ void Virus::OnDisable() {
 void Virus::OnDestroy() {
     GameManager::OnGameStateChanged.Unsubscribe(*this);
     BaseInGameEventObject::OnDestroy();
+}
+
+void Virus::Wake() {
+    IsActivated = true;
+    DivideActionStart();
 }
 
 void Virus::DivideActionStart() {
@@ -52,10 +48,7 @@ Task<> Virus::Divide() {
     co_await Delay(kDivisionMs);
     if (!IsStillInPlay(object)) co_return;
     Object& copy = LevelManager::Instance()->GenerateObject({"virus", 1, Role::kEventObject}, place);
-    if (auto* born = copy.Get<Virus>()) {
-        born->IsActivated = true;
-        born->DivideActionStart();
-    }
+    if (auto* born = copy.Get<Virus>()) born->Wake();
 }
 
 void Virus::Collect() {
@@ -67,23 +60,14 @@ void Virus::Collect() {
 
 void VirusManager::AddVirus(Virus& virus) {
     if (std::ranges::any_of(_viruses, [&](const Ref<Virus>& known) { return known.Get() == &virus; })) return;
-    if (_viruses.empty()) Wake(virus);
+    if (_viruses.empty()) virus.Wake();
     _viruses.push_back(&virus);
     virus.LocalDisabled.Subscribe(*this, &VirusManager::OnVirusDisabled);
     virus.DivisionRequested.Subscribe(*this, &VirusManager::OnDivisionRequested);
 }
 
 Virus* VirusManager::GetRandomlyNonActivatedVirus() const {
-    std::vector<Virus*> idle;
-    for (const Ref<Virus>& virus : _viruses) {
-        if (virus && !virus->IsActivated) idle.push_back(virus);
-    }
-    return idle.empty() ? nullptr : Random.Pick(idle);
-}
-
-void VirusManager::Wake(Virus& virus) {
-    virus.IsActivated = true;
-    virus.DivideActionStart();
+    return RandomIdle(_viruses);
 }
 
 Task<> VirusManager::OnDivisionRequested(Ref<Virus> virus) {
@@ -91,16 +75,12 @@ Task<> VirusManager::OnDivisionRequested(Ref<Virus> virus) {
     virus->Divide();
     if (!GetRandomlyNonActivatedVirus()) co_return;
     co_await Delay(FREQUENTLY_TIME);
-    if (Virus* idle = GetRandomlyNonActivatedVirus()) Wake(*idle);
+    if (Virus* idle = GetRandomlyNonActivatedVirus()) idle->Wake();
 }
 
 void VirusManager::OnVirusDisabled(Ref<Virus> virus) {
     std::erase(_viruses, virus);
-    std::erase_if(_viruses, [](const Ref<Virus>& member) { return !member; });
-    const bool anyActive =
-        std::ranges::any_of(_viruses, [](const Ref<Virus>& member) { return member->IsActivated; });
-    if (anyActive) return;
-    if (Virus* idle = GetRandomlyNonActivatedVirus()) Wake(*idle);
+    HandOver(_viruses);
 }
 
 }  // namespace Systems

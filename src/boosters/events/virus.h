@@ -10,12 +10,14 @@ class Virus : public BaseInGameEventObject, public ICollectable, public IExplosi
 public:
     static constexpr float DIVISION_FREQUENTLY_TIME = 8;
 
+    AudioClip _collectClip;
     bool IsActivated = false;
     Event<Ref<Virus>> LocalDisabled;
     Event<Ref<Virus>> DivisionRequested;
 
     std::string_view Type() const override { return "virus"; }
 
+    void Wake();  // Becomes the active one.
     // Outside play it only becomes active; its timer starts when the level runs again.
     void DivideActionStart();
     Task<> Divide();
@@ -46,8 +48,6 @@ public:
     int Count() const { return static_cast<int>(_viruses.size()); }
 
 private:
-    void Wake(Virus& virus);
-
     std::vector<Ref<Virus>> _viruses;
 };
 
