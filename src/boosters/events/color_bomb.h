@@ -18,6 +18,7 @@ public:
     Ref<Object> _objBomb;               // The lit bomb, which shakes.
     Ref<Object> _objExplosionParticle;  // Shown as it goes off.
     Ref<Object> _activationParticle;    // The burning fuse.
+    std::string _type = "colorbomb";
     AudioClip _clip;
     AudioClip _activateClip;
 
@@ -29,7 +30,7 @@ public:
     Event<Ref<ColorBomb>> LocalDisabled;
     Event<float> RemainingTimeChanged;
 
-    std::string_view Type() const override { return "colorbomb"; }
+    std::string_view Type() const override { return _type; }
 
     void Active();
     void Collect() override;

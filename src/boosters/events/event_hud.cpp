@@ -16,8 +16,9 @@ enum class Preparation { NonPositional, Positional };
 
 // Where the finger runs for a kind, from the object once it has been put in place.
 struct Lesson {
-    std::string_view type;
+    std::vector<std::string_view> types;
     bool PlayerDataState::*flag;
+    std::string_view key;
     Preparation preparation;
     Vec3 (*from)(const Object& object);
     Vec3 (*to)(const Object& object);
@@ -47,22 +48,35 @@ Vec3 AboveKeyhole(const Object& key) {
 const std::vector<Lesson>& Lessons() {
     using P = PlayerDataState;
     static const std::vector<Lesson> lessons{
-        {"cannon", &P::showCannonTutorial, Preparation::NonPositional},
-        {"colorbomb", &P::showColorBombTutorial, Preparation::Positional, Above, AboveHole},
-        {"cratebox", &P::showCrateBoxTutorial, Preparation::Positional, Above, ToWall},
-        {"luckybox", &P::showLuckyBoxTutorial, Preparation::Positional, Above, OverHole},
-        {"trashcan", &P::showTrashcanTutorial, Preparation::Positional, Above, AboveHole},
-        {"treasurechestkey", &P::showTreasureChestTutorial, Preparation::Positional, Above, AboveKeyhole},
-        {"toymice", &P::showToyMiceTutorial, Preparation::Positional, Above, AboveHole},
-        {"popcornbox", &P::showPopcornTutorial, Preparation::Positional, Above, AboveHole},
-        {"virus", &P::showVirusTutorial, Preparation::Positional, Above, AboveHole},
+        {{"cannon", "canon", "canonbig"}, &P::showCannonTutorial, "cannon", Preparation::NonPositional},
+        {{"colorbomb", "colorbombgreen", "colorbombyellow", "colorbombpink", "colorbombblue",
+          "colorbombrainbow"},
+         &P::showColorBombTutorial,
+         "colorbomb",
+         Preparation::Positional,
+         Above,
+         AboveHole},
+        {{"cratebox"}, &P::showCrateBoxTutorial, "cratebox", Preparation::Positional, Above, ToWall},
+        {{"luckybox"}, &P::showLuckyBoxTutorial, "luckybox", Preparation::Positional, Above, OverHole},
+        {{"trashcan"}, &P::showTrashcanTutorial, "trashcan", Preparation::Positional, Above, AboveHole},
+        {{"treasurechestkey"},
+         &P::showTreasureChestTutorial,
+         "treasurechestkey",
+         Preparation::Positional,
+         Above,
+         AboveKeyhole},
+        {{"toymice"}, &P::showToyMiceTutorial, "toymice", Preparation::Positional, Above, AboveHole},
+        {{"popcornbox"}, &P::showPopcornTutorial, "popcornbox", Preparation::Positional, Above, AboveHole},
+        {{"virus"}, &P::showVirusTutorial, "virus", Preparation::Positional, Above, AboveHole},
     };
     return lessons;
 }
 
 const Lesson* LessonOf(std::string_view type) {
-    const auto found = std::ranges::find(Lessons(), type, &Lesson::type);
-    return found == Lessons().end() ? nullptr : &*found;
+    for (const Lesson& lesson : Lessons()) {
+        if (std::ranges::find(lesson.types, type) != lesson.types.end()) return &lesson;
+    }
+    return nullptr;
 }
 
 bool IsGone(const Ref<BaseInGameEventObject>& eventObj) {
@@ -225,12 +239,12 @@ void InGameEventsUIIndicator::CheckTutorialShown(BaseInGameEventObject& eventObj
     PlayerDataState& player = Player();
     const Lesson* lesson = LessonOf(eventObj.Type());
     if (!lesson || !(player.*lesson->flag)) return;
-    InGameEventTutorialPanel* panel = OpenTutorialPanel(eventObj, lesson->type);
+    InGameEventTutorialPanel* panel = OpenTutorialPanel(eventObj, lesson->key);
     if (!panel) return;
     if (lesson->preparation == Preparation::NonPositional) {
         panel->SetEventObjectNonPositional(eventObj);
     } else {
-        if (lesson->type == "toymice") eventObj.IsTutorialSelectionObject = true;
+        if (lesson->key == "toymice") eventObj.IsTutorialSelectionObject = true;
         panel->SetEventObjectPositional(eventObj);
         panel->SetFingerPosition(lesson->from(eventObj.object), lesson->to(eventObj.object));
     }
