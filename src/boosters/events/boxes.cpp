@@ -18,6 +18,7 @@ void CrateBoxPart::AddForce(Vec3 origin) {
 
 void CrateBox::Awake() {
     _collectableObject = object.Get<CollectableObject>();
+    _rb = object.Get<Rigidbody>();
     object.Get<Collider>()->OnCollisionEnter.Subscribe(*this, &CrateBox::OnCollision);
     BaseInGameEventObject::Awake();
 }
@@ -41,7 +42,7 @@ Routine CrateBox::Thrown() {
     _flicked = true;
     // The release itself sets the speed; it is read from the next step on.
     co_await FixedStep();
-    co_await Until([this] { return glm::length(Body->velocity) < kStillSpeed; });
+    co_await Until([this] { return glm::length(_rb->velocity) < kStillSpeed; });
     _flicked = false;
 }
 
@@ -53,7 +54,7 @@ void CrateBox::Fragmantation() {
     // A bomb and a wall in one step must not break it twice.
     if (_broken) return;
     _broken = true;
-    if (Body) Body->isKinematic = true;
+    if (_rb) _rb->isKinematic = true;
     Object& around = *object.Parent();
     for (const Ref<CrateBoxPart>& part : _parts) {
         if (!part) continue;

@@ -45,6 +45,7 @@ private:
     void OnCollision(Ref<Collider> other);
 
     Ref<CollectableObject> _collectableObject;
+    Ref<Rigidbody> _rb;
     bool _flicked = false;
     bool _broken = false;
 };

@@ -35,6 +35,7 @@ Task<> TreasureChest::Explode() {
 }
 
 void TreasureChestKey::Awake() {
+    _rb = object.Get<Rigidbody>();
     _collider = object.Get<Collider>();
     _collectableObject = object.Get<CollectableObject>();
     _collider->OnTriggerEnter.Subscribe(*this, &TreasureChestKey::OnTriggerEnter);
@@ -69,7 +70,7 @@ void TreasureChestKey::PlayAnimation() {
 }
 
 void TreasureChestKey::EndInteraction() {
-    Body->isKinematic = true;
+    _rb->isKinematic = true;
     _collider->SetEnabled(false);
 }
 

@@ -60,6 +60,7 @@ private:
     void OnTriggerEnter(Ref<Collider> other);
     void OnTriggerExit(Ref<Collider> other);
 
+    Ref<Rigidbody> _rb;
     Ref<Collider> _collider;
     Ref<CollectableObject> _collectableObject;
     Ref<TreasureChest> _treasureChest;
