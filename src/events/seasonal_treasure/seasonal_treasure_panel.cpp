@@ -215,25 +215,24 @@ void SeasonalTreasurePanel::PlayAnimation() {
                              .Append(Tweens::LocalMove(second, _defaultPos[0], moveDuration))
                              .Join(Tweens::LocalMove(third, _defaultPos[1], moveDuration))
                              .Call([this] {
-                                 Object& shrunk = contentItems[0]->object;
-                                 shrunk.SetLocalPosition(_defaultPos[2]);
-                                 Tweens::Scale(shrunk, 1, scaleDuration);
-                                 contentItems[1]->LockAnimation(&SeasonalTreasurePanel::Unblock);
-                                 Rotate();
-                                 isAnimationActive = false;
+                                 FinishTurn(&SeasonalTreasurePanel::Unblock);
                                  Relayout();
                              });
+}
+
+void SeasonalTreasurePanel::FinishTurn(std::function<void()> onUnlocked) {
+    Object& shrunk = contentItems[0]->object;
+    shrunk.SetLocalPosition(_defaultPos[2]);
+    Tweens::Scale(shrunk, 1, scaleDuration);
+    contentItems[1]->LockAnimation(std::move(onUnlocked));
+    Rotate();
+    isAnimationActive = false;
 }
 
 void SeasonalTreasurePanel::InteruptAnimation() {
     if (_animationSequence.IsPlaying() || isAnimationActive) {
         _animationSequence.Kill();
-        Object& shrunk = contentItems[0]->object;
-        shrunk.SetLocalPosition(_defaultPos[2]);
-        Tweens::Scale(shrunk, 1, scaleDuration);
-        contentItems[1]->LockAnimation(nullptr);
-        Rotate();
-        isAnimationActive = false;
+        FinishTurn(nullptr);
     }
     for (int card = 0; card < CARDS; ++card) {
         contentItems[card]->object.SetLocalPosition(_defaultPos[card]);

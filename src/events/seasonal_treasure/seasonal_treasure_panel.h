@@ -95,6 +95,8 @@ public:
 
 private:
     Routine FlyItems(SeasonalTreasureRewardData offer);
+    // The claimed card goes round to the back, and the next one opens.
+    void FinishTurn(std::function<void()> onUnlocked);
     void Rotate();
     void Relayout();
     static void Unblock();
