@@ -49,8 +49,8 @@ public:
     // Without an offer the card hides. iapIndex is the price tier of a paid offer, from 0.
     void SetContent(const std::optional<SeasonalTreasureRewardData>& offer, bool locked, int iapIndex);
     void OnBtnBuyClicked();
-    void OnReceivedAdRewards() { ClaimIf("ad"); }
-    void OnReceivedIAPRewards() { ClaimIf("iap"); }
+    void OnReceivedAdRewards() { ClaimIf(TreasureCurrency::kAd); }
+    void OnReceivedIAPRewards() { ClaimIf(TreasureCurrency::kIap); }
     void Buy();
     void SwapButtonToTick();
     void SwapTickToButton();
