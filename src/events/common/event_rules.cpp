@@ -15,6 +15,10 @@ std::string EventCountdown(TimeSpan left) {
     return fmt::format("{0}m {1}s", left.Minutes(), left.Seconds());
 }
 
+std::string EventSeasonTag(DateTime end) {
+    return fmt::format("{}_{}_{}", end.Month(), end.Day(), end.Year());
+}
+
 PlayerDataType EventRewardKind(std::string_view type) {
     for (const PlayerDataType kind : EnumValues<PlayerDataType>()) {
         if (EqualsIgnoreCase(EnumName(kind), type)) return kind;

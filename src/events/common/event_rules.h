@@ -22,6 +22,8 @@ inline constexpr int kIslandQuest = 45;
 
 // "1d 5h", "3h 20m" or "45m 10s". Time that has run out reads "0m 0s".
 std::string EventCountdown(TimeSpan left);
+// How the analytics tell one season from the next: by its end, "3_31_2027".
+std::string EventSeasonTag(DateTime end);
 
 // The value of that name, in any case; coins for a name that is none.
 PlayerDataType EventRewardKind(std::string_view type);

@@ -79,7 +79,7 @@ void DailyChallengePanel::OnEnable() {
     last.giftBox->SetTarget(last.targetIndex);
     UpdateProgress();
     UpdateGiftBoxStatus();
-    OnPanelEnabled();
+    Manager::ActiveChallengeDayIndex = Manager::GetCurrentDayInYear();
 }
 
 void DailyChallengePanel::Activate() {

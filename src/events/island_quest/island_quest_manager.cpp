@@ -1,7 +1,6 @@
 #include "events/island_quest/island_quest_manager.h"
 
 #include "core/common/time_utility.h"
-#include "core/record/data_manager.h"
 #include "core/record/save_manager.h"
 #include "engine/base/random.h"
 #include "events/common/event_rules.h"
@@ -161,17 +160,7 @@ void IslandQuestManager::CheckPhaseStatus() {
 }
 
 void IslandQuestManager::ClaimRewards() {
-    if (!islandQuestData) return;
-    for (const IslandQuestRewardData& reward : islandQuestData->rewards)
-        AddItem(GetType(reward.type), reward.amount);
-}
-
-void IslandQuestManager::AddItem(PlayerDataType type, int amount) {
-    DataManager::AddToPlayerState(type, amount);
-}
-
-PlayerDataType IslandQuestManager::GetType(std::string_view type) {
-    return EventRewardKind(type);
+    if (islandQuestData) PayEventRewards(islandQuestData->rewards);
 }
 
 void IslandQuestManager::PlayerFell() {

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "core/common/singleton.h"
-#include "core/record/player_data_type.h"
 #include "core/record/reward_info.h"
 #include "platform/device/date_time.h"
 
@@ -63,8 +62,6 @@ public:
     static void LoseIslandQuest();
     static void CheckPhaseStatus();
     static void ClaimRewards();
-    static void AddItem(PlayerDataType type, int amount);
-    static PlayerDataType GetType(std::string_view type);
     static void PlayerFell();
     static int GetAlivePlayerCountEnd();
     static void UpdatePrevStreak() { PrevStreak = GetCurrentStreak(); }

@@ -120,7 +120,7 @@ std::string SeasonalPassManager::GetSeasonalName() {
 
 std::string SeasonalPassManager::GetEndDateText() {
     const std::optional<DateTime> end = SeasonEnd();
-    return end ? fmt::format("{}_{}_{}", end->Month(), end->Day(), end->Year()) : "";
+    return end ? EventSeasonTag(*end) : "";
 }
 
 bool SeasonalPassManager::GainKey() {

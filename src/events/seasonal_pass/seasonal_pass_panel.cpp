@@ -106,6 +106,10 @@ void SeasonalPassPanel::ShowKeys(int keys, int threshold) {
     imgKeyFill->fillAmount = FillOf(float(keys), threshold);
 }
 
+void SeasonalPassPanel::CountWithBar(int threshold) {
+    txtKeyCount->SetText("{0}/{1}", int(std::ceil(imgKeyFill->fillAmount * float(threshold))), threshold);
+}
+
 void SeasonalPassPanel::KeyFill(int keys, int threshold) {
     _fillSequence.Kill();
     const int before = std::max(_manager->PrevKeyCount, 0);
@@ -113,8 +117,7 @@ void SeasonalPassPanel::KeyFill(int keys, int threshold) {
     txtKeyCount->SetText("{0}/{1}", before, threshold);
     const Tween fill =
         Tweens::Fill(imgKeyFill, FillOf(float(keys), threshold), kKeyFillSeconds).OnUpdate([=, this] {
-            txtKeyCount->SetText("{0}/{1}", int(std::ceil(imgKeyFill->fillAmount * float(threshold))),
-                                 threshold);
+            CountWithBar(threshold);
         });
     _fillSequence = Tweens::Sequence(*this).Wait(kKeyFillDelay).Append(fill).Call([] {
         SoundManager::PlaySound("pass_key", 0.3f);
@@ -126,33 +129,27 @@ void SeasonalPassPanel::StageAnimation() {
     const int opened = Clamped(_manager->PrevCurrentIndex);
     rows[opened]->SetCollectable(false, false);
     const int threshold = Manager::GetThreshold(opened);
-    _fillSequence =
-        Tweens::Fill(imgKeyFill, 1, kStageFillSeconds)
-            .OnUpdate([=, this] {
-                txtKeyCount->SetText("{0}/{1}", int(std::ceil(imgKeyFill->fillAmount * float(threshold))),
-                                     threshold);
-            })
-            .OnComplete([=, this] {
-                SoundManager::PlaySound("pass_stage", 0.3f);
-                ShowKeys(Player().seasonalPassKey, Manager::GetThreshold(_manager->CurrentIndex));
-                PunchCounters([=, this] {
-                    ScrollToCurrentIndex();
-                    rows[opened]->DeSelectAnimation([=, this] {
-                        rows[Clamped(_manager->CurrentIndex)]->SelectAnimation([=, this] {
-                            rows[opened]->SetCollectable(true, false);
-                            _manager->PrevCurrentIndex = _manager->CurrentIndex;
+    _fillSequence = Tweens::Fill(imgKeyFill, 1, kStageFillSeconds)
+                        .OnUpdate([=, this] { CountWithBar(threshold); })
+                        .OnComplete([=, this] {
+                            SoundManager::PlaySound("pass_stage", 0.3f);
+                            ShowKeys(Player().seasonalPassKey, Manager::GetThreshold(_manager->CurrentIndex));
+                            PunchCounters([=, this] {
+                                ScrollToCurrentIndex();
+                                rows[opened]->DeSelectAnimation([=, this] {
+                                    rows[Clamped(_manager->CurrentIndex)]->SelectAnimation([=, this] {
+                                        rows[opened]->SetCollectable(true, false);
+                                        _manager->PrevCurrentIndex = _manager->CurrentIndex;
+                                    });
+                                });
+                            });
                         });
-                    });
-                });
-            });
 }
 
 void SeasonalPassPanel::BonusBankAnimation() {
     _fillSequence.Kill();
     _fillSequence = Tweens::Fill(imgKeyFill, 1, kStageFillSeconds)
-                        .OnUpdate([this] {
-                            txtKeyCount->SetText("{0}/{1}", int(std::ceil(imgKeyFill->fillAmount * 10)), 10);
-                        })
+                        .OnUpdate([this] { CountWithBar(Manager::BONUS_BANK_KEYS); })
                         .OnComplete([this] {
                             SoundManager::PlaySound("pass_bank", 0.3f);
                             ShowKeys(Player().seasonalPassKey, Manager::BONUS_BANK_KEYS);

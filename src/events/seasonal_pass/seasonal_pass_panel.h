@@ -52,6 +52,7 @@ private:
     void SetPanel(const SeasonalPassData& data);
     SeasonalPassContentElement& RowOf(int stage);
     void ShowKeys(int keys, int threshold);
+    void CountWithBar(int threshold);  // While the bar fills, the count reads what it shows.
     void KeyFill(int keys, int threshold);
     void StageAnimation();
     void BonusBankAnimation();

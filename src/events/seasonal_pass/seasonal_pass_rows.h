@@ -18,8 +18,6 @@ struct SeasonalPassItemInfo {
 
 class SeasonalPassContentItem : public Component {
 public:
-    static constexpr Vec2 SIZE_DELTA{800, 200};
-
     Ref<Object> completedMark;
     Ref<Object> lockMark;
     Ref<Kit::PushButton> claimButton;
@@ -81,8 +79,5 @@ public:
 private:
     void SetLines(float fill);
 };
-
-// Shows a short notice over that object, as the pass and the treasure do.
-void ShowEventToast(const std::string& text, const Object& at);
 
 }  // namespace Systems

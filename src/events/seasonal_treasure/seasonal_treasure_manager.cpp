@@ -42,9 +42,8 @@ void SeasonalTreasureManager::CheckSeasonIsActive() {
 void SeasonalTreasureManager::ReceiveAwards(const SeasonalTreasureRewardData& rewardData) {
     PlayerDataState& state = Player();
     if (const std::optional<DateTime> end = DateOf(seasonalTreasureData->endDate)) {
-        AnalyticsManager::ClaimSeasonalTreasure(
-            fmt::format("{}_{}_{}", end->Month(), end->Day(), end->Year()), state.seasonalTreasureIndex,
-            rewardData.currency);
+        AnalyticsManager::ClaimSeasonalTreasure(EventSeasonTag(*end), state.seasonalTreasureIndex,
+                                                rewardData.currency);
     }
     ++state.seasonalTreasureIndex;
     const bool isBought = rewardData.currency == TreasureCurrency::kIap;

@@ -10,7 +10,6 @@
 #include "engine/base/strings.h"
 #include "engine/object/screen.h"
 #include "engine/tween/tweens.h"
-#include "events/seasonal_pass/seasonal_pass_rows.h"
 #include "events/seasonal_treasure/seasonal_treasure_manager.h"
 
 namespace Systems {
@@ -126,23 +125,6 @@ void SeasonalTreasureContentElement::LockAnimation(std::function<void()> onCompl
     if (!hasLock && onComplete) onComplete();
 }
 
-void SeasonalTreasureContentItem::SetItem(const SeasonalTreasureItemData& item, bool showsInformation) {
-    txtAmount->SetText(RewardAmountText(item.item, item.amount));
-    btnInfo->object.SetActive(showsInformation);
-}
-
-void SeasonalTreasureContentItem::AddView(const std::string& type, int amount) {
-    if (!RewardIcon(type)) return Log::Error("Not found boosterview. Type : {}", type);
-    views.push_back(AddBoosterView(*iconPosition, Place::Fill(), type, amount));
-}
-
-void SeasonalTreasureContentItem::ClearViews() {
-    for (const Ref<BoosterView>& view : views) {
-        if (view) view->DeActivate();
-    }
-    views.clear();
-}
-
 void SeasonalTreasurePanel::Awake() {
     for (int card = 0; card < CARDS; ++card) {
         _defaultPos[card] = contentItems[card]->object.LocalPosition();
@@ -232,25 +214,24 @@ void SeasonalTreasurePanel::PlayAnimation() {
                              .Append(Tweens::LocalMove(second, _defaultPos[0], moveDuration))
                              .Join(Tweens::LocalMove(third, _defaultPos[1], moveDuration))
                              .Call([this] {
-                                 Object& shrunk = contentItems[0]->object;
-                                 shrunk.SetLocalPosition(_defaultPos[2]);
-                                 Tweens::Scale(shrunk, 1, scaleDuration);
-                                 contentItems[1]->LockAnimation(&SeasonalTreasurePanel::Unblock);
-                                 Rotate();
-                                 isAnimationActive = false;
+                                 FinishTurn(&SeasonalTreasurePanel::Unblock);
                                  Relayout();
                              });
+}
+
+void SeasonalTreasurePanel::FinishTurn(std::function<void()> onUnlocked) {
+    Object& shrunk = contentItems[0]->object;
+    shrunk.SetLocalPosition(_defaultPos[2]);
+    Tweens::Scale(shrunk, 1, scaleDuration);
+    contentItems[1]->LockAnimation(std::move(onUnlocked));
+    Rotate();
+    isAnimationActive = false;
 }
 
 void SeasonalTreasurePanel::InteruptAnimation() {
     if (_animationSequence.IsPlaying() || isAnimationActive) {
         _animationSequence.Kill();
-        Object& shrunk = contentItems[0]->object;
-        shrunk.SetLocalPosition(_defaultPos[2]);
-        Tweens::Scale(shrunk, 1, scaleDuration);
-        contentItems[1]->LockAnimation(nullptr);
-        Rotate();
-        isAnimationActive = false;
+        FinishTurn(nullptr);
     }
     for (int card = 0; card < CARDS; ++card) {
         contentItems[card]->object.SetLocalPosition(_defaultPos[card]);

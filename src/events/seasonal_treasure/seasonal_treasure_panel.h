@@ -49,8 +49,8 @@ public:
     // Without an offer the card hides. iapIndex is the price tier of a paid offer, from 0.
     void SetContent(const std::optional<SeasonalTreasureRewardData>& offer, bool locked, int iapIndex);
     void OnBtnBuyClicked();
-    void OnReceivedAdRewards() { ClaimIf("ad"); }
-    void OnReceivedIAPRewards() { ClaimIf("iap"); }
+    void OnReceivedAdRewards() { ClaimIf(TreasureCurrency::kAd); }
+    void OnReceivedIAPRewards() { ClaimIf(TreasureCurrency::kIap); }
     void Buy();
     void SwapButtonToTick();
     void SwapTickToButton();
@@ -64,21 +64,6 @@ public:
 
 private:
     void ClaimIf(std::string_view currency);
-};
-
-// A cell for one item with its amount, for a list that shows an offer item by item. The ladder does not use
-// it.
-class SeasonalTreasureContentItem : public Component {
-public:
-    Ref<Image> image;
-    Ref<Object> iconPosition;
-    Ref<Text> txtAmount;
-    Ref<Kit::PushButton> btnInfo;
-    std::vector<Ref<BoosterView>> views;
-
-    void SetItem(const SeasonalTreasureItemData& item, bool showsInformation);
-    void AddView(const std::string& type, int amount);
-    void ClearViews();
 };
 
 class SeasonalTreasurePanel : public Component {
@@ -110,6 +95,8 @@ public:
 
 private:
     Routine FlyItems(SeasonalTreasureRewardData offer);
+    // The claimed card goes round to the back, and the next one opens.
+    void FinishTurn(std::function<void()> onUnlocked);
     void Rotate();
     void Relayout();
     static void Unblock();
