@@ -1,15 +1,8 @@
 #include "events/common/event_widgets.h"
 
-#include "core/panels/generic_flying_text.h"
 #include "meta/menu/menu_ui.h"
 
 namespace Systems {
-namespace {
-
-constexpr Vec2 kToastSize{800, 200};
-constexpr float kToastFontSizeMax = 52;
-
-}  // namespace
 
 void EventRibbon::Show(std::string title, bool isGreen) const {
     const Kit::Palette& palette = isGreen ? Kit::kGreen : Kit::kNavy;
@@ -53,11 +46,6 @@ Object& AddEventScenery(const Kit::PopupParts& popup, const Kit::BackdropLook& l
     scenery.Add<Mask>(kCornerRadius);
     Kit::Backdrop(scenery, look);
     return scenery;
-}
-
-void ShowEventToast(const std::string& text, const Object& at) {
-    if (const auto toast = GenericFlyingText::Instance())
-        toast->Animate(text, at.Position(), kToastSize, kToastFontSizeMax);
 }
 
 }  // namespace Systems

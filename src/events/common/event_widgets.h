@@ -30,9 +30,6 @@ struct EventStep {
     std::string caption;
 };
 
-// Shows a short notice over that object, the size of a row of the pass.
-void ShowEventToast(const std::string& text, const Object& at);
-
 // Explains an event on paper: pictures over their captions, with arrows from each to the next. About 270
 // high.
 void AddEventSteps(Kit::Parent parent, Place place, const std::vector<EventStep>& steps);

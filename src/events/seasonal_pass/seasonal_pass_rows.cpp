@@ -1,18 +1,19 @@
 #include "events/seasonal_pass/seasonal_pass_rows.h"
 
 #include "core/common/collections.h"
+#include "core/panels/generic_flying_text.h"
 #include "core/panels/ui_manager.h"
 #include "core/record/player_data_state.h"
 #include "economy/rewards/reward_animation_manager.h"
 #include "engine/base/log.h"
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/tweens.h"
-#include "events/common/event_widgets.h"
 #include "events/seasonal_pass/seasonal_pass_manager.h"
 
 namespace Systems {
 namespace {
 
+constexpr float kFontSizeMax = 52;
 constexpr float kLineSeconds = 0.5f;
 constexpr float kClaimPopSeconds = 0.125f;
 constexpr float kCellPunch = -0.1f;
@@ -25,6 +26,11 @@ constexpr char kActivateToGet[] = "Activate the {0} Pass<br>to get this reward!"
 constexpr char kUnlockAndActivate[] = "Unlock this stage and<br>activate the {0} Pass to<br>get this reward!";
 
 }  // namespace
+
+void ShowEventToast(const std::string& text, const Object& at) {
+    if (const auto toast = GenericFlyingText::Instance())
+        toast->Animate(text, at.Position(), SeasonalPassContentItem::SIZE_DELTA, kFontSizeMax);
+}
 
 // A reward that the record holds as collected is never offered again, whatever the screen last showed.
 bool SeasonalPassContentItem::CanBeClaimed() const {

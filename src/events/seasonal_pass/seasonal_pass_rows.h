@@ -18,6 +18,8 @@ struct SeasonalPassItemInfo {
 
 class SeasonalPassContentItem : public Component {
 public:
+    static constexpr Vec2 SIZE_DELTA{800, 200};
+
     Ref<Object> completedMark;
     Ref<Object> lockMark;
     Ref<Kit::PushButton> claimButton;
@@ -79,5 +81,8 @@ public:
 private:
     void SetLines(float fill);
 };
+
+// Shows a short notice over that object, as the pass and the treasure do.
+void ShowEventToast(const std::string& text, const Object& at);
 
 }  // namespace Systems

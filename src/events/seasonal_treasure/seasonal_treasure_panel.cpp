@@ -10,6 +10,7 @@
 #include "engine/base/strings.h"
 #include "engine/object/screen.h"
 #include "engine/tween/tweens.h"
+#include "events/seasonal_pass/seasonal_pass_rows.h"
 #include "events/seasonal_treasure/seasonal_treasure_manager.h"
 
 namespace Systems {
