@@ -7,6 +7,7 @@
 #include "economy/adverts/reward_manager.h"
 #include "engine/base/strings.h"
 #include "events/common/event_rules.h"
+#include "events/daily_challenge/daily_challenge_panel.h"
 #include "level/records/level_data.h"
 #include "level/state/game_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -31,6 +32,8 @@ void DailyChallengeManager::Awake() {
     ActiveChallengeDayIndex = GetCurrentDayInYear();
     _activeChallengeDayDisplay = GetCurrentDayInMonth();
     Scenes::OnSceneLoaded.Subscribe(*this, OnSceneLoaded);
+    DailyChallengePanel::OnPanelEnabled.Subscribe(*this,
+                                                  [] { ActiveChallengeDayIndex = GetCurrentDayInYear(); });
 }
 
 void DailyChallengeManager::Start() {

@@ -79,7 +79,7 @@ void DailyChallengePanel::OnEnable() {
     last.giftBox->SetTarget(last.targetIndex);
     UpdateProgress();
     UpdateGiftBoxStatus();
-    Manager::ActiveChallengeDayIndex = Manager::GetCurrentDayInYear();
+    OnPanelEnabled();
 }
 
 void DailyChallengePanel::Activate() {

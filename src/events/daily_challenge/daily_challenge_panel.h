@@ -66,6 +66,7 @@ struct GiftObjContent {
 class DailyChallengePanel : public Component {
 public:
     static constexpr Color TEXT_DISABLE_COLOR{0.2830189f, 0.2830189f, 0.2830189f, 1};
+    static inline Event<> OnPanelEnabled;
 
     std::map<LevelDifficulty, Ref<DailyChallengeSelectBooster>> selectBoosters;
     std::map<LevelDifficulty, Ref<Object>> getMoreLivesPanels;
