@@ -126,6 +126,23 @@ void SeasonalTreasureContentElement::LockAnimation(std::function<void()> onCompl
     if (!hasLock && onComplete) onComplete();
 }
 
+void SeasonalTreasureContentItem::SetItem(const SeasonalTreasureItemData& item, bool showsInformation) {
+    txtAmount->SetText(RewardAmountText(item.item, item.amount));
+    btnInfo->object.SetActive(showsInformation);
+}
+
+void SeasonalTreasureContentItem::AddView(const std::string& type, int amount) {
+    if (!RewardIcon(type)) return Log::Error("Not found boosterview. Type : {}", type);
+    views.push_back(AddBoosterView(*iconPosition, Place::Fill(), type, amount));
+}
+
+void SeasonalTreasureContentItem::ClearViews() {
+    for (const Ref<BoosterView>& view : views) {
+        if (view) view->DeActivate();
+    }
+    views.clear();
+}
+
 void SeasonalTreasurePanel::Awake() {
     for (int card = 0; card < CARDS; ++card) {
         _defaultPos[card] = contentItems[card]->object.LocalPosition();

@@ -66,6 +66,21 @@ private:
     void ClaimIf(std::string_view currency);
 };
 
+// A cell for one item with its amount, for a list that shows an offer item by item. The ladder does not use
+// it.
+class SeasonalTreasureContentItem : public Component {
+public:
+    Ref<Image> image;
+    Ref<Object> iconPosition;
+    Ref<Text> txtAmount;
+    Ref<Kit::PushButton> btnInfo;
+    std::vector<Ref<BoosterView>> views;
+
+    void SetItem(const SeasonalTreasureItemData& item, bool showsInformation);
+    void AddView(const std::string& type, int amount);
+    void ClearViews();
+};
+
 class SeasonalTreasurePanel : public Component {
 public:
     static constexpr int CARDS = 3;
