@@ -35,6 +35,15 @@ void Read(const std::string& text, T& holder) {
     holder = FromJson<T>(json);
 }
 
+// One season, as a served configuration gives it, or the shipped schedule of them.
+template <class Manager, class Season>
+void ReadSeasons(const std::string& text, std::optional<Season>& season) {
+    const Json json = Json::Parse(text);
+    if (json.IsArray()) return Manager::SetSchedule(FromJson<std::vector<Season>>(json));
+    Read(text, season);
+    Manager::SetSchedule({});
+}
+
 }  // namespace
 
 void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& text) {
@@ -57,8 +66,10 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::RewardInfoFromConfig: return Read(text, RewardInfoFromConfig::rewardConfigData);
         case ConfigKeys::StarChestData: return Read(text, StarChest::StarChestData);
         case ConfigKeys::ExtraTimeConfig: return Read(text, ExtraTimeManager::extraTimeItems);
-        case ConfigKeys::SeasonalPassConfig: return Read(text, SeasonalPassManager::seasonalPassData);
-        case ConfigKeys::SeasonalTreasure: return Read(text, SeasonalTreasureManager::seasonalTreasureData);
+        case ConfigKeys::SeasonalPassConfig:
+            return ReadSeasons<SeasonalPassManager>(text, SeasonalPassManager::seasonalPassData);
+        case ConfigKeys::SeasonalTreasure:
+            return ReadSeasons<SeasonalTreasureManager>(text, SeasonalTreasureManager::seasonalTreasureData);
         case ConfigKeys::DiscountConfig: return Read(text, DiscountDataConfig::DiscountDatas);
         case ConfigKeys::BalloonRace: return Read(text, BalloonRaceManager::balloonRaceData);
         case ConfigKeys::MetaItemsNew: return Read(text, MetaDataManager::MetaItemDict);
