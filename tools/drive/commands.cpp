@@ -24,6 +24,7 @@ const std::map<std::string_view, Json (*)(Driver&, Arguments)> kCommands = {
     {"monkey", MonkeyCommand},
     {"online", OnlineCommand},
     {"pause", PauseCommand},
+    {"picking", PickingCommand},
     {"play", PlayCommand},
     {"record", RecordCommand},
     {"resume", ResumeCommand},

@@ -40,6 +40,7 @@ Json KeyCommand(Driver& driver, Arguments arguments);
 // commands/level.cpp
 Json HeapCommand(Driver& driver, Arguments arguments);
 Json PlayCommand(Driver& driver, Arguments arguments);
+Json PickingCommand(Driver& driver, Arguments arguments);
 
 // commands/long_runs.cpp
 Json CampaignCommand(Driver& driver, Arguments arguments);
