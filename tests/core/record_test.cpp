@@ -110,6 +110,31 @@ TEST(TypedAccess, SumsSaturateAndNoStockGoesBelowZero) {
     }
 }
 
+// Cut at every length, a bit flipped all along, emptied, or grown to 100 MB: the file is set aside whole, the
+// game starts as a new player, and the next save is whole.
+TEST(Save, ADamagedFileOfEveryKindIsSetAsideWhole) {
+    const EncryptedFile file = SaveManager::SecureFile();
+    Restart();
+    Player().level = 45;
+    SaveManager::SaveGameState();
+    const std::string real = ReadFile(file.path).data;
+    std::vector<std::string> damaged = {"", std::string(100'000'000, 'x') + real};
+    for (size_t length = 0; length < real.size(); ++length) damaged.push_back(real.substr(0, length));
+    constexpr size_t kFlipStride = 11;
+    for (size_t at = 0; at < real.size(); at += kFlipStride) {
+        damaged.push_back(real);
+        damaged.back()[at] ^= static_cast<char>(1 << (at % 8));
+    }
+    for (const std::string& content : damaged) {
+        std::filesystem::remove(file.path.string() + ".damaged-1");
+        ASSERT_TRUE(WriteFileAtomically(file.path, content));
+        Restart();
+        ASSERT_EQ(Player().level, 1) << content.size();
+        ASSERT_EQ(ReadFile(file.path.string() + ".damaged-1").data, content);
+        ASSERT_TRUE(file.Read());
+    }
+}
+
 TEST(Save, AdoptionIsWrittenAndAnnouncesEveryValue) {
     Restart();
     std::vector<PlayerDataType> announced;
