@@ -21,6 +21,8 @@ logs=$build/abuse
 [[ -x $drive ]] || { echo "Build $drive first: build asan stackmoor-drive stackmoor-backend" >&2; exit 2; }
 
 levels=(new 1 12 45 2000 6000 6001)
+# Past it there is no level file until one is downloaded, so the menu is where such a player starts.
+last_shipped_level=6000
 sizes=(540x960 540x1260 720x960)
 rm -rf "$logs" && mkdir -p "$logs"
 
@@ -43,7 +45,7 @@ run() {
     local script=""
     if [[ $level == new ]]; then
         :
-    elif ((number % 2)); then
+    elif ((number % 2 && level <= last_shipped_level)); then
         options+=(--level "$level")
     else
         options+=(--skip-intro --record "{\"level\": $level}")
@@ -66,7 +68,7 @@ run() {
     fi
 }
 export -f run
-export drive logs first_seed backend_url
+export drive logs first_seed backend_url last_shipped_level
 export levels_text="${levels[*]}" sizes_text="${sizes[*]}"
 
 runs=$(((steps + run_steps - 1) / run_steps))
