@@ -5,7 +5,8 @@
 # 45, 2000, 6000 and 6001, in a level or in the menu), the three screen shapes, and the embedded or a shared
 # backend. A run faults when the driver fails (a fault in the game, a stock below zero, a screen that stopped
 # answering) or a sanitizer reports. It prints the table, keeps the log of each faulty run in
-# build-asan/abuse/, and fails when a run did. Runs take RUN_STEPS steps each, on JOBS cores from SEED on:
+# build-asan/abuse/ (results.txt has a line for each run as it ends), and fails when a run did. Runs take
+# RUN_STEPS steps each, on JOBS cores from SEED on:
 #     JOBS=4 SEED=100 RUN_STEPS=1500 tools/abuse.sh 100000
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -75,7 +76,8 @@ runs=$(((steps + run_steps - 1) / run_steps))
 started=$(date +%s)
 results=$(for ((number = 0; number < runs; ++number)); do
     echo "$number $((number == runs - 1 ? steps - number * run_steps : run_steps))"
-done | xargs -P "$jobs" -L 1 bash -c 'levels=($levels_text); sizes=($sizes_text); run "$@"' _)
+done | xargs -P "$jobs" -L 1 bash -c 'levels=($levels_text); sizes=($sizes_text); run "$@"' _ |
+    tee "$logs/results.txt")
 
 faults=$(grep -c '^fault' <<<"$results" || true)
 grep '^fault' <<<"$results" || true

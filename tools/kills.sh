@@ -99,7 +99,7 @@ export root first_seed
 started=$(date +%s)
 results=$(for ((job = 0; job < jobs; ++job)); do
     echo "$job $(((kills + jobs - 1 - job) / jobs))"
-done | xargs -P "$jobs" -L 1 bash -c 'loop "$@"' _)
+done | xargs -P "$jobs" -L 1 bash -c 'loop "$@"' _ | tee "$root/results.txt")
 
 grep ' fault ' <<<"$results" || true
 faults=$(grep -c ' fault ' <<<"$results" || true)
