@@ -11,6 +11,7 @@ namespace {
 
 // clang-format off
 const std::map<std::string_view, Json (*)(Driver&, Arguments)> kCommands = {
+    {"arm", ArmCommand},
     {"campaign", CampaignCommand},
     {"clock", ClockCommand},
     {"content", ContentCommand},
@@ -31,6 +32,7 @@ const std::map<std::string_view, Json (*)(Driver&, Arguments)> kCommands = {
     {"screen", ScreenCommand},
     {"screens", ScreensCommand},
     {"shot", ShotCommand},
+    {"storage", StorageCommand},
     {"tap", TapCommand},
     {"type", TypeCommand},
     {"until", UntilCommand},

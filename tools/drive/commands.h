@@ -62,4 +62,8 @@ Json DbCommand(Driver& driver, Arguments arguments);
 Json EventsCommand(Driver& driver, Arguments arguments);
 Json OnlineCommand(Driver& driver, Arguments arguments);
 
+// commands/faults.cpp
+Json ArmCommand(Driver& driver, Arguments arguments);
+Json StorageCommand(Driver& driver, Arguments arguments);
+
 }  // namespace Drive

@@ -1,5 +1,6 @@
 // Which feature holds the value of each key.
 #include "boosters/catalogue/booster_data.h"
+#include "core/record/record_ranges.h"
 #include "core/splash/splash_checks.h"
 #include "economy/adverts/inter_ads_config_data.h"
 #include "economy/adverts/reward_manager.h"
@@ -27,12 +28,13 @@
 namespace Systems {
 namespace {
 
-// The holder changes only if the whole text can be read.
+// The holder changes only if the whole text can be read. Its numbers come into range here, so that no sum
+// of a configured amount or index can overflow.
 template <class T>
 void Read(const std::string& text, T& holder) {
     const Json json = Json::Parse(text);
     if (!json.IsObject() && !json.IsArray()) throw JsonError("Neither a record nor a list");
-    holder = FromJson<T>(json);
+    holder = FromJson<T>(RecordRanges::ClampedConfig(json));
 }
 
 // One season, as a served configuration gives it, or the shipped schedule of them.
