@@ -15,9 +15,13 @@ enum class Status {
     Unauthorized = 401,
     NotFound = 404,
     WrongMethod = 405,
+    TimedOut = 408,
     Conflict = 412,
     TooLarge = 413,
+    HeadersTooLarge = 431,
     ServerError = 500,
+    NotImplemented = 501,
+    WrongVersion = 505,
 };
 
 struct Request {

@@ -21,18 +21,19 @@ Response Describe(Value tree, bool withEtag) {
 
 }  // namespace
 
-DatabaseApi::DatabaseApi(Sql& sql, Accounts& accounts, const Tokens& tokens, Clock now)
+DatabaseApi::DatabaseApi(Sql& sql, Accounts& accounts, const Tokens& tokens, Clock now, ReadCache* cache)
     : _sql(sql),
       _tokens(tokens),
       _now(now),
       _store(sql),
       _rules(_store, accounts),
-      _listeners(_store, _rules, now) {}
+      _listeners(_store, _rules, now),
+      _cache(cache) {}
 
 Response DatabaseApi::Handle(const Request& request, const Url& url) {
     const Query query = Query::FromUrl(url);
     const std::string user = Admit(url, query.path).subject;
-    if (request.method == "GET") return Describe(_store.Read(query), request.wantsEtag);
+    if (request.method == "GET") return Read(query, request.wantsEtag);
     if (!query.orderBy.empty()) throw Refusal(Status::BadRequest, "A query cannot be written to");
     if (request.method == "PUT" || request.method == "DELETE") return Put(user, query.path, request);
     if (request.method != "PATCH") throw Refusal(Status::WrongMethod, "Method not allowed");
@@ -52,6 +53,7 @@ Value DatabaseApi::OperatorRead(const Path& path) {
 void DatabaseApi::OperatorWrite(const Path& path, const Value& value) {
     const Trees writes = {{path, ToTree(value, path, _now())}};
     _sql.Atomically([&] { _store.Write(writes); });
+    Forget(writes);
     _listeners.Announce(writes);
 }
 
@@ -99,7 +101,27 @@ void DatabaseApi::Commit(const std::string& user, const Trees& writes) {
     _sql.Atomically([&] {
         if (!_rules.TryWrite(user, writes)) throw Denied();
     });
+    Forget(writes);
     _listeners.Announce(writes);
+}
+
+Response DatabaseApi::Read(const Query& query, bool withEtag) {
+    if (!_cache) return Describe(_store.Read(query), withEtag);
+    const auto text = [](const std::optional<Value>& value) { return value ? value->dump() : ""; };
+    const std::string key = fmt::format("{}\n{}\n{}\n{}\n{}", query.orderBy, text(query.startAt),
+                                        text(query.endAt), query.limitToLast.value_or(-1), withEtag);
+    if (auto answer = _cache->Find(query.path, key)) return *std::move(answer);
+    const uint64_t generation = _cache->Generation();
+    Response response = Describe(_store.Read(query), withEtag);
+    _cache->Keep(query.path, key, generation, response);
+    return response;
+}
+
+void DatabaseApi::Forget(const Trees& writes) {
+    if (!_cache) return;
+    std::vector<Path> paths;
+    for (const auto& [path, tree] : writes) paths.push_back(path);
+    _cache->Forget(paths);
 }
 
 }  // namespace Backend

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "backend/database/listeners.h"
+#include "backend/database/read_cache.h"
 
 namespace Backend {
 
 class DatabaseApi {
 public:
-    DatabaseApi(Sql& sql, Accounts& accounts, const Tokens& tokens, Clock now);
+    // The cache may be null.
+    DatabaseApi(Sql& sql, Accounts& accounts, const Tokens& tokens, Clock now, ReadCache* cache);
 
     Response Handle(const Request& request, const Url& url);
     std::shared_ptr<EventStream> Listen(const Url& url);
@@ -18,6 +20,8 @@ public:
 
 private:
     Claims Admit(const Url& url, const Path& path) const;
+    Response Read(const Query& query, bool withEtag);
+    void Forget(const Trees& writes);
     Response Put(const std::string& user, const Path& path, const Request& request);
     Response Patch(const std::string& user, const Path& path, const Value& members);
     void Commit(const std::string& user, const Trees& writes);
@@ -28,6 +32,7 @@ private:
     Store _store;
     Rules _rules;
     Listeners _listeners;
+    ReadCache* _cache;
 };
 
 }  // namespace Backend
