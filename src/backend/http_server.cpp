@@ -7,6 +7,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -64,6 +65,14 @@ size_t HandlesLeft() {
     return limit.rlim_cur > used ? limit.rlim_cur - used : 1;
 }
 
+// Those the process may run on, which may be fewer than the machine has.
+size_t CoresAllowed() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0)
+        return std::max(1u, std::thread::hardware_concurrency());
+    return std::max(1, CPU_COUNT(&cores));
+}
+
 }  // namespace
 
 HttpServer::HttpServer(ServerOptions options, const HttpOptions& http) {
@@ -72,8 +81,7 @@ HttpServer::HttpServer(ServerOptions options, const HttpOptions& http) {
     _listener = Listen(http.address, http.port);
     _url = UrlOf(_listener, http.address);
 
-    const size_t threads =
-        http.threads > 0 ? http.threads : std::max(1u, std::thread::hardware_concurrency());
+    const size_t threads = http.threads > 0 ? http.threads : CoresAllowed();
     Limits limits;
     for (size_t i = 0; i < threads; ++i)
         _loops.push_back(std::make_unique<Loop>(options, *_writer, _listener, limits));
