@@ -82,7 +82,9 @@ HttpServer::HttpServer(ServerOptions options, const HttpOptions& http) {
     _url = UrlOf(_listener, http.address);
 
     const size_t threads = http.threads > 0 ? http.threads : CoresAllowed();
-    Limits limits;
+    const Limits limits = {.idleSeconds = http.timeoutSeconds,
+                           .requestSeconds = std::max(1, http.timeoutSeconds / 2),
+                           .stalledSeconds = http.timeoutSeconds};
     for (size_t i = 0; i < threads; ++i)
         _loops.push_back(std::make_unique<Loop>(options, *_writer, _listener, limits));
     _connectionLimit = http.connections > 0 ? http.connections : std::min<size_t>(HandlesLeft(), 100'000);

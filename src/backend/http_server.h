@@ -18,6 +18,8 @@ struct HttpOptions {
     int port = 0;         // 0 picks a free one.
     int threads = 0;      // 0: one for each core.
     int connections = 0;  // At once; 0: as many as the process's file handles allow.
+    // How long a connection may wait without a request, or with answers that its client does not take.
+    int timeoutSeconds = 60;
 };
 
 class HttpServer {

@@ -20,6 +20,11 @@ int main(int argc, char** argv) {
         .add_option("--connections", http.connections,
                     "Connections at once (default: as many as the open file limit allows)")
         ->check(CLI::Range(1, 1'000'000));
+    arguments
+        .add_option("--timeout", http.timeoutSeconds,
+                    "Seconds a connection may wait for a request, or leave its answers untaken")
+        ->check(CLI::Range(1, 3600))
+        ->capture_default_str();
     arguments.add_option("--country", options.country, "The players' country code (default: the locale's)");
     CLI11_PARSE(arguments, argc, argv);
 

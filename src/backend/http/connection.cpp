@@ -75,16 +75,17 @@ void Connection::Shut() {
     _stream.reset();
 }
 
-void Connection::Answer(const Response& response) {
+void Connection::Answer(Response response) {
     _busy = false;
     if (!_channel) return;
     _closing = _closing || !_keepAlive;
-    Write(fmt::format(
-        "HTTP/1.1 {} {}\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: {}\r\n{}{}\r\n",
-        static_cast<int>(response.status), Reason(response.status), response.body.size(),
-        response.etag.empty() ? "" : "ETag: " + response.etag + "\r\n",
-        _closing ? "Connection: close\r\n" : ""));
-    Write(response.body);
+    Write(
+        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
+                    "{}\r\n{}{}\r\n",
+                    static_cast<int>(response.status), Reason(response.status), response.body.size(),
+                    response.etag.empty() ? "" : "ETag: " + response.etag + "\r\n",
+                    _closing ? "Connection: close\r\n" : ""));
+    Hand(std::move(response.body));
 }
 
 void Connection::StartEvents(std::shared_ptr<EventStream> stream, const std::string& first) {
@@ -145,6 +146,13 @@ void Connection::Refuse(const Refusal& refusal) {
 
 void Connection::Write(const std::string& text) {
     bufferevent_write(_channel, text.data(), text.size());
+}
+
+void Connection::Hand(std::string text) {
+    if (text.empty()) return;
+    auto* held = new std::string(std::move(text));
+    const auto release = [](const void*, size_t, void* held) { delete static_cast<std::string*>(held); };
+    evbuffer_add_reference(bufferevent_get_output(_channel), held->data(), held->size(), release, held);
 }
 
 // Called whenever all that waited has been written.

@@ -20,7 +20,7 @@ public:
     ~Connection();
     Connection(const Connection&) = delete;
 
-    void Answer(const Response& response);
+    void Answer(Response response);
     void StartEvents(std::shared_ptr<EventStream> stream, const std::string& first);
     void SendEvents(const std::string& events, bool ended);
 
@@ -36,6 +36,7 @@ private:
     void Dispatch(IncomingRequest incoming);
     void Refuse(const Refusal& refusal);
     void Write(const std::string& text);
+    void Hand(std::string text);  // Without copying it.
     void FinishOutput();
     void Linger();
     void Close();

@@ -5,6 +5,7 @@
 #include <event2/event.h>
 #include <event2/listener.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "backend/http/connection.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr timeval kAcceptPause = {.tv_usec = 100'000};
 constexpr auto kComplaintPeriod = std::chrono::minutes(1);
+constexpr size_t kRoomMade = 8;
+constexpr int kSendBuffer =
+    256 << 10;  // In the kernel, for each connection; what does not fit waits with us.
 
 std::atomic<uint64_t> lastConnectionId = 0;
 
@@ -27,7 +31,7 @@ void ComplainOfAccept(int error) {
     ++unsaid;
     if (lastSaid != std::chrono::steady_clock::time_point() && now - lastSaid < kComplaintPeriod) return;
     fmt::print(stderr,
-               "Cannot accept connections ({}, {} times): closing the oldest idle ones and trying again\n",
+               "Cannot accept connections ({}, {} times): taking fewer, and closing the oldest idle ones\n",
                std::strerror(error), unsaid);
     lastSaid = now;
     unsaid = 0;
@@ -88,9 +92,9 @@ void Loop::Post(std::function<void(Loop&)> work) {
     [[maybe_unused]] const auto written = write(_wakeSignal, &one, sizeof(one));
 }
 
-void Loop::Answer(uint64_t connection, const Response& response) {
+void Loop::Answer(uint64_t connection, Response response) {
     const auto found = _connections.find(connection);
-    if (found != _connections.end()) found->second->Answer(response);
+    if (found != _connections.end()) found->second->Answer(std::move(response));
 }
 
 void Loop::StartEvents(uint64_t connection, std::shared_ptr<EventStream> stream, const std::string& first) {
@@ -117,6 +121,7 @@ void Loop::Accept(int socket) {
         close(socket);
         return;
     }
+    setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof(kSendBuffer));
     try {
         const uint64_t id = ++lastConnectionId;
         _connections.emplace(id, std::make_unique<Connection>(*this, id, socket));
@@ -125,11 +130,18 @@ void Loop::Accept(int socket) {
     }
 }
 
+// Out of file handles, the limit comes down to what they allow, with room for a few more: from then on, a new
+// connection takes the place of the oldest idle one.
 void Loop::AcceptFailed() {
     const int error = EVUTIL_SOCKET_ERROR();
     ComplainOfAccept(error);
     evconnlistener_disable(_listener.get());
-    EvictOne();
+    if (error == EMFILE || error == ENFILE) {
+        const size_t held = std::min(_limits.connections, _connections.size());
+        _limits.connections = held > kRoomMade ? held - kRoomMade : 1;
+        while (_connections.size() >= _limits.connections && EvictOne()) {
+        }
+    }
     evtimer_add(_resume.get(), &kAcceptPause);
 }
 

@@ -41,7 +41,7 @@ public:
     // From any thread: runs the work on this loop's thread.
     void Post(std::function<void(Loop&)> work);
 
-    void Answer(uint64_t connection, const Response& response);
+    void Answer(uint64_t connection, Response response);
     void StartEvents(uint64_t connection, std::shared_ptr<EventStream> stream, const std::string& first);
     void SendEvents(uint64_t connection, const std::string& events, bool ended);
 
