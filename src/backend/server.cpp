@@ -87,7 +87,7 @@ Server::~Server() = default;
 
 Response Server::Handle(const Request& request) {
     Response response = Guarded([&] { return _services->Route(request); });
-    if (_services->options.readCache) _services->options.readCache->Settle();
+    _services->database.Settle();
     return response;
 }
 
@@ -101,7 +101,7 @@ std::vector<Response> Server::HandleAll(const std::vector<Request>& requests) {
         });
         return Response{};
     });
-    if (_services->options.readCache) _services->options.readCache->Settle();
+    _services->database.Settle();
     if (failure.status != Status::Ok) responses.assign(requests.size(), failure);
     return responses;
 }

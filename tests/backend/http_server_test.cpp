@@ -33,27 +33,31 @@ public:
 
     // Reads one answer: its status, or 0 when none came in time.
     int Status(std::string* body = nullptr) {
-        std::string input;
-        char chunk[64 << 10];
         size_t headEnd;
-        while ((headEnd = input.find("\r\n\r\n")) == std::string::npos) {
-            const ssize_t count = recv(_socket, chunk, sizeof(chunk), 0);
-            if (count <= 0) return 0;
-            input.append(chunk, count);
+        while ((headEnd = _input.find("\r\n\r\n")) == std::string::npos) {
+            if (!Receive()) return 0;
         }
-        const size_t lengthAt = input.find("Content-Length: ");
-        const size_t length = lengthAt < headEnd ? std::stoul(input.substr(lengthAt + 16)) : 0;
-        while (input.size() < headEnd + 4 + length) {
-            const ssize_t count = recv(_socket, chunk, sizeof(chunk), 0);
-            if (count <= 0) return 0;
-            input.append(chunk, count);
+        const size_t lengthAt = _input.find("Content-Length: ");
+        const size_t length = lengthAt < headEnd ? std::stoul(_input.substr(lengthAt + 16)) : 0;
+        while (_input.size() < headEnd + 4 + length) {
+            if (!Receive()) return 0;
         }
-        if (body) *body = input.substr(headEnd + 4, length);
-        return std::atoi(input.c_str() + 9);
+        if (body) *body = _input.substr(headEnd + 4, length);
+        const int status = std::atoi(_input.c_str() + 9);
+        _input.erase(0, headEnd + 4 + length);
+        return status;
     }
 
 private:
+    bool Receive() {
+        char chunk[64 << 10];
+        const ssize_t count = recv(_socket, chunk, sizeof(chunk), 0);
+        if (count > 0) _input.append(chunk, count);
+        return count > 0;
+    }
+
     int _socket;
+    std::string _input;
 };
 
 std::string Request(const std::string& method, const std::string& target, const std::string& body = "") {
@@ -190,6 +194,35 @@ TEST(HttpServer, ConnectionsThatTakeNothingAreClosedAfterTheTimeout) {
     }
     EXPECT_EQ(OpenFiles(fixture.server->Id()), before);
     EXPECT_EQ(Ask(fixture.Port(), Request("GET", "/.info.json")), 200);
+}
+
+// Readers on every thread share the cache while the writes go on: an answer never misses a write that was
+// acknowledged before it was asked for.
+TEST(HttpServer, AReadAfterAnAcknowledgedWriteSeesIt) {
+    const Fixture fixture("fresh", {});
+    const std::string query = "/fresh.json" + fixture.auth + "&orderBy=%22n%22&limitToLast=20";
+    std::atomic<int> stale = 0, failed = 0;
+    std::vector<std::thread> players;
+    for (int player = 0; player < 8; ++player) {
+        players.emplace_back([&, player] {
+            Socket writer(fixture.Port()), reader(fixture.Port());
+            for (int n = 1; n <= 150; ++n) {
+                writer.Send(Request("PUT", fmt::format("/fresh/p{}.json{}", player, fixture.auth),
+                                    fmt::format(R"({{"n":{}}})", n)));
+                if (writer.Status() != 200) return void(++failed);
+                std::string whole, top;
+                reader.Send(Request("GET", "/fresh.json" + fixture.auth));
+                reader.Send(Request("GET", query));
+                if (reader.Status(&whole) != 200 || reader.Status(&top) != 200) return void(++failed);
+                const std::string mine = fmt::format(R"("p{}":{{"n":{}}})", player, n);
+                stale += whole.find(mine) == std::string::npos;
+                stale += top.find(mine) == std::string::npos;
+            }
+        });
+    }
+    for (auto& player : players) player.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(stale, 0);
 }
 
 }  // namespace

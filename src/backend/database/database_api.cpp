@@ -122,6 +122,11 @@ void DatabaseApi::Forget(const Trees& writes) {
     std::vector<Path> paths;
     for (const auto& [path, tree] : writes) paths.push_back(path);
     _cache->Forget(paths);
+    _unsettled.insert(_unsettled.end(), paths.begin(), paths.end());
+}
+
+void DatabaseApi::Settle() {
+    if (_cache) _cache->Forget(std::exchange(_unsettled, {}));
 }
 
 }  // namespace Backend

@@ -15,6 +15,10 @@ public:
     std::shared_ptr<EventStream> Listen(const Url& url);
     void KeepAlive() { _listeners.KeepAlive(); }
 
+    // Once the writes are committed, the cache forgets again what they touched, in case a read of the stored
+    // data was kept before the commit.
+    void Settle();
+
     Value OperatorRead(const Path& path);
     void OperatorWrite(const Path& path, const Value& value);
 
@@ -33,6 +37,7 @@ private:
     Rules _rules;
     Listeners _listeners;
     ReadCache* _cache;
+    std::vector<Path> _unsettled;
 };
 
 }  // namespace Backend

@@ -43,16 +43,7 @@ void ReadCache::Keep(const Path& path, const std::string& key, uint64_t generati
 
 void ReadCache::Forget(const std::vector<Path>& written) {
     const std::lock_guard lock(_mutex);
-    for (const Path& path : written) {
-        ForgetLocked(path);
-        _unsettled.push_back(path);
-    }
-}
-
-void ReadCache::Settle() {
-    const std::lock_guard lock(_mutex);
-    for (const Path& path : _unsettled) ForgetLocked(path);
-    _unsettled.clear();
+    for (const Path& path : written) ForgetLocked(path);
 }
 
 // What lies above the path is found key by key, and what lies below it is one range of joined paths.

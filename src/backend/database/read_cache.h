@@ -1,6 +1,6 @@
 // The answers to reads that many players make alike, such as a board's top 100, shared by every thread that
-// serves reads. The writer forgets what its writes touch, once while it writes and once after they are
-// committed, and an answer read before a write that touched it is never kept.
+// serves reads. A writer forgets what its writes touch twice: while it writes, and again once they are
+// committed. An answer read before a write that touched it is never kept.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +27,6 @@ public:
 
     void Forget(const std::vector<Path>& written);
 
-    // Forgets again all that was forgotten since the last time, once the writes are committed.
-    void Settle();
-
 private:
     struct Entry {
         std::map<std::string, Response> answers;  // By the rest of the query.
@@ -47,7 +44,6 @@ private:
     uint64_t _generation = 0;
     std::map<std::string, Entry> _entries;  // By the joined path.
     std::deque<Written> _recent;            // The latest writes, to judge answers that were read meanwhile.
-    std::vector<Path> _unsettled;
 };
 
 }  // namespace Backend
