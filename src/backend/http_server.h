@@ -35,7 +35,7 @@ public:
     void Run();
 
 private:
-    int _listener = -1;
+    std::vector<int> _listeners;
     std::string _url;
     size_t _connectionLimit = 0;
     std::unique_ptr<Writer> _writer;

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -143,33 +144,143 @@ void Report(std::string_view what, int connections, double seconds, std::vector<
         failures);
 }
 
-template <class Work>
-void RunClients(int connections, double seconds, std::string_view what, Work work) {
-    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-    std::vector<std::vector<double>> latencies(connections);
-    std::atomic<int> failures = 0;
-    std::vector<std::thread> threads;
-    const auto start = Clock::now();
-    for (int i = 0; i < connections; ++i) {
-        threads.emplace_back([&, i] {
-            while (Clock::now() < deadline) {
-                const auto sent = Clock::now();
-                if (work(i)) {
-                    latencies[i].push_back(
-                        std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+struct Exchange {
+    std::string method, target, body;
+};
+
+std::string Text(const Exchange& exchange) {
+    return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", exchange.method,
+                       exchange.target, exchange.body.size(), exchange.body);
+}
+
+// The reply at the front of the input, which it removes; nothing while it has not all come.
+std::optional<Reply> TakeReply(std::string& input, bool& closes) {
+    const size_t headEnd = input.find("\r\n\r\n");
+    if (headEnd == std::string::npos) return std::nullopt;
+    const std::string_view head(input.data(), headEnd);
+    const size_t lengthAt = head.find("Content-Length: ");
+    const size_t length = lengthAt == std::string::npos ? 0 : std::stoul(input.substr(lengthAt + 16));
+    if (input.size() < headEnd + 4 + length) return std::nullopt;
+    closes = head.find("Connection: close") != std::string::npos;
+    Reply reply{.status = std::atoi(input.c_str() + 9), .body = input.substr(headEnd + 4, length)};
+    input.erase(0, headEnd + 4 + length);
+    return reply;
+}
+
+// Many connections on a few threads: each connection asks its next question as soon as it has its answer.
+class Driver {
+public:
+    using Ask = std::function<Exchange(int connection)>;
+    using Judge = std::function<bool(int connection, const Reply&)>;
+
+    Driver(int port, int connections, int threads)
+        : _port(port), _connections(connections), _threads(threads) {}
+
+    void Run(std::string_view what, double seconds, const Ask& ask, const Judge& judge) {
+        const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                              std::chrono::duration<double>(seconds));
+        std::vector<std::vector<double>> latencies(_threads);
+        std::atomic<int> failures = 0;
+        std::vector<std::thread> threads;
+        const auto start = Clock::now();
+        for (int t = 0; t < _threads; ++t) {
+            threads.emplace_back([&, t] { Serve(t, deadline, ask, judge, latencies[t], failures); });
+        }
+        for (auto& thread : threads) thread.join();
+        std::vector<double> all;
+        for (const auto& some : latencies) all.insert(all.end(), some.begin(), some.end());
+        Report(what, _connections, std::chrono::duration<double>(Clock::now() - start).count(),
+               std::move(all), failures);
+    }
+
+private:
+    struct Conversation {
+        int id;
+        int socket = -1;
+        std::string output, input;
+        Clock::time_point asked, retryAt;
+    };
+
+    void Serve(int thread, Clock::time_point deadline, const Ask& ask, const Judge& judge,
+               std::vector<double>& latencies, std::atomic<int>& failures) {
+        const int poll = epoll_create1(EPOLL_CLOEXEC);
+        std::vector<Conversation> conversations;
+        for (int i = thread; i < _connections; i += _threads) conversations.push_back({.id = i});
+        const auto fail = [&](Conversation& conversation) {
+            close(conversation.socket);
+            conversation.socket = -1;
+            conversation.retryAt = Clock::now() + std::chrono::milliseconds(20);
+            ++failures;
+        };
+        const auto send = [&](Conversation& conversation) {
+            const ssize_t sent = ::send(conversation.socket, conversation.output.data(),
+                                        conversation.output.size(), MSG_NOSIGNAL);
+            if (sent > 0) conversation.output.erase(0, sent);
+            epoll_event watch{.events = EPOLLIN | (conversation.output.empty() ? 0u : EPOLLOUT),
+                              .data = {.ptr = &conversation}};
+            epoll_ctl(poll, EPOLL_CTL_MOD, conversation.socket, &watch);
+        };
+        const auto next = [&](Conversation& conversation) {
+            conversation.output = Text(ask(conversation.id));
+            conversation.asked = Clock::now();
+            send(conversation);
+        };
+        while (Clock::now() < deadline) {
+            for (Conversation& conversation : conversations) {
+                if (conversation.socket >= 0 || Clock::now() < conversation.retryAt) continue;
+                conversation.socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                const int on = 1;
+                setsockopt(conversation.socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+                sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(_port)};
+                address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                connect(conversation.socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+                epoll_event watch{.events = EPOLLIN | EPOLLOUT, .data = {.ptr = &conversation}};
+                epoll_ctl(poll, EPOLL_CTL_ADD, conversation.socket, &watch);
+                conversation.input.clear();
+                conversation.output = Text(ask(conversation.id));
+                conversation.asked = Clock::now();
+            }
+            epoll_event events[256];
+            const int count = epoll_wait(poll, events, std::size(events), 10);
+            for (int e = 0; e < count; ++e) {
+                Conversation& conversation = *static_cast<Conversation*>(events[e].data.ptr);
+                if (conversation.socket < 0) continue;
+                if (events[e].events & (EPOLLERR | EPOLLHUP)) {
+                    fail(conversation);
+                    continue;
+                }
+                if ((events[e].events & EPOLLOUT) && !conversation.output.empty()) send(conversation);
+                if (!(events[e].events & EPOLLIN)) continue;
+                char chunk[64 << 10];
+                const ssize_t received = recv(conversation.socket, chunk, sizeof(chunk), 0);
+                if (received <= 0) {
+                    if (received == 0 || errno != EAGAIN) fail(conversation);
+                    continue;
+                }
+                conversation.input.append(chunk, received);
+                bool closes = false;
+                const auto reply = TakeReply(conversation.input, closes);
+                if (!reply) continue;
+                if (judge(conversation.id, *reply)) {
+                    latencies.push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - conversation.asked).count());
                 } else {
                     ++failures;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+                if (closes) {
+                    close(conversation.socket);
+                    conversation.socket = -1;
+                } else {
+                    next(conversation);
                 }
             }
-        });
+        }
+        for (const Conversation& conversation : conversations) close(conversation.socket);
+        close(poll);
     }
-    for (auto& thread : threads) thread.join();
-    std::vector<double> all;
-    for (const auto& some : latencies) all.insert(all.end(), some.begin(), some.end());
-    Report(what, connections, std::chrono::duration<double>(Clock::now() - start).count(), std::move(all),
-           failures);
-}
+
+    int _port, _connections, _threads;
+};
 
 void Prepare(const std::string& folder, int players) {
     std::mt19937_64 random(1);
@@ -183,14 +294,14 @@ void Prepare(const std::string& folder, int players) {
     server.Write("default", "leaderboard", "{" + entries + "}");
 }
 
-void Reads(int port, int connections, double seconds) {
-    const Player reader = SignUp(port);
-    std::vector<std::unique_ptr<Client>> clients;
-    for (int i = 0; i < connections; ++i) clients.push_back(std::make_unique<Client>(port));
-    RunClients(connections, seconds, "reads", [&](int i) {
-        const auto reply = clients[i]->Send("GET", TopUrl(reader.token));
-        return reply && reply->status == 200;
-    });
+void Reads(Driver& driver, int port, double seconds) {
+    const std::string top = TopUrl(SignUp(port).token);
+    driver.Run(
+        "reads", seconds,
+        [&](int) {
+            return Exchange{"GET", top};
+        },
+        [](int, const Reply& reply) { return reply.status == 200; });
 }
 
 std::vector<Player> Load(const std::string& file) {
@@ -208,22 +319,20 @@ void Save(const std::string& file, const std::vector<Player>& players) {
 
 // Each connection is a player who puts a higher level on the board at every write. A write that fails may or
 // may not have been stored, so the check after is that no level is below the last one acknowledged.
-void Writes(int port, int connections, double seconds, const std::string& state) {
+void Writes(Driver& driver, int port, int connections, double seconds, const std::string& state) {
     std::vector<Player> players = Load(state);
     while (std::ssize(players) < connections) players.push_back(SignUp(port));
-    std::vector<std::unique_ptr<Client>> clients;
-    for (int i = 0; i < connections; ++i) clients.push_back(std::make_unique<Client>(port));
-    std::vector<int64_t> next(connections);
-    for (int i = 0; i < connections; ++i) next[i] = players[i].level + 1;
-    RunClients(connections, seconds, "writes", [&](int i) {
-        Player& player = players[i];
-        const int64_t level = next[i]++;
-        const std::string entry = fmt::format(
-            R"({{"User_ID":"{}","User_Name":"Bench_{}","Level":{},"LeagueScore":0,"TimeStamp":63939805200}})",
-            player.id, i, level);
-        const auto reply = clients[i]->Send("PUT", EntryUrl(player), entry);
-        if (!reply || reply->status != 200) return false;
-        player.level = level;
+    std::vector<int64_t> sent(connections);
+    const auto ask = [&](int i) {
+        sent[i] = std::max(sent[i], players[i].level) + 1;
+        return Exchange{"PUT", EntryUrl(players[i]),
+                        fmt::format(R"({{"User_ID":"{}","User_Name":"Bench_{}","Level":{},"LeagueScore":0,)"
+                                    R"("TimeStamp":63939805200}})",
+                                    players[i].id, i, sent[i])};
+    };
+    driver.Run("writes", seconds, ask, [&](int i, const Reply& reply) {
+        if (reply.status != 200) return false;
+        players[i].level = sent[i];
         return true;
     });
     Save(state, players);
@@ -256,7 +365,7 @@ int main(int argc, char** argv) {
     CLI::App arguments("Loads a stand-alone backend on 127.0.0.1 and measures it.");
     arguments.require_subcommand(1);
     std::string folder, url, state;
-    int players = 100'000, connections = 8;
+    int players = 100'000, connections = 8, threads = 4;
     double seconds = 5;
     CLI::App* prepare = arguments.add_subcommand("prepare", "Puts a board of players in a data folder");
     prepare->add_option("--data", folder)->required();
@@ -269,14 +378,18 @@ int main(int argc, char** argv) {
         load->add_option("--connections", connections)->check(CLI::Range(1, 2000))->capture_default_str();
         load->add_option("--seconds", seconds)->check(CLI::Range(0.1, 600.0))->capture_default_str();
         load->add_option("--state", state, "Where the players and their acknowledged levels are kept");
+        load->add_option("--threads", threads, "The client's threads")
+            ->check(CLI::Range(1, 64))
+            ->capture_default_str();
     }
     CLI11_PARSE(arguments, argc, argv);
     try {
         if (*prepare) return Prepare(folder, players), 0;
         const int port = PortOf(url);
-        if (arguments.got_subcommand("reads")) return Reads(port, connections, seconds), 0;
+        Driver driver(port, connections, std::min(threads, connections));
+        if (arguments.got_subcommand("reads")) return Reads(driver, port, seconds), 0;
         if (state.empty()) throw std::runtime_error("--state is needed");
-        if (arguments.got_subcommand("writes")) return Writes(port, connections, seconds, state), 0;
+        if (arguments.got_subcommand("writes")) return Writes(driver, port, connections, seconds, state), 0;
         return Verify(port, state);
     } catch (const std::exception& error) {
         std::cerr << "stackmoor-backend-load: " << error.what() << '\n';
