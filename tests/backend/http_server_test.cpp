@@ -181,6 +181,7 @@ TEST(HttpServer, AbusiveClientsNeitherHoldUpAPlayerNorGrowTheServer) {
 
 TEST(HttpServer, ConnectionsThatTakeNothingAreClosedAfterTheTimeout) {
     const Fixture fixture("timeout", {.arguments = {"--timeout", "2"}});
+    std::this_thread::sleep_for(200ms);  // For the fixture's own connections to close.
     const size_t before = OpenFiles(fixture.server->Id());
     std::string pipelined;
     for (int i = 0; i < 20; ++i) pipelined += Request("GET", fixture.bigNode);
@@ -192,7 +193,7 @@ TEST(HttpServer, ConnectionsThatTakeNothingAreClosedAfterTheTimeout) {
          OpenFiles(fixture.server->Id()) > before && std::chrono::steady_clock::now() < giveUp;) {
         std::this_thread::sleep_for(100ms);
     }
-    EXPECT_EQ(OpenFiles(fixture.server->Id()), before);
+    EXPECT_LE(OpenFiles(fixture.server->Id()), before);
     EXPECT_EQ(Ask(fixture.Port(), Request("GET", "/.info.json")), 200);
 }
 

@@ -33,7 +33,7 @@ DatabaseApi::DatabaseApi(Sql& sql, Accounts& accounts, const Tokens& tokens, Clo
 Response DatabaseApi::Handle(const Request& request, const Url& url) {
     const Query query = Query::FromUrl(url);
     const std::string user = Admit(url, query.path).subject;
-    if (request.method == "GET") return Read(query, request.wantsEtag);
+    if (request.method == "GET") return Read(query, url, request.wantsEtag);
     if (!query.orderBy.empty()) throw Refusal(Status::BadRequest, "A query cannot be written to");
     if (request.method == "PUT" || request.method == "DELETE") return Put(user, query.path, request);
     if (request.method != "PATCH") throw Refusal(Status::WrongMethod, "Method not allowed");
@@ -105,11 +105,13 @@ void DatabaseApi::Commit(const std::string& user, const Trees& writes) {
     _listeners.Announce(writes);
 }
 
-Response DatabaseApi::Read(const Query& query, bool withEtag) {
+// Every parameter but the token may change the answer, so all of them are in the key.
+Response DatabaseApi::Read(const Query& query, const Url& url, bool withEtag) {
     if (!_cache) return Describe(_store.Read(query), withEtag);
-    const auto text = [](const std::optional<Value>& value) { return value ? value->dump() : ""; };
-    const std::string key = fmt::format("{}\n{}\n{}\n{}\n{}", query.orderBy, text(query.startAt),
-                                        text(query.endAt), query.limitToLast.value_or(-1), withEtag);
+    std::string key = withEtag ? "etag" : "";
+    for (const auto& [name, value] : url.query) {
+        if (name != "auth") key += fmt::format("\n{}\n{}", name, value);
+    }
     if (auto answer = _cache->Find(query.path, key)) return *std::move(answer);
     const uint64_t generation = _cache->Generation();
     Response response = Describe(_store.Read(query), withEtag);

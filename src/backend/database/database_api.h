@@ -24,7 +24,7 @@ public:
 
 private:
     Claims Admit(const Url& url, const Path& path) const;
-    Response Read(const Query& query, bool withEtag);
+    Response Read(const Query& query, const Url& url, bool withEtag);
     void Forget(const Trees& writes);
     Response Put(const std::string& user, const Path& path, const Request& request);
     Response Patch(const std::string& user, const Path& path, const Value& members);

@@ -27,6 +27,7 @@ int64_t Now() {
 const char* Reason(Status status) {
     switch (status) {
         case Status::Ok: return "OK";
+        case Status::NoContent: return "No Content";
         case Status::BadRequest: return "Bad Request";
         case Status::Unauthorized: return "Unauthorized";
         case Status::NotFound: return "Not Found";
@@ -41,6 +42,15 @@ const char* Reason(Status status) {
     }
     return "Unknown";
 }
+
+// Pages of any origin may call the backend: every request carries its own token.
+constexpr std::string_view kAllowOrigins =
+    "Access-Control-Allow-Origin: *\r\n"
+    "Access-Control-Allow-Methods: GET, PUT, POST, PATCH, DELETE, OPTIONS\r\n"
+    "Access-Control-Allow-Headers: Authorization, Content-Type, X-Firebase-ETag, If-Match, "
+    "X-HTTP-Method-Override\r\n"
+    "Access-Control-Expose-Headers: ETag\r\n"
+    "Access-Control-Max-Age: 3600\r\n";
 
 timeval Seconds(int seconds) {
     return {.tv_sec = seconds};
@@ -79,13 +89,16 @@ void Connection::Answer(Response response) {
     _busy = false;
     if (!_channel) return;
     _closing = _closing || !_keepAlive;
-    Write(
-        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
-                    "{}\r\n{}{}\r\n",
-                    static_cast<int>(response.status), Reason(response.status), response.body.size(),
-                    response.etag.empty() ? "" : "ETag: " + response.etag + "\r\n",
-                    _closing ? "Connection: close\r\n" : ""));
-    Hand(std::move(response.body));
+    const bool hasBody = response.status != Status::NoContent;
+    Write(fmt::format(
+        "HTTP/1.1 {} {}\r\n{}{}{}{}\r\n", static_cast<int>(response.status), Reason(response.status),
+        kAllowOrigins,
+        hasBody ? fmt::format("Content-Type: application/json; charset=utf-8\r\nContent-Length: {}\r\n",
+                              response.body.size())
+                : "",
+        response.etag.empty() ? "" : "ETag: " + response.etag + "\r\n",
+        _closing ? "Connection: close\r\n" : ""));
+    if (hasBody) Hand(std::move(response.body));
 }
 
 void Connection::StartEvents(std::shared_ptr<EventStream> stream, const std::string& first) {
@@ -95,8 +108,9 @@ void Connection::StartEvents(std::shared_ptr<EventStream> stream, const std::str
     const timeval stalled = Seconds(_loop.TheLimits().stalledSeconds);
     bufferevent_set_timeouts(_channel, nullptr, &stalled);  // A listener sends nothing.
     Write(
-        "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-cache\r\nConnection: "
-        "close\r\n\r\n");
+        fmt::format("HTTP/1.1 200 OK\r\n{}Content-Type: text/event-stream\r\nCache-Control: no-cache\r\n"
+                    "Connection: close\r\n\r\n",
+                    kAllowOrigins));
     Write(first);
 }
 
@@ -131,7 +145,8 @@ void Connection::Pump() {
 void Connection::Dispatch(IncomingRequest incoming) {
     _keepAlive = incoming.keepAlive;
     _lastActive = Now();
-    if (incoming.request.method == "GET" && !incoming.wantsEvents) {
+    const std::string& method = incoming.request.method;
+    if ((method == "GET" || method == "OPTIONS") && !incoming.wantsEvents) {
         return Answer(_loop.Reader().Handle(incoming.request));
     }
     _busy = true;

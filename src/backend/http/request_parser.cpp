@@ -8,7 +8,7 @@ namespace {
 
 constexpr size_t kMostHeaders = 100;
 constexpr size_t kLongestChunkLine = 1 << 10;
-constexpr std::string_view kMethods[] = {"GET", "PUT", "POST", "PATCH", "DELETE"};
+constexpr std::string_view kMethods[] = {"GET", "PUT", "POST", "PATCH", "DELETE", "OPTIONS"};
 
 bool IsTokenCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -216,6 +216,10 @@ void RequestParser::ReadHeaders(std::string_view head) {
             request.wantsEtag = value == "true";
         } else if (name == "if-match") {
             request.ifMatch = value;
+        } else if (name == "authorization") {
+            request.authorization = value;
+        } else if (name == "x-http-method-override") {
+            request.methodOverride = value;
         }
     }
 }
