@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kAccountsRoute = "/identitytoolkit.googleapis.com/v1/accounts:";
 constexpr std::string_view kTokenRoute = "/securetoken.googleapis.com/v1/token";
+// Where the hosted issuer publishes the keys that check its id tokens; this backend publishes its own there.
+constexpr std::string_view kKeysRoute = "/service_accounts/v1/jwk/securetoken@system.gserviceaccount.com";
 
 int64_t SystemTime() {
     using namespace std::chrono;
@@ -50,9 +52,9 @@ struct Server::Services {
         : options(std::move(given)),
           now(options.now ? options.now : SystemTime),
           sql(PrepareFile(options.dataFolder), options.waitForDisk),
-          tokens(sql, now, options.seed),
+          tokens(sql, options.project, now, options.seed),
           accounts(sql, tokens, now),
-          accountsApi(sql, accounts, tokens, now),
+          accountsApi(sql, accounts, tokens, options.project, now),
           database(sql, accounts, tokens, now) {}
 
     Response Route(const Request& request) {
@@ -61,6 +63,7 @@ struct Server::Services {
         if (url.path == "/.info.json") return Answer({{"serverTime", now()}});
         if (url.path.ends_with(".json")) return database.Handle(request, url);
         if (url.path == "/remote-config") return {.body = ServedConfig(options)};
+        if (url.path == kKeysRoute) return Answer(tokens.KeySet());
         if (url.path == "/verifyIDToken") return {.body = CountryAnswer(options.country)};
         if (request.method == "POST") {
             if (url.path == kTokenRoute) return accountsApi.Refresh(request.body);

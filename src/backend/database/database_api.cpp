@@ -21,7 +21,7 @@ Response Describe(Value tree, bool withEtag) {
 
 }  // namespace
 
-DatabaseApi::DatabaseApi(Sql& sql, Accounts& accounts, const Tokens& tokens, Clock now)
+DatabaseApi::DatabaseApi(Sql& sql, Accounts& accounts, const IdTokenVerifier& tokens, Clock now)
     : _sql(sql),
       _tokens(tokens),
       _now(now),
@@ -57,7 +57,7 @@ void DatabaseApi::OperatorWrite(const Path& path, const Value& value) {
 
 // Writing needs the right to read as well, because a conflict answers with the stored value.
 Claims DatabaseApi::Admit(const Url& url, const Path& path) const {
-    const auto claims = _tokens.Verify(TokenKind::Id, Field(url.query, "auth"));
+    const auto claims = _tokens.Verify(Field(url.query, "auth"));
     if (!claims) throw Refusal(Status::Unauthorized, "Auth token is missing, invalid or expired");
     if (!_rules.MayRead(claims->subject, path)) throw Denied();
     return *claims;

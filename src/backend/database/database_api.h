@@ -7,7 +7,7 @@ namespace Backend {
 
 class DatabaseApi {
 public:
-    DatabaseApi(Sql& sql, Accounts& accounts, const Tokens& tokens, Clock now);
+    DatabaseApi(Sql& sql, Accounts& accounts, const IdTokenVerifier& tokens, Clock now);
 
     Response Handle(const Request& request, const Url& url);
     std::shared_ptr<EventStream> Listen(const Url& url);
@@ -23,7 +23,7 @@ private:
     void Commit(const std::string& user, const Trees& writes);
 
     Sql& _sql;
-    const Tokens& _tokens;
+    const IdTokenVerifier& _tokens;
     Clock _now;
     Store _store;
     Rules _rules;
