@@ -29,6 +29,7 @@ const char* MethodName(evhttp_cmd_type method) {
         case EVHTTP_REQ_POST: return "POST";
         case EVHTTP_REQ_PATCH: return "PATCH";
         case EVHTTP_REQ_DELETE: return "DELETE";
+        case EVHTTP_REQ_OPTIONS: return "OPTIONS";
         default: return "";
     }
 }
@@ -41,12 +42,26 @@ Request ReadRequest(evhttp_request* exchange) {
             .target = evhttp_request_get_uri(exchange),
             .body = std::move(body),
             .wantsEtag = Header(exchange, "X-Firebase-ETag") == "true",
-            .ifMatch = Header(exchange, "if-match")};
+            .ifMatch = Header(exchange, "if-match"),
+            .authorization = Header(exchange, "Authorization"),
+            .methodOverride = Header(exchange, "X-HTTP-Method-Override")};
+}
+
+// Pages of any origin may call the backend: every request carries its own token.
+void AllowOrigins(evkeyvalq* headers) {
+    evhttp_add_header(headers, "Access-Control-Allow-Origin", "*");
+    evhttp_add_header(headers, "Access-Control-Allow-Methods", "GET, PUT, POST, PATCH, DELETE, OPTIONS");
+    evhttp_add_header(headers, "Access-Control-Allow-Headers",
+                      "Authorization, Content-Type, X-Firebase-ETag, If-Match, X-HTTP-Method-Override");
+    evhttp_add_header(headers, "Access-Control-Expose-Headers", "ETag");
+    evhttp_add_header(headers, "Access-Control-Max-Age", "3600");
 }
 
 void Reply(evhttp_request* exchange, const Response& response) {
     evkeyvalq* headers = evhttp_request_get_output_headers(exchange);
-    evhttp_add_header(headers, "Content-Type", "application/json; charset=utf-8");
+    AllowOrigins(headers);
+    if (response.status != Status::NoContent)
+        evhttp_add_header(headers, "Content-Type", "application/json; charset=utf-8");
     if (!response.etag.empty()) evhttp_add_header(headers, "ETag", response.etag.c_str());
     evbuffer_add(evhttp_request_get_output_buffer(exchange), response.body.data(), response.body.size());
     evhttp_send_reply(exchange, static_cast<int>(response.status), nullptr, nullptr);
@@ -57,8 +72,8 @@ void Reply(evhttp_request* exchange, const Response& response) {
 HttpServer::HttpServer(Server& server, const std::string& address, int port)
     : _server(server), _loop(event_base_new(), event_base_free), _http(evhttp_new(_loop.get()), evhttp_free) {
     evhttp* http = _http.get();
-    evhttp_set_allowed_methods(
-        http, EVHTTP_REQ_GET | EVHTTP_REQ_PUT | EVHTTP_REQ_POST | EVHTTP_REQ_PATCH | EVHTTP_REQ_DELETE);
+    evhttp_set_allowed_methods(http, EVHTTP_REQ_GET | EVHTTP_REQ_PUT | EVHTTP_REQ_POST | EVHTTP_REQ_PATCH |
+                                         EVHTTP_REQ_DELETE | EVHTTP_REQ_OPTIONS);
     evhttp_set_max_body_size(http, kLargestBody);
     evhttp_set_max_headers_size(http, kLargestHeaders);
     evhttp_set_flags(http,
@@ -123,6 +138,7 @@ void HttpServer::StartStream(evhttp_request* exchange, std::shared_ptr<EventStre
     const timeval idle = {.tv_sec = kIdleSeconds};
     bufferevent_set_timeouts(evhttp_connection_get_bufferevent(connection), nullptr, &idle);
     evkeyvalq* headers = evhttp_request_get_output_headers(exchange);
+    AllowOrigins(headers);
     evhttp_add_header(headers, "Content-Type", "text/event-stream");
     evhttp_add_header(headers, "Connection", "close");
     evhttp_send_reply_start(exchange, HTTP_OK, nullptr);

@@ -55,11 +55,18 @@ struct Server::Services {
           tokens(sql, options.project, now, options.seed),
           accounts(sql, tokens, now),
           accountsApi(sql, accounts, tokens, options.project, now),
-          database(sql, accounts, tokens, now) {}
+          database(sql, accounts, tokens, VerifyWith(tokens), now) {}
+
+    // The one place where the database learns who sent a token.
+    static VerifyIdToken VerifyWith(const IdTokenVerifier& verifier) {
+        return [&verifier](const std::string& token) { return verifier.Verify(token); };
+    }
 
     Response Route(const Request& request) {
         if (request.body.size() > kLargestBody) throw Refusal(Status::TooLarge, "The body is too large");
         const Url url = ParseUrl(request.target);
+        // A browser asks before it sends a request of another origin; the transport adds what it may send.
+        if (request.method == "OPTIONS") return {.status = Status::NoContent};
         if (url.path == "/.info.json") return Answer({{"serverTime", now()}});
         if (url.path.ends_with(".json")) return database.Handle(request, url);
         if (url.path == "/remote-config") return {.body = ServedConfig(options)};
@@ -94,7 +101,7 @@ Response Server::Handle(const Request& request) {
 std::shared_ptr<EventStream> Server::Listen(const Request& request, Response& refusal) {
     std::shared_ptr<EventStream> stream;
     refusal = Guarded([&] {
-        stream = _services->database.Listen(ParseUrl(request.target));
+        stream = _services->database.Listen(request, ParseUrl(request.target));
         return Response{};
     });
     return stream;

@@ -5,6 +5,9 @@
 namespace Backend {
 namespace {
 
+// How far ahead of ours the issuer's clock may be.
+constexpr int64_t kClockSkewSeconds = 300;
+
 // Seconds, as the claims count them; null when the claim is missing or no whole number.
 std::optional<int64_t> Seconds(const Value& claims, const char* name) {
     const Value& value = Member(claims, name);
@@ -27,7 +30,7 @@ std::optional<Claims> PublishedKeysVerifier::Verify(const std::string& token) co
     const std::string subject = TextMember(*claims, "sub");
     if (TextMember(*claims, "aud") != _project || TextMember(*claims, "iss") != IssuerOf(_project) ||
         subject.empty() || subject.size() > 128 || !issuedAt || !expiresAt || !signedInAt ||
-        *issuedAt > now || *signedInAt > now || *expiresAt <= now) {
+        *issuedAt > now + kClockSkewSeconds || *signedInAt > now + kClockSkewSeconds || *expiresAt <= now) {
         return std::nullopt;
     }
     return Claims{subject, *signedInAt * 1000, *expiresAt * 1000, *claims};

@@ -28,7 +28,8 @@ public:
 std::string IssuerOf(const std::string& project);
 
 // Checks RS256 tokens against an issuer's key set, as its documentation asks: a published key signed it,
-// it names this project as audience and issuer, has a subject, and is neither expired nor from the future.
+// it names this project as audience and issuer, has a subject, and is neither expired nor from the future
+// (allowing for an issuer's clock a few minutes ahead).
 class PublishedKeysVerifier : public IdTokenVerifier {
 public:
     // The key set is asked for at each check, so that it may change meanwhile.

@@ -11,6 +11,7 @@ inline constexpr size_t kLargestBody = 1 << 20;
 
 enum class Status {
     Ok = 200,
+    NoContent = 204,
     BadRequest = 400,
     Unauthorized = 401,
     NotFound = 404,
@@ -26,6 +27,8 @@ struct Request {
     std::string body;
     bool wantsEtag = false;
     std::string ifMatch;  // Write only while the node has this ETag.
+    std::string authorization;   // The Authorization header: "Bearer " and a token.
+    std::string methodOverride;  // The X-HTTP-Method-Override header, which a POST may carry.
 };
 
 struct Response {
