@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "backend/accounts/accounts_api.h"
+#include "backend/base/fetched_keys.h"
 #include "backend/country.h"
 #include "backend/database/database_api.h"
 #include "backend/served_config.h"
@@ -55,7 +56,16 @@ struct Server::Services {
           tokens(sql, options.project, now, options.seed),
           accounts(sql, tokens, now),
           accountsApi(sql, accounts, tokens, options.project, now),
-          database(sql, accounts, tokens, VerifyWith(tokens), now) {}
+          database(sql, accounts, tokens, VerifyWith(TokenIssuer()), now) {}
+
+    // The account service whose id tokens the database takes: this backend's own, or another issuer that
+    // publishes its keys, so that accounts and database can move to the hosted services one at a time.
+    const IdTokenVerifier& TokenIssuer() {
+        if (options.issuerKeys.empty()) return tokens;
+        issuerKeys.emplace(options.issuerKeys, now);
+        return issuer.emplace(
+            options.project, [this] { return issuerKeys->Get(); }, now);
+    }
 
     // The one place where the database learns who sent a token.
     static VerifyIdToken VerifyWith(const IdTokenVerifier& verifier) {
@@ -88,6 +98,8 @@ struct Server::Services {
     Tokens tokens;
     Accounts accounts;
     AccountsApi accountsApi;
+    std::optional<FetchedKeys> issuerKeys;
+    std::optional<PublishedKeysVerifier> issuer;
     DatabaseApi database;
 };
 
