@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view kAccountsRoute = "/identitytoolkit.googleapis.com/v1/accounts:";
 constexpr std::string_view kTokenRoute = "/securetoken.googleapis.com/v1/token";
 // Where the hosted issuer publishes the keys that check its id tokens; this backend publishes its own there.
+constexpr std::string_view kInstallationsRoute = "/firebaseinstallations.googleapis.com/v1/projects/";
+constexpr std::string_view kConfigRoute = "/firebaseremoteconfig.googleapis.com/v1/projects/";
+constexpr std::string_view kConfigFetch = "/namespaces/firebase:fetch";
 constexpr std::string_view kKeysRoute = "/service_accounts/v1/jwk/securetoken@system.gserviceaccount.com";
 
 int64_t SystemTime() {
@@ -28,6 +31,19 @@ std::string PrepareFile(const std::filesystem::path& folder) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
     return folder / "backend.sqlite";
+}
+
+// What follows the project's name in a path of the hosted services' form, ".../projects/<project>/...".
+std::string_view AfterProject(std::string_view path, std::string_view route) {
+    path.remove_prefix(route.size());
+    const size_t slash = path.find('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(slash);
+}
+
+// A function's path on the functions emulator, as on this backend: "/<project>/<region>/<name>".
+bool IsFunction(std::string_view path, std::string_view name) {
+    return path.ends_with(name) && std::ranges::count(path, '/') == 3 &&
+           path.substr(path.rfind('/') + 1) == name;
 }
 
 Response Answer(const Value& body) {
@@ -56,6 +72,7 @@ struct Server::Services {
           tokens(sql, options.project, now, options.seed),
           accounts(sql, tokens, now),
           accountsApi(sql, accounts, tokens, options.project, now),
+          installations(tokens),
           database(sql, accounts, tokens, VerifyWith(TokenIssuer()), now) {}
 
     // The account service whose id tokens the database takes: this backend's own, or another issuer that
@@ -79,9 +96,16 @@ struct Server::Services {
         if (request.method == "OPTIONS") return {.status = Status::NoContent};
         if (url.path == "/.info.json") return Answer({{"serverTime", now()}});
         if (url.path.ends_with(".json")) return database.Handle(request, url);
-        if (url.path == "/remote-config") return {.body = ServedConfig(options)};
         if (url.path == kKeysRoute) return Answer(tokens.KeySet());
-        if (url.path == "/verifyIDToken") return {.body = CountryAnswer(options.country)};
+        if (IsFunction(url.path, "verifyIDToken")) return {.body = CountryAnswer(options.country)};
+        if (url.path.starts_with(kInstallationsRoute)) {
+            const std::string_view rest = AfterProject(url.path, kInstallationsRoute);
+            if (rest.starts_with("/installations")) return installations.Handle(request, rest.substr(14));
+        }
+        if (url.path.starts_with(kConfigRoute) && AfterProject(url.path, kConfigRoute) == kConfigFetch) {
+            if (request.method != "POST") throw Refusal(Status::WrongMethod, "Method not allowed");
+            return ServedConfig(options, installations, request.body);
+        }
         if (request.method == "POST") {
             if (url.path == kTokenRoute) return accountsApi.Refresh(request.body);
             if (url.path == "/social/login") return accountsApi.SocialLogin(request.body);
@@ -98,6 +122,7 @@ struct Server::Services {
     Tokens tokens;
     Accounts accounts;
     AccountsApi accountsApi;
+    Installations installations;
     std::optional<FetchedKeys> issuerKeys;
     std::optional<PublishedKeysVerifier> issuer;
     DatabaseApi database;

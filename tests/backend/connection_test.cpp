@@ -110,7 +110,7 @@ TEST_F(OverHttp, ServesTheOperatorsConfigurationAndCountry) {
 TEST_F(OnlineTest, AThrottledFetchStaysThrottledForAWhile) {
     Online::Connect({.servedConfig = R"({"flag": true})"_json});
     RemoteConfig& config = Me().remoteConfig;
-    Me().network.Inject({.urlPart = "remote-config", .response = {429}});
+    Me().network.Inject({.urlPart = "firebase:fetch", .response = {429}});
     EXPECT_THROW(Await(config.FetchAndActivate()), Failure);
     EXPECT_THROW(Await(config.FetchAndActivate()), Failure);
     EXPECT_EQ(config.Info().failureReason, FetchFailureReason::Throttled);

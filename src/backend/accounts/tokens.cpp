@@ -13,8 +13,10 @@ constexpr size_t kKeyIdLength = 40;
 constexpr std::string_view kSocialAudience = "stackmoor-test-login";
 
 std::chrono::milliseconds Life(TokenKind kind) {
-    // An anonymous player has no other way back into the account than the refresh token.
-    if (kind == TokenKind::Refresh) return std::chrono::years(1000);
+    // An anonymous player has no other way back into the account than the refresh token, and an
+    // installation has none back to its id.
+    if (kind == TokenKind::Refresh || kind == TokenKind::InstallationRefresh) return std::chrono::years(1000);
+    if (kind == TokenKind::Installation) return kInstallationTokenLife;
     // The test login is never asked for again, and deleting a linked account needs its token.
     return std::chrono::years(10);
 }

@@ -13,9 +13,10 @@
 
 namespace Backend {
 
-enum class TokenKind { Refresh, Social };
+enum class TokenKind { Refresh, Social, Installation, InstallationRefresh };
 
 inline constexpr std::chrono::seconds kIdTokenLife = std::chrono::hours(1);
+inline constexpr std::chrono::seconds kInstallationTokenLife = std::chrono::days(7);
 
 // Who an id token is for, and how they signed in.
 struct Session {

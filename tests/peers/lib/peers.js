@@ -74,7 +74,8 @@ async function startBackend(extra = []) {
         detached: true,
     });
     const [url] = await waitForLine(child, /http:\/\/[^\s]+/, 20, 'stackmoor-backend');
-    return { name: 'backend', url: url.replace(/\/$/, ''), project: kProject, stop: () => stop(child, folder) };
+    const data = path.join(folder, 'data');
+    return { name: 'backend', url: url.replace(/\/$/, ''), project: kProject, data, stop: () => stop(child, folder) };
 }
 
 // The account emulator, on a demo project, which needs no login and reaches nothing outside.
