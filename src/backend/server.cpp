@@ -94,7 +94,6 @@ struct Server::Services {
         const Url url = ParseUrl(request.target);
         // A browser asks before it sends a request of another origin; the transport adds what it may send.
         if (request.method == "OPTIONS") return {.status = Status::NoContent};
-        if (url.path == "/.info.json") return Answer({{"serverTime", now()}});
         if (url.path.ends_with(".json")) return database.Handle(request, url);
         if (url.path == kKeysRoute) return Answer(tokens.KeySet());
         if (IsFunction(url.path, "verifyIDToken")) return {.body = CountryAnswer(options.country)};
