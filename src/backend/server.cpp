@@ -96,7 +96,7 @@ struct Server::Services {
         if (request.method == "OPTIONS") return {.status = Status::NoContent};
         if (url.path.ends_with(".json")) return database.Handle(request, url);
         if (url.path == kKeysRoute) return Answer(tokens.KeySet());
-        if (IsFunction(url.path, "verifyIDToken")) return {.body = CountryAnswer(options.country)};
+        if (IsFunction(url.path, "verifyIDToken")) return CountryLookup(request, options.country);
         if (url.path.starts_with(kInstallationsRoute)) {
             const std::string_view rest = AfterProject(url.path, kInstallationsRoute);
             if (rest.starts_with("/installations")) return installations.Handle(request, rest.substr(14));

@@ -121,6 +121,7 @@ TEST_F(OverHttp, ServesTheOperatorsConfigurationAndCountry) {
 
     const HttpResponse place = Await(Me().CallFunction("verifyIDToken", {{"auth_token", "a+b="}}));
     EXPECT_EQ(Json::Parse(place.body)["data"]["country"], "NZ");
+    EXPECT_EQ(Await(Me().CallFunction("verifyIDToken", {})).status, 401);
 }
 
 TEST_F(OnlineTest, AThrottledFetchStaysThrottledForAWhile) {

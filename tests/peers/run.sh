@@ -32,4 +32,4 @@ export NODE_PATH=$folder/node_modules
 export PATH=$folder/node_modules/.bin:$PATH
 # The emulators and the SDK stay on this machine: no update checks, no usage reports.
 export FIREBASE_CLI_DISABLE_UPDATE_CHECK=true NO_UPDATE_NOTIFIER=1 FIREBASE_CLI_EXPERIMENTS= CI=${CI:-true}
-exec node --test --test-reporter=spec "$@"
+exec node --test "$@"

@@ -28,7 +28,7 @@ Tokens::Tokens(Sql& sql, std::string project, Clock now, std::optional<uint64_t>
       _project(std::move(project)),
       _now(std::move(now)),
       _verifier(
-          _project, [this] { return _keySet; }, _now) {
+          _project, [this] { return Key().set; }, _now) {
     _sql.RunScript(
         "CREATE TABLE IF NOT EXISTS signing (key TEXT NOT NULL, idsMade INTEGER NOT NULL);"
         "CREATE TABLE IF NOT EXISTS signing_keys (id TEXT PRIMARY KEY, private TEXT NOT NULL)");
@@ -36,14 +36,23 @@ Tokens::Tokens(Sql& sql, std::string project, Clock now, std::optional<uint64_t>
              {seed ? Digest(std::to_string(*seed)) : RandomKey()});
     _secret = _sql.One("SELECT key FROM signing");
 
-    if (_sql.One("SELECT count(*) FROM signing_keys") == 0) {
-        const std::string key = NewSigningKey();
-        _sql.Run("INSERT INTO signing_keys VALUES (?, ?)", {Digest(key).substr(0, kKeyIdLength), key});
+    const auto rows = _sql.Run("SELECT id, private FROM signing_keys ORDER BY rowid DESC LIMIT 1");
+    if (rows.empty()) {
+        _newKey = std::async(std::launch::async, NewSigningKey);
+    } else {
+        _key = {rows[0][0], rows[0][1]};
+        _key.set = {{"keys", Value::array({PublicKey(_key.key, _key.id)})}};
     }
-    const auto row = _sql.Run("SELECT id, private FROM signing_keys ORDER BY rowid DESC LIMIT 1").at(0);
-    _keyId = row.at(0);
-    _signingKey = row.at(1);
-    _keySet = {{"keys", Value::array({PublicKey(_signingKey, _keyId)})}};
+}
+
+const Tokens::SigningKey& Tokens::Key() const {
+    if (_newKey.valid()) {
+        const std::string key = _newKey.get();
+        _key = {Digest(key).substr(0, kKeyIdLength), key};
+        _key.set = {{"keys", Value::array({PublicKey(_key.key, _key.id)})}};
+        _sql.Run("INSERT INTO signing_keys VALUES (?, ?)", {_key.id, _key.key});
+    }
+    return _key;
 }
 
 // The claims that the hosted issuer puts in its tokens, which the access rules and the SDKs read.
@@ -62,7 +71,7 @@ std::string Tokens::IdToken(const Session& session) const {
         {"firebase",
          {{"identities", identities},
           {"sign_in_provider", session.provider.empty() ? "anonymous" : session.provider}}}};
-    return SignToken(_signingKey, _keyId, claims);
+    return SignToken(Key().key, Key().id, claims);
 }
 
 std::optional<Claims> Tokens::Verify(const std::string& idToken) const {
@@ -78,11 +87,11 @@ std::string Tokens::SocialToken(const std::string& identity, const std::string& 
         {"name", name},
         {"iat", now},
         {"exp", now + std::chrono::duration_cast<std::chrono::seconds>(Life(TokenKind::Social)).count()}};
-    return SignToken(_signingKey, _keyId, claims);
+    return SignToken(Key().key, Key().id, claims);
 }
 
 std::optional<Claims> Tokens::VerifySocial(const std::string& token) const {
-    const auto claims = SignedClaims(_keySet, token);
+    const auto claims = SignedClaims(Key().set, token);
     if (!claims || TextMember(*claims, "aud") != kSocialAudience || TextMember(*claims, "sub").empty()) {
         return std::nullopt;
     }

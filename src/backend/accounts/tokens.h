@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -40,11 +41,20 @@ public:
     std::string SocialToken(const std::string& identity, const std::string& name) const;
 
     // The public keys that check the id tokens, as {"keys": [JWK...]}.
-    const Value& KeySet() const { return _keySet; }
+    const Value& KeySet() const { return Key().set; }
 
     std::string NewId();
 
 private:
+    struct SigningKey {
+        std::string id, key;
+        Value set;
+    };
+
+    // Making a key takes a good part of a second, too long to hold up the first frames: a first start makes
+    // it on a thread of its own, and the first token that needs it waits for it and stores it.
+    const SigningKey& Key() const;
+
     std::string Sign(TokenKind kind, const std::string& claims) const;
     std::optional<Claims> VerifySocial(const std::string& token) const;
 
@@ -52,8 +62,8 @@ private:
     std::string _project;
     Clock _now;
     std::string _secret;
-    std::string _keyId, _signingKey;
-    Value _keySet;
+    mutable std::future<std::string> _newKey;
+    mutable SigningKey _key;
     PublishedKeysVerifier _verifier;
 };
 

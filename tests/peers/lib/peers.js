@@ -55,7 +55,7 @@ function stop(child, folder) {
         if (child.exitCode !== null || child.signalCode !== null) return done();
         child.removeAllListeners('exit');
         child.on('exit', done);
-        // The emulator's command starts helpers of its own: end the whole group it leads.
+        // The emulator's command starts processes of its own: end the whole group it leads.
         try {
             process.kill(-child.pid, 'SIGTERM');
         } catch {
@@ -78,27 +78,28 @@ async function startBackend(extra = []) {
     return { name: 'backend', url: url.replace(/\/$/, ''), project: kProject, data, stop: () => stop(child, folder) };
 }
 
-// The account emulator, on a demo project, which needs no login and reaches nothing outside.
-async function startAccountEmulator() {
+// Emulators of the hosted services' command-line tools, on a demo project, which needs no login and reaches
+// nothing outside. `prepare(folder)` may lay out sources there and gives more of firebase.json.
+async function startEmulators(names, prepare = () => ({})) {
     const folder = temporaryFolder('emulator');
-    const [auth, hub, logging] = [await freePort(), await freePort(), await freePort()];
-    const config = {
-        emulators: {
-            auth: { host: '127.0.0.1', port: auth },
-            hub: { host: '127.0.0.1', port: hub },
-            logging: { host: '127.0.0.1', port: logging },
-            ui: { enabled: false },
-        },
-    };
+    const emulators = { hub: {}, logging: {}, ...Object.fromEntries(names.map((name) => [name, {}])) };
+    for (const settings of Object.values(emulators)) Object.assign(settings, { host: '127.0.0.1', port: await freePort() });
+    const config = { ...prepare(folder), emulators: { ...emulators, ui: { enabled: false } } };
     fs.writeFileSync(path.join(folder, 'firebase.json'), JSON.stringify(config));
-    const child = spawn('firebase', ['emulators:start', '--only', 'auth', '--project', kProject], {
+    const child = spawn('firebase', ['emulators:start', '--only', names.join(','), '--project', kProject], {
         cwd: folder,
         stdio: ['ignore', 'pipe', 'pipe'],
         detached: true,
         env: { ...process.env, HOME: folder },
     });
-    await waitForLine(child, /All emulators ready/, 120, 'the account emulator');
-    return { name: 'emulator', url: `http://127.0.0.1:${auth}`, project: kProject, stop: () => stop(child, folder) };
+    await waitForLine(child, /All emulators ready/, 120, `the ${names.join(' and ')} emulator`);
+    const urls = Object.fromEntries(names.map((name) => [name, `http://127.0.0.1:${emulators[name].port}`]));
+    return { ...urls, stop: () => stop(child, folder) };
+}
+
+async function startAccountEmulator() {
+    const emulators = await startEmulators(['auth']);
+    return { name: 'emulator', url: emulators.auth, project: kProject, stop: emulators.stop };
 }
 
 // Both account peers, each a starter the test calls when it needs it.
@@ -107,4 +108,4 @@ const accountPeers = [
     ['stackmoor-backend', startBackend],
 ];
 
-module.exports = { accountPeers, startAccountEmulator, startBackend, freePort, kProject };
+module.exports = { accountPeers, startAccountEmulator, startBackend, startEmulators, freePort, kProject };
