@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kAccountsRoute = "/identitytoolkit.googleapis.com/v1/accounts:";
 constexpr std::string_view kTokenRoute = "/securetoken.googleapis.com/v1/token";
 // Where the hosted issuer publishes the keys that check its id tokens; this backend publishes its own there.
+constexpr std::string_view kCertificatesRoute =
+    "/robot/v1/metadata/x509/securetoken@system.gserviceaccount.com";
 constexpr std::string_view kInstallationsRoute = "/firebaseinstallations.googleapis.com/v1/projects/";
 constexpr std::string_view kConfigRoute = "/firebaseremoteconfig.googleapis.com/v1/projects/";
 constexpr std::string_view kConfigFetch = "/namespaces/firebase:fetch";
@@ -96,6 +98,7 @@ struct Server::Services {
         if (request.method == "OPTIONS") return {.status = Status::NoContent};
         if (url.path.ends_with(".json")) return database.Handle(request, url);
         if (url.path == kKeysRoute) return Answer(tokens.KeySet());
+        if (url.path == kCertificatesRoute) return Answer(tokens.Certificates());
         if (IsFunction(url.path, "verifyIDToken")) return CountryLookup(request, options.country);
         if (url.path.starts_with(kInstallationsRoute)) {
             const std::string_view rest = AfterProject(url.path, kInstallationsRoute);

@@ -9,6 +9,7 @@ const { sdkAuth, auth, refreshes } = require('./lib/sdk');
 const { socialCredential } = require('./lib/login');
 
 const kKeysPath = '/service_accounts/v1/jwk/securetoken@system.gserviceaccount.com';
+const kCertificatesPath = '/robot/v1/metadata/x509/securetoken@system.gserviceaccount.com';
 const seen = {};
 
 function decode(part) {
@@ -25,6 +26,9 @@ async function checkSignature(peer, token) {
     assert.ok(jwk, 'the token names a published key');
     const key = crypto.createPublicKey({ key: jwk, format: 'jwk' });
     assert.ok(crypto.verify('sha256', Buffer.from(`${header}.${claims}`), key, Buffer.from(signature, 'base64url')));
+    const certificates = await (await fetch(peer.url + kCertificatesPath)).json();
+    const certified = new crypto.X509Certificate(certificates[decode(header).kid]).publicKey;
+    assert.ok(crypto.verify('sha256', Buffer.from(`${header}.${claims}`), certified, Buffer.from(signature, 'base64url')));
     const forged = Buffer.from(JSON.stringify({ ...decode(claims), sub: 'someone-else' })).toString('base64url');
     assert.ok(!crypto.verify('sha256', Buffer.from(`${header}.${forged}`), key, Buffer.from(signature, 'base64url')));
 }

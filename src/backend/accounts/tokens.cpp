@@ -122,6 +122,10 @@ std::optional<Claims> Tokens::Verify(TokenKind kind, const std::string& token) c
     return claims;
 }
 
+Value Tokens::Certificates() const {
+    return {{Key().id, Certificate(Key().key, "stackmoor-" + _project)}};
+}
+
 std::string Tokens::NewId() {
     const Value count = _sql.One("UPDATE signing SET idsMade = idsMade + 1 RETURNING idsMade");
     return Signature(_secret, "id " + count.dump()).substr(0, kIdLength);

@@ -43,6 +43,9 @@ public:
     // The public keys that check the id tokens, as {"keys": [JWK...]}.
     const Value& KeySet() const { return Key().set; }
 
+    // The same keys as certificates, {key id: PEM}, as the issuer also publishes them.
+    Value Certificates() const;
+
     std::string NewId();
 
 private:

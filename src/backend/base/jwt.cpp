@@ -10,11 +10,13 @@
 #include <openssl/param_build.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
+#include <openssl/x509.h>
 
 namespace Backend {
 namespace {
 
 constexpr int kKeyBits = 2048;
+constexpr long kCertificateSeconds = 10L * 365 * 24 * 3600;
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 template <class T, void (*Free)(T*)>
@@ -79,6 +81,16 @@ bool Verifies(EVP_PKEY* key, std::string_view text, const std::string& signature
                             text.size()) == 1;
 }
 
+// The text that `write` puts into a memory BIO.
+template <class Write>
+std::string Pem(Write write) {
+    const Bio bio(Checked(BIO_new(BIO_s_mem())));
+    Checked(write(bio.get()));
+    char* data = nullptr;
+    const long length = BIO_get_mem_data(bio.get(), &data);
+    return {data, static_cast<size_t>(length)};
+}
+
 std::optional<Value> ParsePart(std::string_view part) {
     const auto text = FromBase64Url(part);
     if (!text) return std::nullopt;
@@ -91,11 +103,26 @@ std::optional<Value> ParsePart(std::string_view part) {
 
 std::string NewSigningKey() {
     const Key key(Checked(EVP_RSA_gen(kKeyBits)));
-    const Bio bio(Checked(BIO_new(BIO_s_mem())));
-    Checked(PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr));
-    char* data = nullptr;
-    const long length = BIO_get_mem_data(bio.get(), &data);
-    return {data, static_cast<size_t>(length)};
+    return Pem([&](BIO* bio) {
+        return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
+}
+
+std::string Certificate(const std::string& privateKey, const std::string& name) {
+    const Key key = ReadPrivateKey(privateKey);
+    const Owned<X509, X509_free> certificate(Checked(X509_new()));
+    X509* made = certificate.get();
+    Checked(X509_set_version(made, 2));
+    Checked(ASN1_INTEGER_set(X509_get_serialNumber(made), 1));
+    Checked(X509_gmtime_adj(X509_getm_notBefore(made), 0));
+    Checked(X509_gmtime_adj(X509_getm_notAfter(made), kCertificateSeconds));
+    X509_NAME* subject = X509_get_subject_name(made);
+    Checked(X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC,
+                                       reinterpret_cast<const unsigned char*>(name.c_str()), -1, -1, 0));
+    Checked(X509_set_issuer_name(made, subject));
+    Checked(X509_set_pubkey(made, key.get()));
+    Checked(X509_sign(made, key.get(), EVP_sha256()) > 0);
+    return Pem([&](BIO* bio) { return PEM_write_bio_X509(bio, made); });
 }
 
 Value PublicKey(const std::string& privateKey, const std::string& keyId) {

@@ -13,6 +13,9 @@ std::string NewSigningKey();  // A 2048-bit RSA private key, in PEM.
 // The public half of a PEM private key, as a JWK named `keyId`.
 Value PublicKey(const std::string& privateKey, const std::string& keyId);
 
+// A self-signed certificate of the key's public half, in PEM, as an issuer also publishes its keys.
+std::string Certificate(const std::string& privateKey, const std::string& name);
+
 std::string SignToken(const std::string& privateKey, const std::string& keyId, const Value& claims);
 
 // The claims of a token that one of the set's keys signed with RS256, nothing otherwise. Whether the claims
