@@ -84,6 +84,9 @@ TEST_F(OverHttp, AcknowledgedWritesSurviveAKillAndClientsPickUpAgain) {
     EXPECT_THAT(watcher.connected, ElementsAre(true, false, true));
 }
 
+class ConfigTest : public BothWays {};
+RUN_BOTH_WAYS(ConfigTest);
+
 TEST_F(OverHttp, TheServersClockIsReadFromItsAnswers) {
     const DateTime real =
         DateTime::FromUnixMilliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -122,6 +125,30 @@ TEST_F(OverHttp, ServesTheOperatorsConfigurationAndCountry) {
     const HttpResponse place = Await(Me().CallFunction("verifyIDToken", {{"auth_token", "a+b="}}));
     EXPECT_EQ(Json::Parse(place.body)["data"]["country"], "NZ");
     EXPECT_EQ(Await(Me().CallFunction("verifyIDToken", {})).status, 401);
+}
+
+TEST_P(ConfigTest, AnInstallationRenewsItsTokenAndStartsAgainWhenForgotten) {
+    RemoteConfig& config = Me().remoteConfig;
+    Await(config.FetchAndActivate());
+    const Installation first = Await(Me().installations.Current());
+    EXPECT_EQ(first.id.size(), 22u);
+    EXPECT_EQ(Await(Me().installations.Current()).token, first.token);
+
+    Clock::Advance(TimeSpan::FromDays(7));
+    config.Expire();
+    Await(config.FetchAndActivate());
+    const Installation renewed = Await(Me().installations.Current());
+    EXPECT_EQ(renewed.id, first.id);
+    EXPECT_NE(renewed.token, first.token);
+
+    Clock::Advance(TimeSpan::FromDays(7));
+    config.Expire();
+    Me().network.Inject({.urlPart = "authTokens:generate", .response = {404, "{}"}});
+    Await(config.FetchAndActivate());
+    EXPECT_NE(Await(Me().installations.Current()).id, first.id);
+
+    Restart();
+    EXPECT_NE(Await(Me().installations.Current()).id, first.id);
 }
 
 TEST_F(OnlineTest, AThrottledFetchStaysThrottledForAWhile) {

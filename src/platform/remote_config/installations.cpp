@@ -51,6 +51,7 @@ Installations::Installations(Network& network, const std::filesystem::path& fold
     : _network(network), _kept(folder, "installation"), _random(seed) {}
 
 Task<Installation> Installations::Current() {
+    co_await NextFrame();  // As every answer, even one that needs no request.
     if (Text(_kept.Get()["id"]).empty()) co_await Register();
     if (Clock::UtcNow() >= DateTime(FromJson<int64_t>(_kept.Get()["renewAt"]))) co_await RenewToken();
     co_return Installation{Text(_kept.Get()["id"]), Text(_kept.Get()["token"])};
