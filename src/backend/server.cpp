@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kAccountsRoute = "/identitytoolkit.googleapis.com/v1/accounts:";
 constexpr std::string_view kTokenRoute = "/securetoken.googleapis.com/v1/token";
+constexpr const char* kSocialProvider = "facebook.com";
 
 int64_t SystemTime() {
     using namespace std::chrono;
@@ -53,11 +54,31 @@ struct Server::Services {
           tokens(sql, now, options.seed),
           accounts(sql, tokens, now),
           accountsApi(sql, accounts, tokens, now),
-          database(sql, accounts, tokens, VerifyWith(tokens), now) {}
+          database(sql, tokens, VerifyWith(tokens, accounts), RulesOf(options), now) {}
 
-    // The one place where the database learns who sent a token.
-    static VerifyIdToken VerifyWith(const Tokens& tokens) {
-        return [&tokens](const std::string& token) { return tokens.Verify(TokenKind::Id, token); };
+    static Rules::Texts RulesOf(const ServerOptions& options) {
+        return options.rulesFolder.empty() ? Rules::Shipped() : Rules::Read(options.rulesFolder);
+    }
+
+    // The one place where the database learns who sent a token. The claims are those that the account
+    // service's own tokens carry; a deleted account's token is good for nothing.
+    static VerifyIdToken VerifyWith(const Tokens& tokens, Accounts& accounts) {
+        return [&tokens, &accounts](const std::string& token) -> std::optional<Value> {
+            const auto claims = tokens.Verify(TokenKind::Id, token);
+            if (!claims || !accounts.Find(claims->subject)) return std::nullopt;
+            const auto identity = accounts.LinkedIdentity(claims->subject);
+            const std::string provider = identity ? kSocialProvider : "anonymous";
+            Value identities = Value::object();
+            if (identity) identities[kSocialProvider] = {identity->id};
+            const Value firebase = {{"identities", identities}, {"sign_in_provider", provider}};
+            return Value{{"uid", claims->subject},
+                         {"provider", provider},
+                         {"token",
+                          {{"sub", claims->subject},
+                           {"auth_time", claims->signedInAt / 1000},
+                           {"exp", claims->expiresAt / 1000},
+                           {"firebase", firebase}}}};
+        };
     }
 
     Response Route(const Request& request) {

@@ -14,11 +14,12 @@
 namespace Backend {
 
 struct ServerOptions {
-    std::filesystem::path dataFolder;  // Empty: nothing is kept.
-    std::string country;               // Empty: that of the locale.
-    std::string configOverrides;       // A JSON object, served over the values of remote_config.json.
-    std::function<int64_t()> now;      // Milliseconds since 1970; the system clock when not given.
-    std::optional<uint64_t> seed;      // Makes ids and tokens repeatable, and so guessable: never in public.
+    std::filesystem::path dataFolder;   // Empty: nothing is kept.
+    std::string country;                // Empty: that of the locale.
+    std::string configOverrides;        // A JSON object, served over the values of remote_config.json.
+    std::filesystem::path rulesFolder;  // Access rules other than the built-in ones: <instance>.rules.json.
+    std::function<int64_t()> now;       // Milliseconds since 1970; the system clock when not given.
+    std::optional<uint64_t> seed;       // Makes ids and tokens repeatable, and so guessable: never in public.
     // A write always survives the death of the process. With this it survives a power cut too.
     bool waitForDisk = false;
 };

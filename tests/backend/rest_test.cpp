@@ -20,7 +20,11 @@ constexpr const char* kStored = R"({
 
 class RestTest : public testing::Test {
 protected:
-    RestTest() : server({.now = [this] { return now; }, .seed = 1}) {
+    RestTest()
+        : server({.rulesFolder = WriteOpenRules(std::filesystem::temp_directory_path() /
+                                                fmt::format("rest-rules-{}", getpid())),
+                  .now = [this] { return now; },
+                  .seed = 1}) {
         server.Write("default", "", kStored);
         const Response signUp =
             server.Handle({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp", "{}"});
@@ -190,7 +194,7 @@ std::string Exchange(const std::string& url, const std::string& request) {
 
 TEST(RestOverHttp, BrowsersMayAskAndHeadersAreRead) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("rest-{}", getpid());
-    BackendProcess process(folder);
+    BackendProcess process(folder, WriteOpenRules(folder / "rules"));
     const std::string signUp = Exchange(process.Url(),
                                         "POST /identitytoolkit.googleapis.com/v1/accounts:signUp HTTP/1.1\r\n"
                                         "Host: x\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
