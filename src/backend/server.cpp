@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "backend/accounts/accounts_api.h"
+#include "backend/base/fetched_keys.h"
 #include "backend/country.h"
 #include "backend/database/database_api.h"
 #include "backend/served_config.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr std::string_view kAccountsRoute = "/identitytoolkit.googleapis.com/v1/accounts:";
 constexpr std::string_view kTokenRoute = "/securetoken.googleapis.com/v1/token";
 constexpr const char* kSocialProvider = "facebook.com";
+// Where the hosted issuer publishes the keys that check its id tokens; this backend publishes its own there.
+constexpr std::string_view kInstallationsRoute = "/firebaseinstallations.googleapis.com/v1/projects/";
+constexpr std::string_view kConfigRoute = "/firebaseremoteconfig.googleapis.com/v1/projects/";
+constexpr std::string_view kConfigFetch = "/namespaces/firebase:fetch";
+constexpr std::string_view kKeysRoute = "/service_accounts/v1/jwk/securetoken@system.gserviceaccount.com";
 
 int64_t SystemTime() {
     using namespace std::chrono;
@@ -26,6 +32,19 @@ std::string PrepareFile(const std::filesystem::path& folder) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
     return folder / "backend.sqlite";
+}
+
+// What follows the project's name in a path of the hosted services' form, ".../projects/<project>/...".
+std::string_view AfterProject(std::string_view path, std::string_view route) {
+    path.remove_prefix(route.size());
+    const size_t slash = path.find('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(slash);
+}
+
+// A function's path on the functions emulator, as on this backend: "/<project>/<region>/<name>".
+bool IsFunction(std::string_view path, std::string_view name) {
+    return path.ends_with(name) && std::ranges::count(path, '/') == 3 &&
+           path.substr(path.rfind('/') + 1) == name;
 }
 
 Response Answer(const Value& body) {
@@ -51,33 +70,42 @@ struct Server::Services {
         : options(std::move(given)),
           now(options.now ? options.now : SystemTime),
           sql(PrepareFile(options.dataFolder), options.waitForDisk),
-          tokens(sql, now, options.seed),
+          tokens(sql, options.project, now, options.seed),
           accounts(sql, tokens, now),
-          accountsApi(sql, accounts, tokens, now),
-          database(sql, tokens, VerifyWith(tokens, accounts), RulesOf(options), now) {}
+          accountsApi(sql, accounts, tokens, options.project, now),
+          installations(tokens),
+          database(sql, tokens, VerifyWith(TokenIssuer(), accounts, options.issuerKeys.empty()),
+                   RulesOf(options), now) {}
 
     static Rules::Texts RulesOf(const ServerOptions& options) {
-        return options.rulesFolder.empty() ? Rules::Shipped() : Rules::Read(options.rulesFolder);
+        return options.rules.empty() ? Rules::Shipped() : Rules::Read(options.rules);
     }
 
-    // The one place where the database learns who sent a token. The claims are those that the account
-    // service's own tokens carry; a deleted account's token is good for nothing.
-    static VerifyIdToken VerifyWith(const Tokens& tokens, Accounts& accounts) {
-        return [&tokens, &accounts](const std::string& token) -> std::optional<Value> {
-            const auto claims = tokens.Verify(TokenKind::Id, token);
-            if (!claims || !accounts.Find(claims->subject)) return std::nullopt;
-            const auto identity = accounts.LinkedIdentity(claims->subject);
-            const std::string provider = identity ? kSocialProvider : "anonymous";
-            Value identities = Value::object();
-            if (identity) identities[kSocialProvider] = {identity->id};
-            const Value firebase = {{"identities", identities}, {"sign_in_provider", provider}};
-            return Value{{"uid", claims->subject},
-                         {"provider", provider},
-                         {"token",
-                          {{"sub", claims->subject},
-                           {"auth_time", claims->signedInAt / 1000},
-                           {"exp", claims->expiresAt / 1000},
-                           {"firebase", firebase}}}};
+    // The account service whose id tokens the database takes: this backend's own, or another issuer that
+    // publishes its keys, so that accounts and database can move to the hosted services one at a time.
+    const IdTokenVerifier& TokenIssuer() {
+        if (options.issuerKeys.empty()) return tokens;
+        issuerKeys.emplace(options.issuerKeys, now);
+        return issuer.emplace(
+            options.project, [this] { return issuerKeys->Get(); }, now);
+    }
+
+    // The one place where the database learns who sent a token: the rules' auth, from the token's claims.
+    // Another issuer's accounts are not here. Of this backend's own, a deleted account's token is good for
+    // nothing, and a token names only the login that its account holds now, not one unlinked since.
+    static VerifyIdToken VerifyWith(const IdTokenVerifier& verifier, Accounts& accounts, bool isOwnIssuer) {
+        return [&verifier, &accounts, isOwnIssuer](const std::string& token) -> std::optional<Value> {
+            auto claims = verifier.Verify(token);
+            if (!claims) return std::nullopt;
+            Value& firebase = claims->token["firebase"];
+            if (isOwnIssuer) {
+                if (!accounts.Find(claims->subject)) return std::nullopt;
+                const auto identity = accounts.LinkedIdentity(claims->subject);
+                firebase["identities"] = Value::object();
+                if (identity) firebase["identities"][kSocialProvider] = {identity->id};
+            }
+            const Value provider = Member(firebase, "sign_in_provider");
+            return Value{{"uid", claims->subject}, {"provider", provider}, {"token", claims->token}};
         };
     }
 
@@ -86,10 +114,17 @@ struct Server::Services {
         const Url url = ParseUrl(request.target);
         // A browser asks before it sends a request of another origin; the transport adds what it may send.
         if (request.method == "OPTIONS") return {.status = Status::NoContent};
-        if (url.path == "/.info.json") return Answer({{"serverTime", now()}});
         if (url.path.ends_with(".json")) return database.Handle(request, url);
-        if (url.path == "/remote-config") return {.body = ServedConfig(options)};
-        if (url.path == "/verifyIDToken") return {.body = CountryAnswer(options.country)};
+        if (url.path == kKeysRoute) return Answer(tokens.KeySet());
+        if (IsFunction(url.path, "verifyIDToken")) return {.body = CountryAnswer(options.country)};
+        if (url.path.starts_with(kInstallationsRoute)) {
+            const std::string_view rest = AfterProject(url.path, kInstallationsRoute);
+            if (rest.starts_with("/installations")) return installations.Handle(request, rest.substr(14));
+        }
+        if (url.path.starts_with(kConfigRoute) && AfterProject(url.path, kConfigRoute) == kConfigFetch) {
+            if (request.method != "POST") throw Refusal(Status::WrongMethod, "Method not allowed");
+            return ServedConfig(options, installations, request.body);
+        }
         if (request.method == "POST") {
             if (url.path == kTokenRoute) return accountsApi.Refresh(request.body);
             if (url.path == "/social/login") return accountsApi.SocialLogin(request.body);
@@ -106,6 +141,9 @@ struct Server::Services {
     Tokens tokens;
     Accounts accounts;
     AccountsApi accountsApi;
+    Installations installations;
+    std::optional<FetchedKeys> issuerKeys;
+    std::optional<PublishedKeysVerifier> issuer;
     DatabaseApi database;
 };
 

@@ -84,6 +84,22 @@ TEST_F(OverHttp, AcknowledgedWritesSurviveAKillAndClientsPickUpAgain) {
     EXPECT_THAT(watcher.connected, ElementsAre(true, false, true));
 }
 
+TEST_F(OverHttp, TheServersClockIsReadFromItsAnswers) {
+    const DateTime real =
+        DateTime::FromUnixMilliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::system_clock::now().time_since_epoch())
+                                           .count());
+    Clock::SetUtc(real - TimeSpan::FromDays(1));
+    Restart();
+    std::optional<double> offset;
+    const Owner listener;
+    At(Me(), "default", ".info/serverTimeOffset").Listen(listener, [&](const Snapshot& now) {
+        if (now.Value().AsDouble() != 0) offset = now.Value().AsDouble();
+    });
+    RunUntil([&] { return offset.has_value(); });
+    EXPECT_NEAR(*offset, TimeSpan::FromDays(1).TotalMilliseconds(), 3000);
+}
+
 TEST_F(OverHttp, ServesTheOperatorsConfigurationAndCountry) {
     const auto fetch = [this](const char* file) {
         WriteFileAtomically(DataFolder::File("server/remote_config.json"), file);
@@ -110,7 +126,7 @@ TEST_F(OverHttp, ServesTheOperatorsConfigurationAndCountry) {
 TEST_F(OnlineTest, AThrottledFetchStaysThrottledForAWhile) {
     Online::Connect({.servedConfig = R"({"flag": true})"_json});
     RemoteConfig& config = Me().remoteConfig;
-    Me().network.Inject({.urlPart = "remote-config", .response = {429}});
+    Me().network.Inject({.urlPart = "firebase:fetch", .response = {429}});
     EXPECT_THROW(Await(config.FetchAndActivate()), Failure);
     EXPECT_THROW(Await(config.FetchAndActivate()), Failure);
     EXPECT_EQ(config.Info().failureReason, FetchFailureReason::Throttled);

@@ -21,8 +21,8 @@ constexpr const char* kStored = R"({
 class RestTest : public testing::Test {
 protected:
     RestTest()
-        : server({.rulesFolder = WriteOpenRules(std::filesystem::temp_directory_path() /
-                                                fmt::format("rest-rules-{}", getpid())),
+        : server({.rules = WriteOpenRules(std::filesystem::temp_directory_path() /
+                                          fmt::format("rest-rules-{}", getpid())),
                   .now = [this] { return now; },
                   .seed = 1}) {
         server.Write("default", "", kStored);

@@ -27,7 +27,7 @@ TEST(Rules, TheBuiltInRulesDecideEveryCaseOfTheSharedTable) {
         const std::string path = each.at("path");
         SCOPED_TRACE(fmt::format("{} {}{} as {}", op, instance, path, name));
         Backend::Sql sql(":memory:", false);
-        Backend::Tokens tokens(sql, now, 1);
+        Backend::Tokens tokens(sql, "stackmoor", now, 1);
         Backend::DatabaseApi database(sql, tokens, verify, Backend::Rules::Shipped(), now);
         for (const auto& [stored, data] : table.at("data").items()) database.OperatorWrite({stored}, data);
 

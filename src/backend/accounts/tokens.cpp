@@ -3,27 +3,92 @@
 #include <sstream>
 
 #include "backend/base/crypto.h"
+#include "backend/base/jwt.h"
 
 namespace Backend {
 namespace {
 
 constexpr size_t kIdLength = 28;
+constexpr size_t kKeyIdLength = 40;
+constexpr std::string_view kSocialAudience = "stackmoor-test-login";
 
 std::chrono::milliseconds Life(TokenKind kind) {
-    // An anonymous player has no other way back into the account than the refresh token.
-    if (kind == TokenKind::Refresh) return std::chrono::years(1000);
+    // An anonymous player has no other way back into the account than the refresh token, and an
+    // installation has none back to its id.
+    if (kind == TokenKind::Refresh || kind == TokenKind::InstallationRefresh) return std::chrono::years(1000);
+    if (kind == TokenKind::Installation) return kInstallationTokenLife;
     // The test login is never asked for again, and deleting a linked account needs its token.
-    if (kind == TokenKind::Social) return std::chrono::years(10);
-    return kIdTokenLife;
+    return std::chrono::years(10);
 }
 
 }  // namespace
 
-Tokens::Tokens(Sql& sql, Clock now, std::optional<uint64_t> seed) : _sql(sql), _now(std::move(now)) {
-    _sql.RunScript("CREATE TABLE IF NOT EXISTS signing (key TEXT NOT NULL, idsMade INTEGER NOT NULL)");
+Tokens::Tokens(Sql& sql, std::string project, Clock now, std::optional<uint64_t> seed)
+    : _sql(sql),
+      _project(std::move(project)),
+      _now(std::move(now)),
+      _verifier(
+          _project, [this] { return _keySet; }, _now) {
+    _sql.RunScript(
+        "CREATE TABLE IF NOT EXISTS signing (key TEXT NOT NULL, idsMade INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS signing_keys (id TEXT PRIMARY KEY, private TEXT NOT NULL)");
     _sql.Run("INSERT INTO signing SELECT ?, 0 WHERE NOT EXISTS (SELECT 1 FROM signing)",
              {seed ? Digest(std::to_string(*seed)) : RandomKey()});
-    _key = _sql.One("SELECT key FROM signing");
+    _secret = _sql.One("SELECT key FROM signing");
+
+    if (_sql.One("SELECT count(*) FROM signing_keys") == 0) {
+        const std::string key = NewSigningKey();
+        _sql.Run("INSERT INTO signing_keys VALUES (?, ?)", {Digest(key).substr(0, kKeyIdLength), key});
+    }
+    const auto row = _sql.Run("SELECT id, private FROM signing_keys ORDER BY rowid DESC LIMIT 1").at(0);
+    _keyId = row.at(0);
+    _signingKey = row.at(1);
+    _keySet = {{"keys", Value::array({PublicKey(_signingKey, _keyId)})}};
+}
+
+// The claims that the hosted issuer puts in its tokens, which the access rules and the SDKs read.
+std::string Tokens::IdToken(const Session& session) const {
+    const int64_t now = _now() / 1000;
+    Value identities = Value::object();
+    if (!session.provider.empty()) identities[session.provider] = Value::array({session.login});
+    const Value claims = {
+        {"iss", IssuerOf(_project)},
+        {"aud", _project},
+        {"auth_time", session.signedInAt / 1000},
+        {"user_id", session.user},
+        {"sub", session.user},
+        {"iat", now},
+        {"exp", now + kIdTokenLife.count()},
+        {"firebase",
+         {{"identities", identities},
+          {"sign_in_provider", session.provider.empty() ? "anonymous" : session.provider}}}};
+    return SignToken(_signingKey, _keyId, claims);
+}
+
+std::optional<Claims> Tokens::Verify(const std::string& idToken) const {
+    return _verifier.Verify(idToken);
+}
+
+std::string Tokens::SocialToken(const std::string& identity, const std::string& name) const {
+    const int64_t now = _now() / 1000;
+    const Value claims = {
+        {"iss", IssuerOf(_project)},
+        {"aud", kSocialAudience},
+        {"sub", identity},
+        {"name", name},
+        {"iat", now},
+        {"exp", now + std::chrono::duration_cast<std::chrono::seconds>(Life(TokenKind::Social)).count()}};
+    return SignToken(_signingKey, _keyId, claims);
+}
+
+std::optional<Claims> Tokens::VerifySocial(const std::string& token) const {
+    const auto claims = SignedClaims(_keySet, token);
+    if (!claims || TextMember(*claims, "aud") != kSocialAudience || TextMember(*claims, "sub").empty()) {
+        return std::nullopt;
+    }
+    const Value& expiresAt = Member(*claims, "exp");
+    if (!expiresAt.is_number_integer() || expiresAt.get<int64_t>() * 1000 <= _now()) return std::nullopt;
+    return Claims{TextMember(*claims, "sub"), 0, expiresAt.get<int64_t>() * 1000, *claims};
 }
 
 std::string Tokens::Issue(TokenKind kind, const std::string& subject, int64_t signedInAt) const {
@@ -32,6 +97,10 @@ std::string Tokens::Issue(TokenKind kind, const std::string& subject, int64_t si
 }
 
 std::optional<Claims> Tokens::Verify(TokenKind kind, const std::string& token) const {
+    // Test logins given out before their tokens were JWTs are still good.
+    if (kind == TokenKind::Social && std::ranges::count(token, '.') == 2) {
+        if (auto claims = VerifySocial(token)) return claims;
+    }
     const size_t lastDot = token.rfind('.');
     if (lastDot == std::string::npos) return std::nullopt;
     std::string text = token.substr(0, lastDot);
@@ -46,11 +115,12 @@ std::optional<Claims> Tokens::Verify(TokenKind kind, const std::string& token) c
 
 std::string Tokens::NewId() {
     const Value count = _sql.One("UPDATE signing SET idsMade = idsMade + 1 RETURNING idsMade");
-    return Signature(_key, "id " + count.dump()).substr(0, kIdLength);
+    return Signature(_secret, "id " + count.dump()).substr(0, kIdLength);
 }
 
 std::string Tokens::Sign(TokenKind kind, const std::string& claims) const {
-    return Signature(_key, fmt::format("token {} {}", static_cast<int>(kind), claims));
+    // The kinds were numbered from 1 when id tokens were signed this way too; tokens already given out keep.
+    return Signature(_secret, fmt::format("token {} {}", static_cast<int>(kind) + 1, claims));
 }
 
 }  // namespace Backend

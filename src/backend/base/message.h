@@ -14,6 +14,7 @@ enum class Status {
     NoContent = 204,
     BadRequest = 400,
     Unauthorized = 401,
+    Forbidden = 403,
     NotFound = 404,
     WrongMethod = 405,
     Conflict = 412,
