@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     arguments.add_option("--listen", address, "The address to listen on")->capture_default_str();
+    arguments.add_option("--rules", options.rules,
+                         "A folder of access rules, <instance>.rules.json, in place of the built-in ones");
     arguments.add_option("--country", options.country, "The players' country code (default: the locale's)");
     arguments.add_option("--project", options.project, "The project that id tokens are issued for")
         ->capture_default_str();

@@ -3,16 +3,33 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Rules that let every signed-in player read and write anything, and order any node by the fields that the
+// protocol's tests order by: for the tests of the protocol rather than of the game's rules.
+inline std::filesystem::path WriteOpenRules(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const std::string indexes = R"(".indexOn": ["Team_Score", "Team_Name", "Level", "info/rank", ".value"])";
+    const std::string rules = R"({"rules": {".read": "auth != null", ".write": "auth != null", "$a": {)" +
+                              indexes + R"(, "$b": {)" + indexes + "}}}}";
+    for (const char* instance : {"default", "levels", "players", "teams"}) {
+        std::ofstream(folder / (std::string(instance) + ".rules.json")) << rules;
+    }
+    return folder;
+}
+
 class BackendProcess {
 public:
-    explicit BackendProcess(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {
+    // Without a rules folder, the built-in rules hold.
+    explicit BackendProcess(std::filesystem::path dataFolder, std::filesystem::path rules = {})
+        : _dataFolder(std::move(dataFolder)), _rules(std::move(rules)) {
         Start();
     }
     ~BackendProcess() { Stop(); }
@@ -30,8 +47,12 @@ public:
         if (_id == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             dup2(output[1], STDOUT_FILENO);
-            execl(program.c_str(), "stackmoor-backend", "--data", _dataFolder.c_str(), "--port", port.c_str(),
-                  "--country", "NZ", nullptr);
+            std::vector<const char*> arguments = {
+                "stackmoor-backend", "--data", _dataFolder.c_str(), "--port", port.c_str(),
+                "--country",         "NZ"};
+            if (!_rules.empty()) arguments.insert(arguments.end(), {"--rules", _rules.c_str()});
+            arguments.push_back(nullptr);
+            execv(program.c_str(), const_cast<char* const*>(arguments.data()));
             _exit(1);
         }
         close(output[1]);
@@ -53,6 +74,7 @@ public:
 
 private:
     std::filesystem::path _dataFolder;
+    std::filesystem::path _rules;
     std::string _url;
     pid_t _id = 0;
 };
