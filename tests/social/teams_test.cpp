@@ -251,7 +251,7 @@ TEST_F(Chat, AHelpIsGivenOnceAndOnlyToARequestThatIsThere) {
     };
     EXPECT_EQ(help("r"), TeamsState::SUCCESS);
     EXPECT_EQ(Read("teams_messages/t/r/Message_CurrentHelpCount"), Json(5));
-    EXPECT_EQ(Read("teams_messages/t/r/Message_HelpingUsersIDs"), Json::Array({me}));
+    EXPECT_EQ(Read("teams_messages/t/r/Message_HelpingUsersIDs"), Json::Object({{me, me}}));
     EXPECT_EQ(help("r"), TeamsState::FAIL);
     EXPECT_EQ(Read("teams_messages/t/r/Message_CurrentHelpCount"), Json(5));
     EXPECT_EQ(help("gone"), TeamsState::NONE);

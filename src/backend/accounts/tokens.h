@@ -5,7 +5,6 @@
 #pragma once
 
 #include <chrono>
-#include <future>
 #include <optional>
 #include <string>
 
@@ -54,8 +53,8 @@ private:
         Value set;
     };
 
-    // Making a key takes a good part of a second, too long to hold up the first frames: a first start makes
-    // it on a thread of its own, and the first token that needs it waits for it and stores it.
+    // Making a key takes a good part of a second, so it is made when first needed (and then kept), not by
+    // every start of a backend that may never sign a token.
     const SigningKey& Key() const;
 
     std::string Sign(TokenKind kind, const std::string& claims) const;
@@ -65,7 +64,6 @@ private:
     std::string _project;
     Clock _now;
     std::string _secret;
-    mutable std::future<std::string> _newKey;
     mutable SigningKey _key;
     PublishedKeysVerifier _verifier;
 };

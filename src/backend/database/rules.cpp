@@ -1,85 +1,153 @@
 #include "backend/database/rules.h"
 
+#include <fstream>
+
 namespace Backend {
+
+struct Rules::Node {
+    std::optional<RuleExpression> read, write, validate;
+    std::vector<std::string> indexOn;
+    std::map<std::string, std::unique_ptr<Node>> children;
+    std::string wildcard;  // "$name" when a child stands for any key.
+    std::unique_ptr<Node> anyChild;
+
+    const Node* Child(const std::string& key, RuleScope& scope) const {
+        if (const auto named = children.find(key); named != children.end()) return named->second.get();
+        if (anyChild) scope.variables[wildcard] = key;
+        return anyChild.get();
+    }
+};
+
 namespace {
 
-constexpr std::string_view kCopyKeyPrefix = "facebookcom_";
-constexpr const char* kType = "Message_Type";
-constexpr const char* kSender = "Message_SenderID";
-constexpr const char* kHelpCount = "Message_CurrentHelpCount";
-constexpr const char* kHelpers = "Message_HelpingUsersIDs";
+constexpr std::string_view kInstances[] = {"default", "levels", "players", "teams"};
 
-// The life request after one help by the user; null when the user cannot give one.
-Value HelpedBy(const std::string& user, Value request) {
-    const Value& helpers = Member(request, kHelpers);
-    const Value& count = Member(request, kHelpCount);
-    if (Member(request, kType) != "help" || !count.is_number_integer() || count >= INT32_MAX) return nullptr;
-    if (!helpers.is_null() && !helpers.is_object()) return nullptr;
-    if (std::find(helpers.begin(), helpers.end(), user) != helpers.end()) return nullptr;
-    const std::string nextIndex = std::to_string(helpers.size());
-    request[kHelpCount] = count.get<int64_t>() + 1;
-    request[kHelpers][nextIndex] = user;
-    return request;
+std::optional<RuleExpression> ParseRule(const Value& rule, const std::vector<std::string>& names,
+                                        const std::string& where) {
+    if (rule.is_null()) return std::nullopt;
+    if (!rule.is_boolean() && !rule.is_string())
+        throw std::runtime_error(where + ": a rule is a text or a boolean");
+    try {
+        return RuleExpression::Parse(rule.is_boolean() ? rule.dump() : rule.get<std::string>(), names);
+    } catch (const std::invalid_argument& error) {
+        throw std::runtime_error(fmt::format("{}: {}", where, error.what()));
+    }
+}
+
+std::unique_ptr<Rules::Node> ParseNode(const Value& rules, std::vector<std::string> names,
+                                       const std::string& where) {
+    if (!rules.is_object()) throw std::runtime_error(where + ": rules are an object");
+    auto node = std::make_unique<Rules::Node>();
+    node->read = ParseRule(Member(rules, ".read"), names, where + "/.read");
+    node->write = ParseRule(Member(rules, ".write"), names, where + "/.write");
+    node->validate = ParseRule(Member(rules, ".validate"), names, where + "/.validate");
+    const Value& indexOn = Member(rules, ".indexOn");
+    if (indexOn.is_string()) node->indexOn = {indexOn.get<std::string>()};
+    if (indexOn.is_array()) node->indexOn = indexOn.get<std::vector<std::string>>();
+    for (const auto& [key, child] : rules.items()) {
+        if (key.starts_with('.')) continue;
+        if (!key.starts_with('$')) {
+            node->children[key] = ParseNode(child, names, where + "/" + key);
+        } else if (node->anyChild || std::ranges::count(names, key)) {
+            throw std::runtime_error(where + ": one $name at a place, and each name once on a path");
+        } else {
+            node->wildcard = key;
+            std::vector<std::string> inner = names;
+            inner.push_back(key);
+            node->anyChild = ParseNode(child, inner, where + "/" + key);
+        }
+    }
+    return node;
 }
 
 }  // namespace
 
-bool Rules::MayRead(const std::string& user, const Path& path) const {
-    if (path[0] != "players") return true;
-    return path.size() >= 3 && path[1] == "PlayerDataState" && path[2].starts_with(kCopyKeyPrefix) &&
-           _accounts.Holds(user, path[2].substr(kCopyKeyPrefix.size()));
+Rules::Rules(const Texts& texts) {
+    for (const std::string_view instance : kInstances) {
+        const std::string where = fmt::format("{}.rules.json", instance);
+        const auto text = texts.find(std::string(instance));
+        const Value rules = text == texts.end() ? Value() : Value::parse(text->second, nullptr, false);
+        if (!rules.is_object() || !rules.contains("rules"))
+            throw std::runtime_error(where + " holds no rules");
+        _instances[std::string(instance)] = ParseNode(rules["rules"], {}, where);
+    }
 }
 
-bool Rules::TryWrite(const std::string& user, const Trees& writes) const {
-    // The token of a deleted account is good for cleaning up after it, and for nothing else.
-    const bool isDeleted = !_accounts.Find(user);
-    for (const auto& [path, tree] : writes) {
-        if (path[0] == "levels" || !MayRead(user, path) || (isDeleted && !tree.is_null())) return false;
-    }
-
-    struct Guard {
-        Path records;
-        bool (Rules::*allows)(const Change&) const;
-        Trees before;
-    } guards[] = {
-        {{"default", "leaderboard", "*"}, &Rules::MayChangeBoardEntry},
-        {{"default", "local_leaderboard", "*", "*"}, &Rules::MayChangeBoardEntry},
-        {{"default", "league_events_leaderboard", "*"}, &Rules::MayChangeBoardEntry},
-        {{"teams", "teams_messages", "*", "*"}, &Rules::MayChangeMessage},
+Rules::Texts Rules::Shipped() {
+    return {
+#include "shipped_rules.inc"
     };
-    for (Guard& guard : guards) guard.before = _store.Records(guard.records, writes);
-    _store.Write(writes);
-    for (Guard& guard : guards) {
-        Trees afterwards = _store.Records(guard.records, writes);
-        for (const auto& [path, record] : guard.before) afterwards.try_emplace(path);
-        for (const auto& [path, after] : afterwards) {
-            const Value& before = guard.before[path];
-            if (before != after && !(this->*guard.allows)({user, path, before, after})) return false;
-        }
+}
+
+Rules::Texts Rules::Read(const std::filesystem::path& folder) {
+    Texts texts;
+    for (const std::string_view instance : kInstances) {
+        std::ifstream file(folder / fmt::format("{}.rules.json", instance));
+        if (file) texts[std::string(instance)].assign(std::istreambuf_iterator<char>(file), {});
+    }
+    return texts;
+}
+
+Rules::~Rules() = default;
+
+// Visits the rules from the instance's down to the path's, while there are any and the visit says go on.
+const Rules::Node* Rules::Walk(const Path& path, RuleScope& scope,
+                               const std::function<bool(const Node&, const RuleScope&)>& visit) const {
+    const Node* node = _instances.at(path[0]).get();
+    for (size_t depth = 1;; ++depth) {
+        scope.path.assign(path.begin(), path.begin() + depth);
+        if (!visit(*node, scope) || depth == path.size()) return node;
+        node = node->Child(path[depth], scope);
+        if (!node) return nullptr;
+    }
+}
+
+bool Rules::MayRead(const Value& auth, const Path& path, const TreeView& data, int64_t now) const {
+    RuleScope scope{.auth = auth, .now = now, .before = &data};
+    bool allowed = false;
+    Walk(path, scope, [&](const Node& node, const RuleScope& at) {
+        allowed = node.read && node.read->Allows(at);
+        return !allowed;
+    });
+    return allowed;
+}
+
+bool Rules::MayWrite(const Value& auth, const std::vector<Path>& written, const TreeView& before,
+                     const TreeView& after, int64_t now) const {
+    for (const Path& path : written) {
+        RuleScope scope{.auth = auth, .now = now, .before = &before, .after = &after};
+        bool permitted = false, valid = true;
+        const Node* last = Walk(path, scope, [&](const Node& node, const RuleScope& at) {
+            const bool exists = after.Exists(at.path);
+            if (permitted && !exists) return false;
+            if (!permitted && node.write) permitted = node.write->Allows(at);
+            if (exists && node.validate) valid = node.validate->Allows(at);
+            return valid;
+        });
+        if (!permitted || !valid) return false;
+        if (last && scope.path == path && !Validates(*last, scope, after.Read(path))) return false;
     }
     return true;
 }
 
-// A player who takes over another account's progress removes the entry that account leaves behind.
-bool Rules::MayChangeBoardEntry(const Change& change) const {
-    const std::string& owner = change.path.back();
-    return owner == change.user || (change.after.is_null() && _accounts.Succeeds(change.user, owner));
+// The `.validate` of every rule below the node, for the new data there.
+bool Rules::Validates(const Node& node, RuleScope& scope, const Value& tree) const {
+    if (!tree.is_object()) return true;
+    for (const auto& [key, child] : tree.items()) {
+        RuleScope inner = scope;
+        const Node* rules = node.Child(key, inner);
+        if (!rules) continue;
+        inner.path.push_back(key);
+        if (rules->validate && !rules->validate->Allows(inner)) return false;
+        if (!Validates(*rules, inner, child)) return false;
+    }
+    return true;
 }
 
-// Three writes follow a leave, and so come from someone who is no longer a member: the notification, the
-// removal of the own life request, and the removal of the chat of a team that has emptied.
-bool Rules::MayChangeMessage(const Change& change) const {
-    const auto& [user, path, before, after] = change;
-    const Path team = {"teams", "teams", path[2]};
-    const bool wasOwn = Member(before, kSender) == user;
-    if (after.is_null()) return wasOwn || !_store.Exists(team);
-    if (before.is_null() && Member(after, kType) == "notification") return !after.contains(kSender);
-
-    if (!_store.Exists(Child(Child(team, "Users"), user))) return false;
-    if (after == HelpedBy(user, before)) return true;
-    return (before.is_null() || wasOwn) && Member(after, kSender) == user &&
-           Member(after, kHelpers) == Member(before, kHelpers) &&
-           (before.is_null() || Member(after, kHelpCount) == Member(before, kHelpCount));
+std::vector<std::string> Rules::IndexesAt(const Path& path) const {
+    RuleScope scope;
+    const Node* node = Walk(path, scope, [](const Node&, const RuleScope&) { return true; });
+    return node && scope.path == path ? node->indexOn : std::vector<std::string>();
 }
 
 }  // namespace Backend

@@ -41,6 +41,7 @@ std::shared_ptr<Backend::Server> OpenEmbedded(const OnlineOptions& options) {
         .dataFolder = DataFolder::File("backend"),
         .country = Settings::Text("backend.country"),
         .configOverrides = Json::Object(options.servedConfig.AsObject()).Dump(),
+        .rules = options.rules,
         .now = [] { return Clock::UtcNow().UnixMilliseconds(); },
         .seed = options.seed};
     try {

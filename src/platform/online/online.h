@@ -6,6 +6,8 @@
 //     co_await client.GetDatabase("teams").Root().Child("teams").Get();
 #pragma once
 
+#include <filesystem>
+
 #include "platform/online/online_client.h"
 
 namespace Platform {
@@ -14,6 +16,7 @@ struct OnlineOptions {
     std::optional<uint64_t> seed;  // Makes ids, tokens and keys repeatable.
     Json servedConfig;             // Remote-configuration values, by key, for the embedded backend to serve.
     bool waitForAnswers = false;   // For frames that run faster than real time: see MakeHttpTransport.
+    std::filesystem::path rules;   // The embedded backend's access rules, when not its built-in ones.
 };
 
 namespace Online {
