@@ -226,4 +226,15 @@ TEST(HttpServer, AReadAfterAnAcknowledgedWriteSeesIt) {
     EXPECT_EQ(stale, 0);
 }
 
+// The port is this server's alone: a second one on the same port would take a share of its connections.
+TEST(HttpServer, ASecondServerCannotListenOnTheSamePort) {
+    const Fixture fixture("port", {});
+    const auto program = std::filesystem::canonical("/proc/self/exe").replace_filename("stackmoor-backend");
+    const int status =
+        std::system(fmt::format("timeout 10 {} --data {} --port {} >/dev/null 2>&1", program.string(),
+                                (fixture.folder / "second").string(), fixture.Port())
+                        .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
 }  // namespace
