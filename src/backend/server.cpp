@@ -184,6 +184,10 @@ std::shared_ptr<EventStream> Server::Listen(const Request& request, Response& re
     return stream;
 }
 
+void Server::StoreSigningKey() {
+    _services->tokens.KeySet();
+}
+
 void Server::KeepAlive() {
     _services->database.KeepAlive();
 }

@@ -51,6 +51,10 @@ public:
     // Shows every stream that the server is still there, and ends those whose token has expired.
     void KeepAlive();
 
+    // Stores the signing key now rather than at the first token, so that the servers started after this one
+    // on the same folder find it, and neither make keys of their own nor write.
+    void StoreSigningKey();
+
     // The operator's way into the database, in JSON text: no token, no access rules. Both throw Refusal.
     std::string Read(const std::string& instance, const std::string& path);
     void Write(const std::string& instance, const std::string& path, const std::string& json);
