@@ -1,7 +1,7 @@
-// Tokens and fresh ids. Id tokens are RS256 JWTs, as the hosted issuer's, signed with a key that the
-// backend publishes in the issuer's form; refresh and social tokens are the backend's own, signed with a
-// secret. Both keys are made at the first start: a token needs no storage, and a seed makes every id
-// repeatable.
+// Tokens and fresh ids. Id tokens, and the test login's credentials, are RS256 JWTs as the hosted issuer's,
+// signed with a key that the backend publishes in the issuer's form; refresh and installation tokens are
+// the backend's own, signed with a secret. Both keys are kept in the database, so a token needs no storage;
+// a seed makes every id and refresh token repeatable.
 #pragma once
 
 #include <chrono>
