@@ -53,8 +53,8 @@ private:
         Value set;
     };
 
-    // Making a key takes a good part of a second, so it is made when first needed (and then kept), not by
-    // every start of a backend that may never sign a token.
+    // The stored key, read when first needed. Making one takes a good part of a second, so it is made then
+    // too, and not by every start of a backend that may never sign a token.
     const SigningKey& Key() const;
 
     std::string Sign(TokenKind kind, const std::string& claims) const;
