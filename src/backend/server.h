@@ -26,7 +26,8 @@ struct ServerOptions {
     std::string configOverrides;   // A JSON object, served over the values of remote_config.json.
     std::filesystem::path rules;   // Access rules other than the built-in ones: <instance>.rules.json.
     std::function<int64_t()> now;  // Milliseconds since 1970; the system clock when not given.
-    std::optional<uint64_t> seed;  // Makes ids and tokens repeatable, and so guessable: never in public.
+    std::optional<uint64_t>
+        seed;  // Makes ids and refresh tokens repeatable, and so guessable: never in public.
     // A write always survives the death of the process. With this it survives a power cut too.
     bool waitForDisk = false;
     // Shared by the servers that serve one data folder together. Empty: every read goes to the database.
