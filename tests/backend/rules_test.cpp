@@ -13,37 +13,98 @@ Backend::Value Cases() {
     return Backend::Value::parse(file);
 }
 
-// Each case on the stored data of the table, through the REST calls: a token is the name of its auth.
-TEST(Rules, TheBuiltInRulesDecideEveryCaseOfTheSharedTable) {
-    const Backend::Value table = Cases();
-    ASSERT_GT(table.at("cases").size(), 50u);
+const char* const kMethods[][2] = {
+    {"read", "GET"}, {"set", "PUT"}, {"update", "PATCH"}, {"remove", "DELETE"}};
+
+// A case as a REST call on a database with the rules and the data given: a token is the name of its auth.
+Backend::Response Decide(const Backend::Value& table, const Backend::Rules::Texts& rules,
+                         const Backend::Trees& data, const Backend::Value& each, const std::string& path) {
+    const Backend::Clock now = [] { return int64_t{1'700'000'000'000}; };
     const auto verify = [&](const std::string& name) -> std::optional<Backend::Value> {
         return table.at("auth").at(name);
     };
-    const Backend::Clock now = [] { return int64_t{1'700'000'000'000}; };
-    const char* methods[][2] = {{"read", "GET"}, {"set", "PUT"}, {"update", "PATCH"}, {"remove", "DELETE"}};
-    for (const Backend::Value& each : table.at("cases")) {
-        const std::string op = each.at("op"), name = each.at("as"), instance = each.at("instance");
-        const std::string path = each.at("path");
-        SCOPED_TRACE(fmt::format("{} {}{} as {}", op, instance, path, name));
-        Backend::Sql sql(":memory:", false);
-        Backend::Tokens tokens(sql, "stackmoor", now, 1);
-        Backend::DatabaseApi database(sql, tokens, verify, Backend::Rules::Shipped(), now);
-        for (const auto& [stored, data] : table.at("data").items()) database.OperatorWrite({stored}, data);
+    // Making the signing key takes a while, and the tokens here make only push keys.
+    static Backend::Sql keys(":memory:", false);
+    static Backend::Tokens tokens(keys, "stackmoor", now, 1);
+    Backend::Sql sql(":memory:", false);
+    Backend::DatabaseApi database(sql, tokens, verify, rules, now);
+    for (const auto& [place, tree] : data) database.OperatorWrite(place, tree);
 
-        const char* method =
-            std::ranges::find(methods, op, [](auto& pair) { return std::string(pair[0]); })[0][1];
-        const std::string target = fmt::format("{}.json?ns={}{}", path == "/" ? "/" : path, instance,
-                                               name == "nobody" ? "" : "&auth=" + name);
-        const Backend::Request request{method, target, each.at("value").dump()};
-        Backend::Response response;
+    const std::string op = each.at("op"), name = each.at("as");
+    const char* method =
+        std::ranges::find(kMethods, op, [](auto& pair) { return std::string(pair[0]); })[0][1];
+    const std::string target = fmt::format("{}.json?ns={}{}", path, each.value("instance", "default"),
+                                           name == "nobody" ? "" : "&auth=" + name);
+    const Backend::Request request{method, target, each.at("value").dump()};
+    try {
+        return database.Handle(request, Backend::ParseUrl(request.target));
+    } catch (const Backend::Refusal& refusal) {
+        return refusal.ToResponse();
+    }
+}
+
+Backend::Status Expected(const Backend::Value& each) {
+    return each.at("allowed") ? Backend::Status::Ok : Backend::Status::Unauthorized;
+}
+
+TEST(Rules, TheBuiltInRulesDecideEveryCaseOfTheSharedTable) {
+    const Backend::Value table = Cases();
+    ASSERT_GT(table.at("cases").size(), 50u);
+    Backend::Trees data;
+    for (const auto& [instance, tree] : table.at("data").items()) data[{instance}] = tree;
+    for (const Backend::Value& each : table.at("cases")) {
+        const std::string path = each.at("path");
+        SCOPED_TRACE(fmt::format("{} {}{} as {}", each.at("op").get<std::string>(),
+                                 each.at("instance").get<std::string>(), path,
+                                 each.at("as").get<std::string>()));
+        const Backend::Response response = Decide(table, Backend::Rules::Shipped(), data, each, path);
+        EXPECT_EQ(response.status, Expected(each)) << response.body;
+    }
+}
+
+// Each expression as the one rule of a node, read or written there.
+TEST(Rules, TheLanguageReadsEachExpressionOfTheSharedTable) {
+    const Backend::Value table = Cases();
+    ASSERT_GT(table.at("expressions").size(), 30u);
+    const Backend::Trees data = {{{"default"}, table.at("expressionData")}};
+    for (const Backend::Value& each : table.at("expressions")) {
+        const std::string rule = each.at("rule"), kind = each.at("op") == "read" ? ".read" : ".write";
+        SCOPED_TRACE(fmt::format("{} as {}: {}", each.at("op").get<std::string>(),
+                                 each.at("as").get<std::string>(), rule));
+        const Backend::Value rules = {{"rules", {{"things", {{"$thing", {{kind, rule}}}}}}}};
+        Backend::Rules::Texts texts;
+        for (const char* instance : {"default", "levels", "players", "teams"})
+            texts[instance] = R"({"rules": {}})";
+        texts["default"] = rules.dump();
+        const Backend::Response response =
+            Decide(table, texts, data, each, "/things/" + each.at("thing").get<std::string>());
+        EXPECT_EQ(response.status, Expected(each)) << response.body;
+    }
+}
+
+TEST(Rules, ARuleThatIsNoExpressionIsRefusedWhereItStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"r({".read": "auth.uid =="})r", "ends too soon"},
+        {R"r({".read": "newData.exists()"})r", "unknown variable newData"},
+        {R"r({"$a": {".write": "$b == 'x'"}})r", "unknown variable $b"},
+        {R"r({".write": "data.size()"})r", "no such method: size"},
+        {R"r({".write": "'open"})r", "not closed"},
+        {R"r({".write": "data.val().matches(/(/)"})r", "invalid regular expression"},
+        {R"r({".write": 3})r", "a text or a boolean"},
+        {R"r({"$a": {}, "$b": {}})r", "one $name at a place"},
+    };
+    for (const auto& [rules, reason] : cases) {
+        Backend::Rules::Texts texts;
+        for (const char* instance : {"default", "levels", "players", "teams"})
+            texts[instance] = R"r({"rules": {}})r";
+        texts["teams"] = fmt::format(R"r({{"rules": {{"x": {}}}}})r", rules);
         try {
-            response = database.Handle(request, Backend::ParseUrl(request.target));
-        } catch (const Backend::Refusal& refusal) {
-            response = refusal.ToResponse();
+            Backend::Rules parsed(texts);
+            ADD_FAILURE() << rules;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(),
+                        testing::AllOf(testing::HasSubstr("teams.rules.json/x"), testing::HasSubstr(reason)));
         }
-        EXPECT_EQ(response.status, each.at("allowed") ? Backend::Status::Ok : Backend::Status::Unauthorized)
-            << response.body;
     }
 }
 

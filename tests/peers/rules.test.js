@@ -24,6 +24,24 @@ function decide(each) {
     return database.update(each.path, each.value, kNow);
 }
 
+// Each expression as the one rule of a node, read or written there.
+function decideExpression(each) {
+    const kind = each.op === 'read' ? '.read' : '.write';
+    const rules = { rules: { things: { $thing: { [kind]: each.rule } } } };
+    const database = targaryen.database(rules, table.expressionData, kNow).as(table.auth[each.as]);
+    const place = `/things/${each.thing}`;
+    if (each.op === 'read') return database.read(place, kNow);
+    return database.write(place, each.op === 'remove' ? null : each.value, { now: kNow });
+}
+
+test('the evaluator reads each expression of the shared table as our backend does', () => {
+    assert.ok(table.expressions.length > 30);
+    const disagreements = table.expressions
+        .filter((each) => decideExpression(each).allowed !== each.allowed)
+        .map((each) => `${each.op} ${each.thing} as ${each.as}: ${each.rule} should be ${each.allowed}`);
+    assert.deepEqual(disagreements, []);
+});
+
 test('the evaluator decides every case of the shared table as our backend does', () => {
     assert.ok(table.cases.length > 50);
     const disagreements = [];

@@ -5,7 +5,7 @@
 #include <list>
 #include <memory>
 
-#include "backend/database/rules.h"
+#include "backend/database/access_rules.h"
 #include "backend/database/store.h"
 
 namespace Backend {

@@ -1,5 +1,6 @@
 #include "backend/database/rules_language.h"
 
+#include <regex>
 #include <variant>
 
 namespace Backend {
@@ -42,6 +43,30 @@ Value ReadText(const std::string& text, size_t& at) {
     return content;
 }
 
+// A regular expression is written /like this/i, and only as the argument of matches().
+bool IsRegexPlace(const std::vector<Token>& tokens) {
+    const size_t count = tokens.size();
+    return count >= 2 && tokens[count - 1].text == "(" && tokens[count - 2].text == "matches";
+}
+
+Value ReadRegex(const std::string& text, size_t& at) {
+    std::string pattern;
+    for (++at; at < text.size() && text[at] != '/'; ++at) {
+        if (text[at] == '\\' && at + 1 < text.size()) pattern += text[at++];
+        pattern += text[at];
+    }
+    if (at++ >= text.size()) Invalid(at, "a regular expression is not closed");
+    std::string flags;
+    while (at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]))) flags += text[at++];
+    if (flags != "" && flags != "i") Invalid(at, "the only flag is i");
+    try {
+        (void)std::regex(pattern, std::regex::ECMAScript);
+    } catch (const std::regex_error&) {
+        Invalid(at, "an invalid regular expression");
+    }
+    return {{"regex", pattern}, {"flags", flags}};
+}
+
 std::vector<Token> Tokenize(const std::string& text) {
     std::vector<Token> tokens;
     for (size_t at = 0; at < text.size();) {
@@ -61,6 +86,8 @@ std::vector<Token> Tokenize(const std::string& text) {
             tokens.push_back({Token::Literal, "", Value::parse(text.substr(start, at - start)), start});
         } else if (c == '\'' || c == '"') {
             tokens.push_back({Token::Literal, "", ReadText(text, at), start});
+        } else if (c == '/' && IsRegexPlace(tokens)) {
+            tokens.push_back({Token::Literal, "", ReadRegex(text, at), start});
         } else {
             const auto symbol = std::ranges::find_if(kSymbols, [&](std::string_view s) {
                 return std::string_view(text).substr(at).starts_with(s);
@@ -77,8 +104,8 @@ std::vector<Token> Tokenize(const std::string& text) {
 constexpr std::string_view kSnapshotMethods[] = {"val",         "child",    "parent",      "hasChild",
                                                  "hasChildren", "exists",   "getPriority", "isNumber",
                                                  "isString",    "isBoolean"};
-constexpr std::string_view kTextMethods[] = {"contains", "beginsWith",  "endsWith",
-                                             "replace",  "toLowerCase", "toUpperCase"};
+constexpr std::string_view kTextMethods[] = {"contains",    "beginsWith",  "endsWith", "replace",
+                                             "toLowerCase", "toUpperCase", "matches"};
 
 }  // namespace
 
@@ -115,8 +142,8 @@ const std::vector<std::vector<std::string_view>> kLevels = {
 
 class Parser {
 public:
-    Parser(const std::string& text, const std::vector<std::string>& names)
-        : _tokens(Tokenize(text)), _names(names) {}
+    Parser(const std::string& text, const std::vector<std::string>& names, bool isWrite)
+        : _tokens(Tokenize(text)), _names(names), _isWrite(isWrite) {}
 
     NodePtr Whole() {
         NodePtr node = Choice();
@@ -200,8 +227,11 @@ private:
                 node->literal = token.text == "null" ? Value() : Value(token.text == "true");
                 return node;
             }
-            static constexpr std::string_view kVariables[] = {"auth", "now", "root", "data", "newData"};
-            if (!std::ranges::count(kVariables, token.text) && !std::ranges::count(_names, token.text)) {
+            static constexpr std::string_view kVariables[] = {"auth", "now", "root", "data"};
+            const bool isKnown = std::ranges::count(kVariables, token.text) ||
+                                 std::ranges::count(_names, token.text) ||
+                                 (_isWrite && token.text == "newData");
+            if (!isKnown) {
                 Invalid(token.at, "unknown variable " + token.text);
             }
             return Make(Node::Type::Variable, token.text);
@@ -226,6 +256,7 @@ private:
 
     std::vector<Token> _tokens;
     const std::vector<std::string>& _names;
+    bool _isWrite;
     size_t _next = 0;
 };
 
@@ -360,6 +391,13 @@ private:
                 c = static_cast<char>(name == "toLowerCase" ? std::tolower(c) : std::toupper(c));
             return changed;
         }
+        if (name == "matches") {
+            const Value& regex = AsValue(argument(0));
+            if (!regex.is_object()) throw Failed();
+            auto options = std::regex::ECMAScript;
+            if (regex["flags"] == "i") options |= std::regex::icase;
+            return std::regex_search(text, std::regex(regex["regex"].get<std::string>(), options));
+        }
         const std::string& other = AsText(argument(0));
         if (name == "contains") return text.find(other) != std::string::npos;
         if (name == "beginsWith") return text.starts_with(other);
@@ -410,9 +448,10 @@ private:
 
 }  // namespace
 
-RuleExpression RuleExpression::Parse(const std::string& text, const std::vector<std::string>& names) {
+RuleExpression RuleExpression::Parse(const std::string& text, const std::vector<std::string>& names,
+                                     bool isWrite) {
     RuleExpression expression;
-    expression._root = Parser(text, names).Whole();
+    expression._root = Parser(text, names, isWrite).Whole();
     return expression;
 }
 

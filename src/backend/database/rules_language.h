@@ -31,8 +31,8 @@ struct RuleScope {
 class RuleExpression {
 public:
     // Throws std::invalid_argument with the place and the reason, for a text that is no valid rule. `names`
-    // are the $variables defined at or above the rule.
-    static RuleExpression Parse(const std::string& text, const std::vector<std::string>& names);
+    // are the $variables defined at or above the rule; `newData` is for the rules of writes.
+    static RuleExpression Parse(const std::string& text, const std::vector<std::string>& names, bool isWrite);
 
     RuleExpression();
     ~RuleExpression();

@@ -1,4 +1,4 @@
-#include "backend/database/rules.h"
+#include "backend/database/access_rules.h"
 
 #include <fstream>
 
@@ -23,12 +23,13 @@ namespace {
 constexpr std::string_view kInstances[] = {"default", "levels", "players", "teams"};
 
 std::optional<RuleExpression> ParseRule(const Value& rule, const std::vector<std::string>& names,
-                                        const std::string& where) {
+                                        const std::string& where, bool isWrite = true) {
     if (rule.is_null()) return std::nullopt;
     if (!rule.is_boolean() && !rule.is_string())
         throw std::runtime_error(where + ": a rule is a text or a boolean");
     try {
-        return RuleExpression::Parse(rule.is_boolean() ? rule.dump() : rule.get<std::string>(), names);
+        return RuleExpression::Parse(rule.is_boolean() ? rule.dump() : rule.get<std::string>(), names,
+                                     isWrite);
     } catch (const std::invalid_argument& error) {
         throw std::runtime_error(fmt::format("{}: {}", where, error.what()));
     }
@@ -38,7 +39,7 @@ std::unique_ptr<Rules::Node> ParseNode(const Value& rules, std::vector<std::stri
                                        const std::string& where) {
     if (!rules.is_object()) throw std::runtime_error(where + ": rules are an object");
     auto node = std::make_unique<Rules::Node>();
-    node->read = ParseRule(Member(rules, ".read"), names, where + "/.read");
+    node->read = ParseRule(Member(rules, ".read"), names, where + "/.read", false);
     node->write = ParseRule(Member(rules, ".write"), names, where + "/.write");
     node->validate = ParseRule(Member(rules, ".validate"), names, where + "/.validate");
     const Value& indexOn = Member(rules, ".indexOn");
