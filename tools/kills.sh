@@ -4,8 +4,8 @@
 # Each kill is a SIGKILL at a random moment, or one that the game deals itself at a chosen pass of a moment
 # inside a save, a file's write, a purchase or a reward (the driver's `arm`). After each, the game starts
 # again on the folder, and a kill fails when that start does not load the record, when a file was set aside
-# as damaged, when the saved level fell below the one the last start confirmed, or when a purchase was paid
-# twice or, once granted and saved, lost. It prints the table and fails when a kill did.
+# as damaged, when the saved level fell below the one the last start confirmed, when a purchase was paid twice
+# or, once granted and saved, lost, or when a sanitizer reported. It prints the table and fails when a kill did.
 #     JOBS=4 BUILD=build-asan SEED=7 tools/kills.sh 200
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,6 +76,8 @@ loop() {
         now=$(member coin "$record")
         if [[ -z $level ]]; then
             fault="the record did not load: ${record:0:200}"
+        elif grep -qE 'runtime error:|ERROR: AddressSanitizer' "$log"; then
+            fault="a sanitizer reported: $(grep -m1 -E 'runtime error:|ERROR: Addr' "$log" | cut -c1-200)"
         elif find "$folder" -name '*.damaged-*' | grep -q .; then
             fault="a file was set aside: $(find "$folder" -name '*.damaged-*' | head -n 1)"
         elif ((level < confirmed)); then

@@ -11,7 +11,8 @@ constexpr int64_t kNow = 1'800'000'000;  // Seconds.
 struct IdTokenTest : testing::Test {
     const std::string key = NewSigningKey(), otherKey = NewSigningKey();
     Value keySet = {{"keys", Value::array({PublicKey(key, "k1")})}};
-    PublishedKeysVerifier verifier{"stackmoor", [this] { return keySet; }, [] { return kNow * 1000; }};
+    int64_t now = kNow;
+    PublishedKeysVerifier verifier{"stackmoor", [this] { return keySet; }, [this] { return now * 1000; }};
 
     static Value GoodClaims() {
         return {{"iss", IssuerOf("stackmoor")}, {"aud", "stackmoor"}, {"sub", "ada"},      {"user_id", "ada"},
@@ -67,6 +68,14 @@ TEST_F(IdTokenTest, TheKeySetIsReadAtEachCheckSoKeysCanChange) {
     keySet["keys"].push_back(PublicKey(otherKey, "k2"));
     EXPECT_TRUE(verifier.Verify(token));
     keySet = Value::object();
+    EXPECT_FALSE(verifier.Verify(token));
+}
+
+// The signature is checked once, but the time at every check.
+TEST_F(IdTokenTest, ATokenCheckedBeforeStillExpires) {
+    const std::string token = SignToken(key, "k1", GoodClaims());
+    EXPECT_TRUE(verifier.Verify(token));
+    now = kNow + 3590;
     EXPECT_FALSE(verifier.Verify(token));
 }
 

@@ -96,6 +96,17 @@ TEST(Save, BringsEveryNumberIntoRangeOnLoadAndNeverSetsTheFileAsideForIt) {
     }
 }
 
+TEST(RecordRanges, ConfigurationNumbersComeIntoRangeWhereverTheyAre) {
+    constexpr int kMost = RecordRanges::kMostAmount;
+    const Json config = Json::Parse(R"({"0": {"Index": 2147483647, "Name": "a"}, "1": {"Index": -9e99},
+        "packs": [[2147483647, 5], {"amount": 1e300, "flag": true}], "ratio": 0.5})");
+    const Json expected =
+        Json::Parse(fmt::format(R"({{"0": {{"Index": {0}, "Name": "a"}}, "1": {{"Index": -{0}}},
+        "packs": [[{0}, 5], {{"amount": {0}, "flag": true}}], "ratio": 0.5}})",
+                                kMost));
+    EXPECT_EQ(RecordRanges::ClampedConfig(config), expected);
+}
+
 TEST(TypedAccess, SumsSaturateAndNoStockGoesBelowZero) {
     constexpr int kMost = RecordRanges::kMostAmount;
     for (const auto& [key, start, amount, result] : {std::tuple{coin, kMost, 100, kMost},

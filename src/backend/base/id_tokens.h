@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "backend/base/value.h"
 
@@ -39,9 +40,15 @@ public:
     std::optional<Claims> Verify(const std::string& token) const override;
 
 private:
+    // A player sends the same token for an hour, and its signature is the costly part: what a signature check
+    // found is kept for as long as the key set stays the same.
+    std::optional<Value> SignedBy(const Value& keySet, const std::string& token) const;
+
     std::string _project;
     std::function<Value()> _keySet;
     Clock _now;
+    mutable Value _checkedWith;
+    mutable std::unordered_map<std::string, std::optional<Value>> _checked;
 };
 
 }  // namespace Backend

@@ -18,6 +18,7 @@ constexpr size_t kParsedAtOnce = 64 << 10;     // Moved to the parser at a time.
 constexpr size_t kBackedUp = 64 << 10;         // Of answers not taken: no further request is read.
 constexpr size_t kLargestBacklog = 16 << 20;   // Of events not taken: the listener is dropped.
 constexpr timeval kLingering = {.tv_sec = 2};  // Lets the sender of a refused body read the refusal.
+constexpr int64_t kGraceMs = 200;              // Before a new connection may be closed to make room.
 
 int64_t Now() {
     using namespace std::chrono;
@@ -86,6 +87,10 @@ Connection::Connection(Loop& loop, uint64_t id, int socket)
 Connection::~Connection() {
     Shut();
     event_free(_deadline);
+}
+
+bool Connection::MayEvict() const {
+    return !_busy && !_stream && Now() - _lastActive >= kGraceMs;
 }
 
 void Connection::Shut() {

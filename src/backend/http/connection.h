@@ -24,8 +24,9 @@ public:
     void StartEvents(std::shared_ptr<EventStream> stream, const std::string& first);
     void SendEvents(const std::string& events, bool ended);
 
-    // Whether it may be closed to make room: it waits for nothing of ours. The oldest goes first.
-    bool MayEvict() const { return !_busy && !_stream; }
+    // Whether it may be closed to make room: it waits for nothing of ours, and has had a moment to send its
+    // request. The oldest goes first.
+    bool MayEvict() const;
     int64_t LastActive() const { return _lastActive; }
 
     // Closes the socket at once; the object goes later.
