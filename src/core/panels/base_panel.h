@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/systems.h"
+#include "engine/object/template.h"
 #include "engine/ui/control.h"
 
 namespace Systems {
@@ -29,6 +30,9 @@ public:
 
     std::function<void()> PrevAction;  // Back or cancel.
     std::function<void()> NextAction;  // Accept or continue.
+
+    // Whether DeActivate only hides it. One made for a single showing is destroyed when it closes.
+    bool isKept = true;
 
     virtual void Activate();
     virtual void DeActivate();
@@ -56,8 +60,19 @@ protected:
     void OnBtnGeneralClicked();
 
 private:
+    friend class UIManager;
     static Task<Ref<Object>> InstantiateAddressable(std::string path, Ref<Object> parent);
+
+    bool _isUnderOverlay = false;  // Opened by UIManager::Open, so its closing may let the overlay go.
 };
+
+// Makes a panel for a single showing under that parent: it is destroyed when it closes.
+template <class Panel>
+Panel& MakePanel(const Template& source, Object& parent) {
+    auto& panel = Instantiate<Panel>(source, parent);
+    panel.isKept = false;
+    return panel;
+}
 
 // A page within another panel: it appears without the punch.
 class InnerPanel : public BasePanel {
