@@ -165,7 +165,7 @@ void IslandQuestPanel::OnDisable() {
     if (const auto sound = SoundManager::Instance(); sound && _previousMusic != AudioClip())
         sound->PlayMusic(_previousMusic);
     ShowPage(false);
-    if (BalloonRaceManager::IsStageDecided()) BalloonRaceManager::StateIsOkay = true;
+    if (BalloonRaceManager::IsStageDecided()) BalloonRaceManager::AnnounceResult();
 }
 
 void IslandQuestPanel::ShowPage(bool isFailed) {
