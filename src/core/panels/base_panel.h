@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/common/systems.h"
-#include "engine/object/template.h"
 #include "engine/ui/control.h"
 
 namespace Systems {
@@ -65,14 +64,6 @@ private:
 
     bool _isUnderOverlay = false;  // Opened by UIManager::Open, so its closing may let the overlay go.
 };
-
-// Makes a panel for a single showing under that parent: it is destroyed when it closes.
-template <class Panel>
-Panel& MakePanel(const Template& source, Object& parent) {
-    auto& panel = Instantiate<Panel>(source, parent);
-    panel.isKept = false;
-    return panel;
-}
 
 // A page within another panel: it appears without the punch.
 class InnerPanel : public BasePanel {

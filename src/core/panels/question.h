@@ -87,11 +87,13 @@ private:
     Task<Choice> _answer;
 };
 
-// Opens a kept popup under the overlay and asks it.
+// Shows a popup that has been made and asks it: under the overlay when it lies in the popup layer, else where
+// it stands.
 template <class Panel>
 Asking<Panel> Ask(Panel& popup) {
     Asking<Panel> asking(popup);
-    if (const auto ui = UIManager::Instance()) {
+    const auto ui = UIManager::Instance();
+    if (ui && popup.object.Parent() == ui->popupHolder) {
         ui->Open(popup);
     } else {
         popup.Activate();

@@ -53,10 +53,6 @@ void UIManager::Open(BasePanel& popup) {
     popup.Activated(&popup);
 }
 
-void UIManager::MakeForOneShowing(BasePanel& panel) {
-    panel.isKept = false;
-}
-
 void UIManager::Close(BasePanel& popup) {
     if (std::exchange(popup._isUnderOverlay, false)) ExitPopUp(popup.object);
 }
@@ -137,7 +133,7 @@ void UIManager::ShowUIPopupState(PopupPage popupType) {
 void UIManager::ShowPurchaseResult(const Template& popup, const Event<>& activated) {
     ExitPopUpView();
     auto& panel = InstantiatePopup<BasePanel>(popup);
-    MakeForOneShowing(panel);
+    panel.isKept = false;
     panel._isUnderOverlay = true;
     activated();
 }

@@ -68,7 +68,7 @@ public:
     template <class Panel>
     Panel& Open(const Template& popup) {
         auto& made = InstantiatePopup<Panel>(popup);
-        MakeForOneShowing(made);
+        made.isKept = false;
         Open(made);
         return made;
     }
@@ -91,7 +91,6 @@ public:
 
 private:
     friend class BasePanel;
-    static void MakeForOneShowing(BasePanel& panel);
     void Close(BasePanel& popup);
     void PutIndicatorBack();
     void ShowPurchaseResult(const Template& popup, const Event<>& activated);
