@@ -6,11 +6,6 @@
 
 namespace Systems {
 
-void TeamDialogPanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
-}
-
 void OwnerTeamDialogPanel::OnBtnKickClicked() {
     if (_playerId.empty()) return Log::Error("UserID is null please check!");
     auto& question = Instantiate<TeamAreYouSurePanel>(kickoutAreYouSure, BaseCanvas::Instance()->object);

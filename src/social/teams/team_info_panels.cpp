@@ -114,11 +114,6 @@ void TeamInfoPanel::OnBtnCloseClicked() {
     Prev();
 }
 
-void TeamInfoPanel::DeActivate() {
-    InnerPanel::DeActivate();
-    Destroy(object);
-}
-
 void TeamInfoPanel::OnDestroy() {
     StopListening();
     InnerPanel::OnDestroy();
@@ -199,11 +194,6 @@ void TeamAreYouSurePanel::OnBtnYesClicked() {
 void TeamAreYouSurePanel::OnBtnNoClicked() {
     DeActivate();
     Prev();
-}
-
-void TeamAreYouSurePanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
 }
 
 }  // namespace Systems

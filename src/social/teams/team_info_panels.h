@@ -58,7 +58,7 @@ public:
     void ClearTeamPlayerViews();
     static bool CheckGameMode();
     void OnBtnCloseClicked();
-    void DeActivate() override;
+    TeamInfoPanel() { isKept = false; }  // Made for one showing.
 
     void OnDestroy() override;
 
@@ -115,7 +115,7 @@ public:
     void Setdescription(std::string text) const;
     void OnBtnYesClicked();
     void OnBtnNoClicked();
-    void DeActivate() override;
+    TeamAreYouSurePanel() { isKept = false; }  // Made for one showing.
 };
 
 }  // namespace Systems
