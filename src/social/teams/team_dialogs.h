@@ -29,7 +29,7 @@ public:
 
     void SetPlayerID(std::string id) { _playerId = std::move(id); }
     void SetPlayerName(std::string name) { _playerName = std::move(name); }
-    void OnBtnKickClicked();
+    Task<> OnBtnKickClicked();
 
 private:
     std::string _playerId;
