@@ -175,7 +175,10 @@ TEST_F(Panels, APopupGoesWithItsAskerAndAKeptOneStaysToBeAskedAgain) {
         Tap(way);
         Step();
     }
-    EXPECT_THAT(asker.heard, ElementsAre(Reply::No, Reply::Yes));
+    asker.AskKept(kept);
+    Wait(0.5f);
+    Ui().ExitPopUpView();
+    EXPECT_THAT(asker.heard, ElementsAre(Reply::No, Reply::Yes, Reply::Closed));
     ASSERT_TRUE(Scenes::Current().Find("ReplyPopup(Clone)"));
     EXPECT_FALSE(kept.object.IsActiveSelf());
     EXPECT_EQ(FindOpenPanel<ReplyPanel>(), nullptr);

@@ -31,8 +31,16 @@ public:
     // Every way of closing answers, with Choice{} unless Answer gave another. The asker resumes once the
     // popup is closed.
     void DeActivate() override {
+        _isClosing = true;
         BasePanel::DeActivate();
+        _isClosing = false;
         Settle();
+    }
+
+    // Hidden some other way, by the sweep of all popups for one.
+    void OnDisable() override {
+        BasePanel::OnDisable();
+        if (!_isClosing) Settle();
     }
 
     void OnDestroy() override {
@@ -57,6 +65,7 @@ private:
 
     std::optional<TaskSource<Choice>> _asked;
     Choice _choice{};
+    bool _isClosing = false;
 };
 
 // What Ask gives: `co_await` it for the answer.
