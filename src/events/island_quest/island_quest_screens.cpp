@@ -95,7 +95,7 @@ void IslandQuestMatchPanel::OnEnable() {
 }
 
 void IslandQuestMatchPanel::OnDisable() {
-    BasePanel::OnDisable();
+    Question::OnDisable();
     if (_playersScaleUpSequence.IsPlaying()) _playersScaleUpSequence.Kill();
     if (_tweenPlayerCount.IsPlaying()) _tweenPlayerCount.Kill();
 }
