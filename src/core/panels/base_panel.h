@@ -62,7 +62,7 @@ private:
     friend class UIManager;
     static Task<Ref<Object>> InstantiateAddressable(std::string path, Ref<Object> parent);
 
-    bool _isUnderOverlay = false;  // Opened by UIManager::Open, so its closing may let the overlay go.
+    bool _isUnderOverlay = false;  // Shown under the overlay, which its closing may let go.
 };
 
 // A page within another panel: it appears without the punch.

@@ -48,13 +48,17 @@ BlockerHold UIManager::HoldBlocker() {
 
 void UIManager::Open(BasePanel& popup) {
     if (!popupPanel || kGameScene.IsCurrent()) return popup.Activate();
-    popup._isUnderOverlay = true;
     GetPopup(popup.object);
     popup.Activated(&popup);
 }
 
 void UIManager::Close(BasePanel& popup) {
-    if (std::exchange(popup._isUnderOverlay, false)) ExitPopUp(popup.object);
+    if (popup._isUnderOverlay) ExitPopUp(popup.object);
+}
+
+// A panel that is shown under the overlay lets it go when it closes.
+void UIManager::MarkUnderOverlay(Object& popup, bool isUnder) {
+    if (auto* panel = popup.Get<BasePanel>()) panel->_isUnderOverlay = isUnder;
 }
 
 void UIManager::Awake() {
@@ -64,6 +68,7 @@ void UIManager::Awake() {
 void UIManager::GetPopup(Object& popup) {
     if (!popupPanel || kGameScene.IsCurrent()) return;
     popupPanel->SetActive(true);
+    MarkUnderOverlay(popup, true);
     popup.SetActive(true);
     if (popup.name == "QuickAdBreakPopup") return;
     PopupAnimation(popup);
@@ -77,6 +82,7 @@ void UIManager::ExitPopUp(Object& popup) {
     if (TransformExtensions::GetActiveChildCount(*popupPanel->Parent()) <= overlayAndPopup) {
         popupPanel->SetActive(false);
     }
+    MarkUnderOverlay(popup, false);
     popup.SetActive(false);
     if (IsSuccess(popup)) PurchaseSuccessfulPopupDeActivated();
     if (IsFailure(popup)) PurchaseFailedPopupDeActivated();
@@ -87,6 +93,7 @@ void UIManager::ExitPopUpView() {
     PutIndicatorBack();
     bool closedSuccess = false;
     for (Object* popup : TransformExtensions::GetActiveChildren(*popupPanel->Parent())) {
+        MarkUnderOverlay(*popup, false);
         popup->SetActive(false);
         if (IsSuccess(*popup)) {
             starSpawnCoin();

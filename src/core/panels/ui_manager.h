@@ -63,7 +63,7 @@ public:
 
     // Opens a kept popup, or one made from a template, under the overlay. Closing it with DeActivate lets
     // the overlay go with the last one, and destroys the one that was made. Popups that answer their asker
-    // are opened by Ask (question.h).
+    // are opened by Ask (question.h). A panel that GetPopup shows closes the same way.
     void Open(BasePanel& popup);
     template <class Panel>
     Panel& Open(const Template& popup) {
@@ -92,6 +92,7 @@ public:
 private:
     friend class BasePanel;
     void Close(BasePanel& popup);
+    static void MarkUnderOverlay(Object& popup, bool isUnder);
     void PutIndicatorBack();
     void ShowPurchaseResult(const Template& popup, const Event<>& activated);
 
