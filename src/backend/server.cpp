@@ -5,6 +5,7 @@
 #include "backend/accounts/accounts_api.h"
 #include "backend/country.h"
 #include "backend/database/database_api.h"
+#include "backend/database/read_cache.h"
 #include "backend/served_config.h"
 
 namespace Backend {
@@ -53,7 +54,7 @@ struct Server::Services {
           tokens(sql, now, options.seed),
           accounts(sql, tokens, now),
           accountsApi(sql, accounts, tokens, now),
-          database(sql, accounts, tokens, now) {}
+          database(sql, accounts, tokens, now, options.readCache.get()) {}
 
     Response Route(const Request& request) {
         if (request.body.size() > kLargestBody) throw Refusal(Status::TooLarge, "The body is too large");
@@ -85,7 +86,24 @@ Server::Server(ServerOptions options) : _services(std::make_unique<Services>(std
 Server::~Server() = default;
 
 Response Server::Handle(const Request& request) {
-    return Guarded([&] { return _services->Route(request); });
+    Response response = Guarded([&] { return _services->Route(request); });
+    _services->database.Settle();
+    return response;
+}
+
+std::vector<Response> Server::HandleAll(const std::vector<Request>& requests) {
+    std::vector<Response> responses;
+    const Response failure = Guarded([&] {
+        _services->sql.Atomically([&] {
+            for (const Request& request : requests) {
+                responses.push_back(Guarded([&] { return _services->Route(request); }));
+            }
+        });
+        return Response{};
+    });
+    _services->database.Settle();
+    if (failure.status != Status::Ok) responses.assign(requests.size(), failure);
+    return responses;
 }
 
 std::shared_ptr<EventStream> Server::Listen(const Request& request, Response& refusal) {

@@ -8,10 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/base/message.h"
 
 namespace Backend {
+
+class ReadCache;
 
 struct ServerOptions {
     std::filesystem::path dataFolder;  // Empty: nothing is kept.
@@ -21,6 +24,8 @@ struct ServerOptions {
     std::optional<uint64_t> seed;      // Makes ids and tokens repeatable, and so guessable: never in public.
     // A write always survives the death of the process. With this it survives a power cut too.
     bool waitForDisk = false;
+    // Shared by the servers that serve one data folder together. Empty: every read goes to the database.
+    std::shared_ptr<ReadCache> readCache;
 };
 
 class Server {
@@ -29,6 +34,10 @@ public:
     ~Server();
 
     Response Handle(const Request& request);
+
+    // Handles the requests in order and commits them together, which waits for the disk once for all. A
+    // refused one changes nothing; if the commit fails, every answer is a failure.
+    std::vector<Response> HandleAll(const std::vector<Request>& requests);
 
     // Opens a stream of server-sent events, which stays open for as long as the caller keeps it. When the
     // request is refused there is no stream, and `refusal` says why.

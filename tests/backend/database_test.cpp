@@ -188,6 +188,7 @@ TEST_P(DatabaseTest, HostileRequestsAreRefusedAndChangeNothing) {
         {{.method = "PUT", .url = x, .body = "1", .ifMatch = "stale"}, 412},
         {{"GET", x + "&orderBy=Level"}, 400},
         {{"GET", x + "&orderBy=%22a%22&limitToLast=-1"}, 400},
+        {{"GET", x + "&orderBy=%22a%22&limitToLast=18446744073709551615"}, 400},
         {{"GET", x + "&%ff=1"}, 400},
         {{"GET", "/x.json"}, 401},
         {{"DELETE", "/x.json?auth=z" + auth.substr(7)}, 401},

@@ -98,6 +98,19 @@ TEST_F(Restart, KeepsTheConsentAndTheRecordAndSetsADamagedOneAside) {
     EXPECT_EQ(ReadFile(folder / "player.save.damaged-1").data, cut);
 }
 
+// A save key in the data folder's settings, mistyped or new, never costs the save made under the build's own.
+TEST_F(Restart, ASaveKeyInTheSettingsNeverSetsTheSaveAside) {
+    ASSERT_EQ(Play(R"(--skip-intro --record '{"coin": 4321}')", "record").status, 0);
+    for (const std::string& line :
+         std::vector<std::string>{"save.key =", "save.key = 1234", "save.key = " + std::string(64, 'a')}) {
+        WriteFileAtomically(folder / "settings.conf", line);
+        const DriveOutcome next = Play("--skip-intro", "until scene Menu\nrecord");
+        EXPECT_EQ(next.status, 0) << line << next.output;
+        EXPECT_THAT(next.output, HasSubstr(R"("coin":4321)")) << line;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "player.save.damaged-1"));
+}
+
 // Each pause saves the record; the game is killed while it goes on pausing, a few answers in.
 TEST_F(Restart, AKillWhileSavingLeavesARecordThatLoads) {
     std::filesystem::remove_all(folder);

@@ -21,18 +21,19 @@ Response Describe(Value tree, bool withEtag) {
 
 }  // namespace
 
-DatabaseApi::DatabaseApi(Sql& sql, Accounts& accounts, const Tokens& tokens, Clock now)
+DatabaseApi::DatabaseApi(Sql& sql, Accounts& accounts, const Tokens& tokens, Clock now, ReadCache* cache)
     : _sql(sql),
       _tokens(tokens),
       _now(now),
       _store(sql),
       _rules(_store, accounts),
-      _listeners(_store, _rules, now) {}
+      _listeners(_store, _rules, now),
+      _cache(cache) {}
 
 Response DatabaseApi::Handle(const Request& request, const Url& url) {
     const Query query = Query::FromUrl(url);
     const std::string user = Admit(url, query.path).subject;
-    if (request.method == "GET") return Describe(_store.Read(query), request.wantsEtag);
+    if (request.method == "GET") return Read(query, url, request.wantsEtag);
     if (!query.orderBy.empty()) throw Refusal(Status::BadRequest, "A query cannot be written to");
     if (request.method == "PUT" || request.method == "DELETE") return Put(user, query.path, request);
     if (request.method != "PATCH") throw Refusal(Status::WrongMethod, "Method not allowed");
@@ -52,6 +53,7 @@ Value DatabaseApi::OperatorRead(const Path& path) {
 void DatabaseApi::OperatorWrite(const Path& path, const Value& value) {
     const Trees writes = {{path, ToTree(value, path, _now())}};
     _sql.Atomically([&] { _store.Write(writes); });
+    Forget(writes);
     _listeners.Announce(writes);
 }
 
@@ -99,7 +101,34 @@ void DatabaseApi::Commit(const std::string& user, const Trees& writes) {
     _sql.Atomically([&] {
         if (!_rules.TryWrite(user, writes)) throw Denied();
     });
+    Forget(writes);
     _listeners.Announce(writes);
+}
+
+// Every parameter but the token may change the answer, so all of them are in the key.
+Response DatabaseApi::Read(const Query& query, const Url& url, bool withEtag) {
+    if (!_cache) return Describe(_store.Read(query), withEtag);
+    std::string key = withEtag ? "etag" : "";
+    for (const auto& [name, value] : url.query) {
+        if (name != "auth") key += fmt::format("\n{}\n{}", name, value);
+    }
+    if (auto answer = _cache->Find(query.path, key)) return *std::move(answer);
+    const uint64_t generation = _cache->Generation();
+    Response response = Describe(_store.Read(query), withEtag);
+    _cache->Keep(query.path, key, generation, response);
+    return response;
+}
+
+void DatabaseApi::Forget(const Trees& writes) {
+    if (!_cache) return;
+    std::vector<Path> paths;
+    for (const auto& [path, tree] : writes) paths.push_back(path);
+    _cache->Forget(paths);
+    _unsettled.insert(_unsettled.end(), paths.begin(), paths.end());
+}
+
+void DatabaseApi::Settle() {
+    if (_cache) _cache->Forget(std::exchange(_unsettled, {}));
 }
 
 }  // namespace Backend

@@ -26,7 +26,10 @@ Query Query::FromUrl(const Url& url) {
         } else if (name == "endAt") {
             query.endAt = Parameter(name, text, &Value::is_primitive);
         } else if (name == "limitToLast") {
-            query.limitToLast = Parameter(name, text, &Value::is_number_unsigned).get<int64_t>();
+            const Value limit = Parameter(name, text, &Value::is_number_unsigned);
+            if (!std::in_range<int64_t>(limit.get<uint64_t>()))
+                throw Refusal(Status::BadRequest, "Invalid " + name);
+            query.limitToLast = limit.get<int64_t>();
         } else if (name != "ns" && name != "auth") {
             throw Refusal(Status::BadRequest, "Unknown parameter " + name);
         }

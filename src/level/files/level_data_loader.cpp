@@ -1,5 +1,6 @@
 #include "level/files/level_data_loader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -12,8 +13,17 @@ namespace {
 
 // Twice the largest heap that ships. A count in the millions would hang the start of the level.
 constexpr int64_t kMostObjects = 500;
+// Shipped levels give 50 to 245 seconds. Less could not be won, and more would never end.
+constexpr float kLeastSeconds = 10;
+constexpr float kMostSeconds = 3600;
 
-// Some time to play it in, a heap that fits, and toys of this version of the game to find.
+// Cards are dealt in batches of at least one, or the level could never be won.
+bool DealsCards(const LevelInfo& info) {
+    return !info.cardBatch.empty() &&
+           std::ranges::all_of(info.cardBatch, [](int cards) { return cards > 0 && cards <= kMostObjects; });
+}
+
+// Some time to play it in, cards to deal, a heap that fits, and toys of this version of the game to find.
 bool IsPlayable(const LevelInfo& info) {
     int64_t total = 0;
     for (const ObjectInfo& entry : info.objects) {
@@ -21,7 +31,8 @@ bool IsPlayable(const LevelInfo& info) {
         if (entry.count < 0 || (isToy && ToyAddress(entry.name).empty())) return false;
         total += entry.count;
     }
-    return total > 0 && total <= kMostObjects && std::isfinite(info.time) && info.time > 0;
+    return total > 0 && total <= kMostObjects && info.time >= kLeastSeconds && info.time <= kMostSeconds &&
+           DealsCards(info);
 }
 
 }  // namespace
@@ -44,7 +55,12 @@ Task<std::optional<LevelInfo>> LevelDataLoader::GetCurrentLevelDataFromDB(int le
         Log::Info("Load level from db task is cancelled or faulted.");
         co_return std::nullopt;
     }
-    co_return FromJson<std::optional<LevelInfo>>(read.Result().Value());
+    try {
+        co_return FromJson<std::optional<LevelInfo>>(read.Result().Value());
+    } catch (const JsonError& error) {
+        Log::Info("The level in the database cannot be read: {}", error.what());
+        co_return std::nullopt;
+    }
 }
 
 }  // namespace Systems

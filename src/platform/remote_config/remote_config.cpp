@@ -17,7 +17,10 @@ bool ConfigValue::AsBool() const {
 }
 
 RemoteConfig::RemoteConfig(Network& network, const std::filesystem::path& folder)
-    : _network(network), _activated(folder, "remote_config") {
+    : _network(network), _activated(folder, "remote_config", [](const Json& kept) {
+          FromJson<int64_t>(kept["fetchTime"]);
+          kept["entries"].AsObject();
+      }) {
     _info.fetchTime = DateTime(FromJson<int64_t>(_activated.Get()["fetchTime"]));
 }
 
