@@ -26,6 +26,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 3600))
         ->capture_default_str();
     arguments.add_option("--country", options.country, "The players' country code (default: the locale's)");
+    arguments.add_option("--project", options.project, "The project that id tokens are issued for")
+        ->capture_default_str();
+    arguments.add_option("--issuer-keys", options.issuerKeys,
+                         "The URL of another account service's published keys, whose id tokens the database "
+                         "then takes in place of this backend's own");
     CLI11_PARSE(arguments, argc, argv);
 
     try {

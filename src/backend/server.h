@@ -17,11 +17,15 @@ namespace Backend {
 class ReadCache;
 
 struct ServerOptions {
-    std::filesystem::path dataFolder;  // Empty: nothing is kept.
-    std::string country;               // Empty: that of the locale.
-    std::string configOverrides;       // A JSON object, served over the values of remote_config.json.
-    std::function<int64_t()> now;      // Milliseconds since 1970; the system clock when not given.
-    std::optional<uint64_t> seed;      // Makes ids and tokens repeatable, and so guessable: never in public.
+    std::filesystem::path dataFolder;   // Empty: nothing is kept.
+    std::string country;                // Empty: that of the locale.
+    std::string project = "stackmoor";  // The project that id tokens are for, as the hosted issuer names it.
+    // Where another issuer publishes its keys (the hosted one's, say). The database then takes that
+    // issuer's id tokens for `project`, in place of this backend's own.
+    std::string issuerKeys;
+    std::string configOverrides;   // A JSON object, served over the values of remote_config.json.
+    std::function<int64_t()> now;  // Milliseconds since 1970; the system clock when not given.
+    std::optional<uint64_t> seed;  // Makes ids and tokens repeatable, and so guessable: never in public.
     // A write always survives the death of the process. With this it survives a power cut too.
     bool waitForDisk = false;
     // Shared by the servers that serve one data folder together. Empty: every read goes to the database.

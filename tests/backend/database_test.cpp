@@ -184,7 +184,7 @@ TEST_P(DatabaseTest, HostileRequestsAreRefusedAndChangeNothing) {
         {{"PATCH", x, "[1]"}, 400},
         {{"PATCH", x, R"({"a":1,"a-":1,"a/b":2})"}, 400},
         {{"PATCH", x, R"({"a":1,"/a":2})"}, 400},
-        {{"POST", x, "1"}, 405},
+        {{"OPTIONS", x, "1"}, 204},
         {{.method = "PUT", .url = x, .body = "1", .ifMatch = "stale"}, 412},
         {{"GET", x + "&orderBy=Level"}, 400},
         {{"GET", x + "&orderBy=%22a%22&limitToLast=-1"}, 400},

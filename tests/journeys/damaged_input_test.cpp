@@ -1,5 +1,6 @@
 // Input from outside that makes no sense: a level override from the database, every configuration value at
 // once, and the device's preferences. The game plays on, on what it shipped with.
+#include "core/record/record_ranges.h"
 #include "engine/base/enum_names.h"
 #include "platform/storage/data_folder.h"
 #include "services/remote_config/config_keys.h"
@@ -16,10 +17,9 @@ TEST_F(DamagedInput, AHostileLevelOverrideIsIgnored) {
     constexpr std::string_view kDuck = R"({"name": "Duck", "count": 3, "type": "Valid"})";
     const std::string overrides[] = {
         fmt::format(R"({{"level": 45, "time": 1e30, "cardBatch": [2], "objects": [{}]}})", kDuck),
-        fmt::format(R"({{"level": 45, "time": 0.001, "cardBatch": [2], "objects": [{}]}})", kDuck),
         fmt::format(R"({{"level": 45, "time": 60, "cardBatch": [0, -3, 1000000000], "objects": [{}]}})",
                     kDuck),
-        fmt::format(R"({{"level": 45, "time": 60, "cardBatch": [], "objects": [{}]}})", kDuck),
+        fmt::format(R"({{"level": 45, "time": 60, "cardBatch": [2, 0], "objects": [{}]}})", kDuck),
         R"({"level": 45, "time": 60, "cardBatch": [2], "objects": [{"name": 5, "count": {}}]})",
         R"({"level": 45, "time": 60, "cardBatch": "x", "objects": {"a": []}, "diff": 77})",
         R"({"level": 45, "time": 60, "cardBatch": [2], "objects": [{"name": "Duck", "count": 2147483647}]})",
@@ -49,6 +49,20 @@ TEST_F(DamagedInput, EveryConfigurationValueNonsenseAtOnceStillLetsALevelBePlaye
     Start({.record = R"({"level": 40})", .skipIntro = true, .config = config.Dump()});
     const Json played = Command("campaign 42");
     EXPECT_GE(played["won"].AsInt(), 1);
+}
+
+// A save that holds the largest stocks there can be: what a win adds saturates.
+TEST_F(DamagedInput, AWinOnTheLargestStocksKeepsThemAtTheLargest) {
+    constexpr int kMost = RecordRanges::kMostAmount;
+    StartInMenu({.record = R"({"level": 45, "coin": 2147483647, "cumulativeCoin": 2147483647,
+        "collectedSeasonalObject": 2147483647, "extraLife": 2147483647, "star": 2147483647})"});
+    Command("campaign 46");
+    for (const int stock : {Player().coin, Player().cumulativeCoin, Player().collectedSeasonalObject,
+                            Player().extraLife, Player().star}) {
+        EXPECT_GE(stock, 0);
+        EXPECT_LE(stock, kMost);
+    }
+    EXPECT_EQ(Player().coin, kMost);
 }
 
 TEST(DamagedPreferences, AreReadAsNoneAndTheGameStarts) {

@@ -14,6 +14,7 @@ enum class Status {
     NoContent = 204,
     BadRequest = 400,
     Unauthorized = 401,
+    Forbidden = 403,
     NotFound = 404,
     WrongMethod = 405,
     TimedOut = 408,
@@ -30,7 +31,7 @@ struct Request {
     std::string target;  // The path and the query, still URL-encoded.
     std::string body;
     bool wantsEtag = false;
-    std::string ifMatch;  // Write only while the node has this ETag.
+    std::string ifMatch;         // Write only while the node has this ETag.
     std::string authorization;   // The Authorization header: "Bearer " and a token.
     std::string methodOverride;  // The X-HTTP-Method-Override header, which a POST may carry.
 };

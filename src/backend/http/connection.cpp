@@ -30,6 +30,7 @@ const char* Reason(Status status) {
         case Status::NoContent: return "No Content";
         case Status::BadRequest: return "Bad Request";
         case Status::Unauthorized: return "Unauthorized";
+        case Status::Forbidden: return "Forbidden";
         case Status::NotFound: return "Not Found";
         case Status::WrongMethod: return "Method Not Allowed";
         case Status::TimedOut: return "Request Timeout";
@@ -51,6 +52,15 @@ constexpr std::string_view kAllowOrigins =
     "X-HTTP-Method-Override\r\n"
     "Access-Control-Expose-Headers: ETag\r\n"
     "Access-Control-Max-Age: 3600\r\n";
+
+// The Date header, which clients read the server's clock from.
+std::string DateHeader() {
+    const time_t now = time(nullptr);
+    tm parts{};
+    gmtime_r(&now, &parts);
+    char text[64];
+    return {text, strftime(text, sizeof(text), "Date: %a, %d %b %Y %H:%M:%S GMT\r\n", &parts)};
+}
 
 timeval Seconds(int seconds) {
     return {.tv_sec = seconds};
@@ -91,8 +101,8 @@ void Connection::Answer(Response response) {
     _closing = _closing || !_keepAlive;
     const bool hasBody = response.status != Status::NoContent;
     Write(fmt::format(
-        "HTTP/1.1 {} {}\r\n{}{}{}{}\r\n", static_cast<int>(response.status), Reason(response.status),
-        kAllowOrigins,
+        "HTTP/1.1 {} {}\r\n{}{}{}{}{}\r\n", static_cast<int>(response.status), Reason(response.status),
+        DateHeader(), kAllowOrigins,
         hasBody ? fmt::format("Content-Type: application/json; charset=utf-8\r\nContent-Length: {}\r\n",
                               response.body.size())
                 : "",
@@ -108,9 +118,9 @@ void Connection::StartEvents(std::shared_ptr<EventStream> stream, const std::str
     const timeval stalled = Seconds(_loop.TheLimits().stalledSeconds);
     bufferevent_set_timeouts(_channel, nullptr, &stalled);  // A listener sends nothing.
     Write(
-        fmt::format("HTTP/1.1 200 OK\r\n{}Content-Type: text/event-stream\r\nCache-Control: no-cache\r\n"
+        fmt::format("HTTP/1.1 200 OK\r\n{}{}Content-Type: text/event-stream\r\nCache-Control: no-cache\r\n"
                     "Connection: close\r\n\r\n",
-                    kAllowOrigins));
+                    DateHeader(), kAllowOrigins));
     Write(first);
 }
 

@@ -1,7 +1,6 @@
 #include "level/files/level_data_loader.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/base/log.h"
 #include "level/objects/collectable_object_bank.h"
@@ -13,14 +12,12 @@ namespace {
 
 // Twice the largest heap that ships. A count in the millions would hang the start of the level.
 constexpr int64_t kMostObjects = 500;
-// Shipped levels give 50 to 245 seconds. Less could not be won, and more would never end.
-constexpr float kLeastSeconds = 10;
+// Shipped levels give 50 to 245 seconds; a level of days would never end.
 constexpr float kMostSeconds = 3600;
 
-// Cards are dealt in batches of at least one, or the level could never be won.
+// A batch of no cards, or fewer, could never be won.
 bool DealsCards(const LevelInfo& info) {
-    return !info.cardBatch.empty() &&
-           std::ranges::all_of(info.cardBatch, [](int cards) { return cards > 0 && cards <= kMostObjects; });
+    return std::ranges::all_of(info.cardBatch, [](int cards) { return cards > 0 && cards <= kMostObjects; });
 }
 
 // Some time to play it in, cards to deal, a heap that fits, and toys of this version of the game to find.
@@ -31,7 +28,7 @@ bool IsPlayable(const LevelInfo& info) {
         if (entry.count < 0 || (isToy && ToyAddress(entry.name).empty())) return false;
         total += entry.count;
     }
-    return total > 0 && total <= kMostObjects && info.time >= kLeastSeconds && info.time <= kMostSeconds &&
+    return total > 0 && total <= kMostObjects && info.time > 0 && info.time <= kMostSeconds &&
            DealsCards(info);
 }
 

@@ -18,7 +18,7 @@ std::string EncodeForm(const Form& form);
 
 // For tests: makes the next requests that match go wrong, without sending them.
 struct InjectedFailure {
-    std::string urlPart;  // Such as "teams_messages", "accounts:delete" or "remote-config".
+    std::string urlPart;  // Such as "teams_messages", "accounts:delete" or "firebase:fetch".
     std::string method;   // Empty for any.
     int skip = 0;         // So many matching requests pass first.
     int times = 1;
