@@ -31,7 +31,6 @@ int Listen(const std::string& address, int port) {
         ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol);
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof(on));  // A socket for each loop, shared fairly.
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));  // Connections inherit it.
     const bool listening =
         socket >= 0 && bind(socket, found->ai_addr, found->ai_addrlen) == 0 && listen(socket, kBacklog) == 0;
@@ -79,17 +78,17 @@ size_t CoresAllowed() {
 HttpServer::HttpServer(ServerOptions options, const HttpOptions& http) {
     options.readCache = std::make_shared<ReadCache>();
     _writer = std::make_unique<Writer>(options);
-    _listeners.push_back(Listen(http.address, http.port));
-    _url = UrlOf(_listeners[0], http.address);
+    _listener = Listen(http.address, http.port);
+    _url = UrlOf(_listener, http.address);
 
     const size_t threads = http.threads > 0 ? http.threads : CoresAllowed();
     const Limits limits = {.idleSeconds = http.timeoutSeconds,
                            .requestSeconds = std::max(1, http.timeoutSeconds / 2),
                            .stalledSeconds = http.timeoutSeconds};
-    const int port = std::stoi(_url.substr(_url.rfind(':') + 1));
+    // The loops share one socket: they accept from it in turn, as each is free to. Sockets of their own,
+    // bound to one port, would let another process that binds it too take a share of the connections.
     for (size_t i = 0; i < threads; ++i) {
-        if (i > 0) _listeners.push_back(Listen(http.address, port));
-        _loops.push_back(std::make_unique<Loop>(options, *_writer, _listeners[i], limits));
+        _loops.push_back(std::make_unique<Loop>(options, *_writer, _listener, limits));
     }
     _connectionLimit = http.connections > 0 ? http.connections : std::min<size_t>(HandlesLeft(), 100'000);
     for (auto& loop : _loops) loop->SetConnectionLimit(std::max<size_t>(1, _connectionLimit / threads));
@@ -100,7 +99,7 @@ HttpServer::~HttpServer() {
     _writer->Stop();
     _loops.clear();
     _writer.reset();
-    for (const int listener : _listeners) close(listener);
+    if (_listener >= 0) close(_listener);
 }
 
 void HttpServer::Run() {

@@ -35,7 +35,7 @@ public:
     void Run();
 
 private:
-    std::vector<int> _listeners;
+    int _listener = -1;
     std::string _url;
     size_t _connectionLimit = 0;
     std::unique_ptr<Writer> _writer;

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
                     "Seconds a connection may wait for a request, or leave its answers untaken")
         ->check(CLI::Range(1, 3600))
         ->capture_default_str();
+    arguments.add_option("--rules", options.rules,
+                         "A folder of access rules, <instance>.rules.json, in place of the built-in ones");
     arguments.add_option("--country", options.country, "The players' country code (default: the locale's)");
     arguments.add_option("--project", options.project, "The project that id tokens are issued for")
         ->capture_default_str();

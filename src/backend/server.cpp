@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kAccountsRoute = "/identitytoolkit.googleapis.com/v1/accounts:";
 constexpr std::string_view kTokenRoute = "/securetoken.googleapis.com/v1/token";
+constexpr const char* kSocialProvider = "facebook.com";
 // Where the hosted issuer publishes the keys that check its id tokens; this backend publishes its own there.
 constexpr std::string_view kCertificatesRoute =
     "/robot/v1/metadata/x509/securetoken@system.gserviceaccount.com";
@@ -76,7 +77,12 @@ struct Server::Services {
           accounts(sql, tokens, now),
           accountsApi(sql, accounts, tokens, options.project, now),
           installations(tokens),
-          database(sql, accounts, tokens, VerifyWith(TokenIssuer()), now, options.readCache.get()) {}
+          database(sql, tokens, VerifyWith(TokenIssuer(), accounts, options.issuerKeys.empty()),
+                   RulesOf(options), now, options.readCache.get()) {}
+
+    static Rules::Texts RulesOf(const ServerOptions& options) {
+        return options.rules.empty() ? Rules::Shipped() : Rules::Read(options.rules);
+    }
 
     // The account service whose id tokens the database takes: this backend's own, or another issuer that
     // publishes its keys, so that accounts and database can move to the hosted services one at a time.
@@ -87,9 +93,23 @@ struct Server::Services {
             options.project, [this] { return issuerKeys->Get(); }, now);
     }
 
-    // The one place where the database learns who sent a token.
-    static VerifyIdToken VerifyWith(const IdTokenVerifier& verifier) {
-        return [&verifier](const std::string& token) { return verifier.Verify(token); };
+    // The one place where the database learns who sent a token: the rules' auth, from the token's claims.
+    // Another issuer's accounts are not here. Of this backend's own, a deleted account's token is good for
+    // nothing, and a token names only the login that its account holds now, not one unlinked since.
+    static VerifyIdToken VerifyWith(const IdTokenVerifier& verifier, Accounts& accounts, bool isOwnIssuer) {
+        return [&verifier, &accounts, isOwnIssuer](const std::string& token) -> std::optional<Value> {
+            auto claims = verifier.Verify(token);
+            if (!claims) return std::nullopt;
+            Value& firebase = claims->token["firebase"];
+            if (isOwnIssuer) {
+                if (!accounts.Find(claims->subject)) return std::nullopt;
+                const auto identity = accounts.LinkedIdentity(claims->subject);
+                firebase["identities"] = Value::object();
+                if (identity) firebase["identities"][kSocialProvider] = {identity->id};
+            }
+            const Value provider = Member(firebase, "sign_in_provider");
+            return Value{{"uid", claims->subject}, {"provider", provider}, {"token", claims->token}};
+        };
     }
 
     Response Route(const Request& request) {
@@ -162,6 +182,10 @@ std::shared_ptr<EventStream> Server::Listen(const Request& request, Response& re
         return Response{};
     });
     return stream;
+}
+
+void Server::StoreSigningKey() {
+    _services->tokens.KeySet();
 }
 
 void Server::KeepAlive() {

@@ -24,8 +24,10 @@ struct ServerOptions {
     // issuer's id tokens for `project`, in place of this backend's own.
     std::string issuerKeys;
     std::string configOverrides;   // A JSON object, served over the values of remote_config.json.
+    std::filesystem::path rules;   // Access rules other than the built-in ones: <instance>.rules.json.
     std::function<int64_t()> now;  // Milliseconds since 1970; the system clock when not given.
-    std::optional<uint64_t> seed;  // Makes ids and tokens repeatable, and so guessable: never in public.
+    std::optional<uint64_t>
+        seed;  // Makes ids and refresh tokens repeatable, and so guessable: never in public.
     // A write always survives the death of the process. With this it survives a power cut too.
     bool waitForDisk = false;
     // Shared by the servers that serve one data folder together. Empty: every read goes to the database.
@@ -49,6 +51,10 @@ public:
 
     // Shows every stream that the server is still there, and ends those whose token has expired.
     void KeepAlive();
+
+    // Stores the signing key now rather than at the first token, so that the servers started after this one
+    // on the same folder find it, and neither make keys of their own nor write.
+    void StoreSigningKey();
 
     // The operator's way into the database, in JSON text: no token, no access rules. Both throw Refusal.
     std::string Read(const std::string& instance, const std::string& path);

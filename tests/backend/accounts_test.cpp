@@ -8,7 +8,13 @@ namespace {
 
 constexpr auto kDenied = DatabaseError::PermissionDenied;
 
-class AccountsTest : public BothWays {};
+class AccountsTest : public BothWays {
+    bool HasOpenRules() const override { return false; }
+};
+
+class AccountRulesTest : public OnlineTest {
+    bool HasOpenRules() const override { return false; }
+};
 RUN_BOTH_WAYS(AccountsTest);
 
 std::string SubjectOf(const std::string& idToken) {
@@ -24,7 +30,7 @@ DatabaseReference CopyOf(OnlineClient& client, const AuthUser& linked) {
 TEST_P(AccountsTest, OverlappingSignInsGiveOneUserWhoIsKeptAcrossRuns) {
     Me().auth.SignOut();
     const Task<AuthUser> first = Me().auth.SignInAnonymously(), second = Me().auth.SignInAnonymously();
-    Await(At(Me(), "default", "early").Set(1));  // Waits for the sign-in.
+    Await(At(Me(), "levels", "levels_data_1/1").Get());  // Waits for the sign-in.
     const std::string id = first.Result().userId;
     EXPECT_EQ(second.Result().userId, id);
     Await(Me().auth.UpdateProfile("Nubo"));
@@ -39,22 +45,27 @@ TEST_P(AccountsTest, OverlappingSignInsGiveOneUserWhoIsKeptAcrossRuns) {
     EXPECT_EQ(SubjectOf(Await(Me().auth.Token())), id);
 }
 
+// The copy is written while the login is still linked, and a board entry names the login it was written
+// under, so that the account that takes the login over may remove it.
 TEST_P(AccountsTest, TheServerCopyFollowsTheLoginToASecondDevice) {
     const AuthUser first = Await(Me().auth.Link(LogIn(Me(), "Ada")));
     EXPECT_EQ(first.providers.at(0).displayName, "Ada");
     const std::string oldEntry = "leaderboard/" + first.userId;
-    Await(At(Me(), "default", oldEntry).Set(R"({"Level": 9})"_json));
+    const Json entry =
+        Json::Object({{"User_ID", first.userId}, {"Level", 9}, {"Login", first.providers.at(0).userId}});
+    Await(At(Me(), "default", oldEntry).Set(entry));
+    Await(CopyOf(Me(), first).Set(Json::Object({{"User_ID", first.userId}, {"Inventory", "progress"}})));
     EXPECT_TRUE(Await(Me().auth.Unlink("facebook.com")).IsAnonymous());
-    Await(CopyOf(Me(), first).Set("progress"));
+    EXPECT_EQ(ErrorCode(CopyOf(Me(), first).Child("Inventory").Set("late")), kDenied);
 
     const auto second = NewPlayer();
     EXPECT_EQ(ErrorCode(CopyOf(*second, first).Get()), kDenied);
     EXPECT_EQ(ErrorCode(At(*second, "default", oldEntry).Remove()), kDenied);
     Await(second->auth.Link(LogIn(*second, "ada")));
-    EXPECT_EQ(Await(CopyOf(*second, first).Get()).Value(), "progress");
+    EXPECT_EQ(Await(CopyOf(*second, first).Child("Inventory").Get()).Value(), "progress");
     EXPECT_EQ(ErrorCode(At(*second, "default", oldEntry + "/Level").Set(1)), kDenied);
     Await(At(*second, "default", oldEntry).Remove());
-    EXPECT_EQ(ErrorCode(CopyOf(Me(), first).Set("stale")), kDenied);
+    EXPECT_EQ(ErrorCode(CopyOf(Me(), first).Child("Inventory").Set("stale")), kDenied);
 
     // Taking the login back from an account that still has it deletes that account.
     const Credential login = Me().socialLogin.GetCredential();
@@ -66,10 +77,12 @@ TEST_P(AccountsTest, TheServerCopyFollowsTheLoginToASecondDevice) {
     EXPECT_FALSE(second->auth.CurrentUser());
 }
 
-TEST_F(OnlineTest, DeletingNeedsARecentSignInAndLeavesTimeToCleanUp) {
+// A player cleans up before deleting the account: its token is good for nothing afterwards.
+TEST_F(AccountRulesTest, DeletingNeedsARecentSignInAndEndsTheTokensRights) {
     const AuthUser user = Await(Me().auth.Link(LogIn(Me(), "Ada")));
-    Await(CopyOf(Me(), user).Set("progress"));
-    Online::WriteDatabase("default", "local_leaderboard/NZ/" + user.userId, R"({"Level": 9})"_json);
+    const std::string entry = "local_leaderboard/NZ/" + user.userId;
+    Await(CopyOf(Me(), user).Set(Json::Object({{"Inventory", "progress"}})));
+    Online::WriteDatabase("default", entry, Json::Object({{"User_ID", user.userId}, {"Level", 9}}));
     Clock::Advance(TimeSpan::FromDays(90));
     Restart();
 
@@ -77,11 +90,13 @@ TEST_F(OnlineTest, DeletingNeedsARecentSignInAndLeavesTimeToCleanUp) {
     EXPECT_EQ(ErrorCode<AuthError>(Me().auth.Reauthenticate(LogIn(*NewPlayer(), "Eve"))),
               AuthErrorCode::UserMismatch);
     Await(Me().auth.Reauthenticate(Me().socialLogin.GetCredential()));
+    Await(At(Me(), "default", entry).Remove());
+    Await(CopyOf(Me(), user).Remove());
+    const std::string token = Await(Me().auth.Token());
     Await(Me().auth.DeleteUser());
     EXPECT_FALSE(Me().auth.CurrentUser());
-    EXPECT_EQ(ErrorCode(At(Me(), "default", "anything").Set(1)), kDenied);
-    At(Me(), "default", "local_leaderboard/NZ/" + user.userId).Remove();
-    CopyOf(Me(), user).Remove();
+    const HttpRequest late = {"PUT", "/" + entry + ".json?auth=" + token, R"({"User_ID": "x", "Level": 1})"};
+    EXPECT_EQ(Await(Me().network.Send(late)).status, 401);
     EXPECT_NE(Await(Me().auth.SignInAnonymously()).userId, user.userId);
     EXPECT_EQ(Online::ReadDatabase("default", ""), Json());
     EXPECT_EQ(Online::ReadDatabase("players", ""), Json());

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,8 +14,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Rules that let every signed-in player read and write anything, and order any node by the fields that the
+// protocol's tests order by: for the tests of the protocol rather than of the game's rules.
+inline std::filesystem::path WriteOpenRules(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const std::string indexes =
+        R"(".indexOn": ["Team_Score", "Team_Name", "Level", "info/rank", "n", ".value"])";
+    const std::string rules = R"({"rules": {".read": "auth != null", ".write": "auth != null", "$a": {)" +
+                              indexes + R"(, "$b": {)" + indexes + "}}}}";
+    for (const char* instance : {"default", "levels", "players", "teams"}) {
+        std::ofstream(folder / (std::string(instance) + ".rules.json")) << rules;
+    }
+    return folder;
+}
+
 struct BackendOptions {
     std::vector<std::string> arguments;  // More of them.
+    std::filesystem::path rules;         // A folder of rules files; empty keeps the built-in rules.
     rlim_t fileLimit = 0;                // Of open files; 0 keeps ours.
     std::filesystem::path log;           // Where its standard error goes; empty keeps ours.
 };
@@ -39,6 +55,7 @@ public:
         const std::string port = _url.empty() ? "0" : _url.substr(_url.rfind(':') + 1);
         std::vector<std::string> words = {"stackmoor-backend", "--data", _dataFolder, "--port", port,
                                           "--country",         "NZ"};
+        if (!_options.rules.empty()) words.insert(words.end(), {"--rules", _options.rules});
         words.insert(words.end(), _options.arguments.begin(), _options.arguments.end());
         std::vector<char*> arguments;  // Made before the fork, which may not allocate.
         for (std::string& word : words) arguments.push_back(word.data());

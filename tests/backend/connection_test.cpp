@@ -104,7 +104,7 @@ TEST_F(OverHttp, TheServersClockIsReadFromItsAnswers) {
 }
 
 TEST_F(OverHttp, ServesTheOperatorsConfigurationAndCountry) {
-    const auto fetch = [](const char* file) {
+    const auto fetch = [this](const char* file) {
         WriteFileAtomically(DataFolder::File("server/remote_config.json"), file);
         Restart();
         RemoteConfig& config = Me().remoteConfig;

@@ -142,6 +142,25 @@ TEST_P(DatabaseTest, EightRacingClientsLoseNoIncrement) {
     EXPECT_EQ(Await(At(Me(), "default", "counter").Get()).Value(), 160);
 }
 
+Task<> AddUp(DatabaseReference record, int times) {
+    for (int i = 0; i < times; ++i) {
+        co_await record.Update(
+            Json::Object({{"score", ServerIncrement(3)}, {"members", ServerIncrement(1)}}));
+    }
+}
+
+// As a hundred members of one team scoring at once: the server adds, so no client ever runs out of tries.
+TEST_P(DatabaseTest, AHundredClientsAddingToOneRecordLoseNothing) {
+    std::vector<std::unique_ptr<OnlineClient>> clients(100);
+    std::ranges::generate(clients, NewPlayer);
+    std::vector<Task<>> races;
+    for (const auto& client : clients) races.push_back(AddUp(At(*client, "teams", "regional/NZ/t"), 12));
+    RunUntil([&] { return std::ranges::none_of(races, &Task<>::IsRunning); });
+    EXPECT_TRUE(std::ranges::all_of(races, &Task<>::Succeeded));
+    EXPECT_EQ(Await(At(Me(), "teams", "regional/NZ/t").Get()).Value(),
+              R"({"score": 3600, "members": 1200})"_json);
+}
+
 TEST_P(DatabaseTest, ChildListenersHearEachChangeUntilTheirSubscriberGoes) {
     const DatabaseReference table = At(Me(), "default", "table");
     Await(table.Set(R"({"a": 1, "b": 2})"_json));

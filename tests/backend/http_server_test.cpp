@@ -14,6 +14,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The token keys: an answer that needs no token and reads nothing.
+const std::string kKeys = "/service_accounts/v1/jwk/securetoken@system.gserviceaccount.com";
+
 class Socket {
 public:
     explicit Socket(int port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
@@ -112,6 +115,8 @@ struct Fixture {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         options.log = folder / "log";
+        options.rules =
+            WriteOpenRules(folder / "rules");  // The server is under test here, not the game's rules.
         server = std::make_unique<BackendProcess>(folder / "data", options);
         std::string session;
         EXPECT_EQ(Ask(Port(), Request("POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp", "{}"),
@@ -148,7 +153,7 @@ TEST(HttpServer, AbusiveClientsNeitherHoldUpAPlayerNorGrowTheServer) {
     } cases[] = {
         {"idle-beyond-handles", {.fileLimit = 1024}, 1100, ""},
         {"limit-above-handles", {.arguments = {"--connections", "1000"}, .fileLimit = 256}, 300, ""},
-        {"slow-headers", {}, 200, "GET /.info.json HTTP/1.1\r\nHost: x\r\nX-Slow: aaaa"},
+        {"slow-headers", {}, 200, "GET /slow.json HTTP/1.1\r\nHost: x\r\nX-Slow: aaaa"},
         {"slow-bodies", {}, 200, "PUT /slow.json HTTP/1.1\r\nContent-Length: 100000\r\n\r\n\"aaaa"},
         {"never-reading", {}, 100, "{big}"},
     };
@@ -166,7 +171,7 @@ TEST(HttpServer, AbusiveClientsNeitherHoldUpAPlayerNorGrowTheServer) {
         const pid_t id = fixture.server->Id();
         const double cpuBefore = CpuSeconds(id);
         const auto asked = std::chrono::steady_clock::now();
-        EXPECT_EQ(Ask(fixture.Port(), Request("GET", "/.info.json")), 200);
+        EXPECT_EQ(Ask(fixture.Port(), Request("GET", kKeys)), 200);
         std::string big;
         EXPECT_EQ(Ask(fixture.Port(), Request("GET", fixture.bigNode), &big), 200);
         EXPECT_EQ(big.size(), 900'002u);
@@ -186,7 +191,7 @@ TEST(HttpServer, ConnectionsThatTakeNothingAreClosedAfterTheTimeout) {
     std::string pipelined;
     for (int i = 0; i < 20; ++i) pipelined += Request("GET", fixture.bigNode);
     const Sockets idle = Open(fixture.Port(), 50, ""), neverReading = Open(fixture.Port(), 50, pipelined),
-                  slow = Open(fixture.Port(), 50, "GET /.info.json HTTP/1.1\r\n");
+                  slow = Open(fixture.Port(), 50, "GET /slow.json HTTP/1.1\r\n");
     std::this_thread::sleep_for(500ms);
     EXPECT_GE(OpenFiles(fixture.server->Id()), before + 150);
     for (const auto giveUp = std::chrono::steady_clock::now() + 20s;
@@ -194,7 +199,7 @@ TEST(HttpServer, ConnectionsThatTakeNothingAreClosedAfterTheTimeout) {
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_LE(OpenFiles(fixture.server->Id()), before);
-    EXPECT_EQ(Ask(fixture.Port(), Request("GET", "/.info.json")), 200);
+    EXPECT_EQ(Ask(fixture.Port(), Request("GET", kKeys)), 200);
 }
 
 // Readers on every thread share the cache while the writes go on: an answer never misses a write that was
@@ -224,6 +229,17 @@ TEST(HttpServer, AReadAfterAnAcknowledgedWriteSeesIt) {
     for (auto& player : players) player.join();
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(stale, 0);
+}
+
+// The port is this server's alone: a second one on the same port would take a share of its connections.
+TEST(HttpServer, ASecondServerCannotListenOnTheSamePort) {
+    const Fixture fixture("port", {});
+    const auto program = std::filesystem::canonical("/proc/self/exe").replace_filename("stackmoor-backend");
+    const int status =
+        std::system(fmt::format("timeout 10 {} --data {} --port {} >/dev/null 2>&1", program.string(),
+                                (fixture.folder / "second").string(), fixture.Port())
+                        .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 }  // namespace

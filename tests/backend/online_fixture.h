@@ -57,8 +57,11 @@ inline DatabaseReference At(OnlineClient& client, const std::string& instance, c
 class OnlineTest : public testing::Test, public Owner {
 protected:
     void SetUp() override {
+        if (HasOpenRules()) rules = WriteOpenRules(DataFolder::File("open-rules"));
         if (IsOverHttp())
-            Settings::Override("backend.url", process.emplace(DataFolder::File("server")).Url());
+            Settings::Override(
+                "backend.url",
+                process.emplace(DataFolder::File("server"), BackendOptions{.rules = rules}).Url());
         Restart();
         Await(Me().auth.SignInAnonymously());
     }
@@ -70,7 +73,8 @@ protected:
     }
 
     virtual bool IsOverHttp() const { return false; }
-    static void Restart() { Online::Connect({.seed = 1}); }
+    virtual bool HasOpenRules() const { return true; }
+    void Restart() const { Online::Connect({.seed = 1, .rules = rules}); }
     static OnlineClient& Me() { return Online::Client(); }
 
     static std::unique_ptr<OnlineClient> NewPlayer() {
@@ -89,6 +93,7 @@ protected:
     }
 
     std::optional<BackendProcess> process;
+    std::filesystem::path rules;  // Empty for the built-in ones.
 };
 
 class OverHttp : public OnlineTest {

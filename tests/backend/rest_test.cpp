@@ -1,4 +1,6 @@
 // The database's REST protocol as its hosted reference describes it, request by request.
+#include <fstream>
+
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -20,7 +22,11 @@ constexpr const char* kStored = R"({
 
 class RestTest : public testing::Test {
 protected:
-    RestTest() : server({.now = [this] { return now; }, .seed = 1}) {
+    RestTest()
+        : server({.rules = WriteOpenRules(std::filesystem::temp_directory_path() /
+                                          fmt::format("rest-rules-{}", getpid())),
+                  .now = [this] { return now; },
+                  .seed = 1}) {
         server.Write("default", "", kStored);
         const Response signUp =
             server.Handle({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp", "{}"});
@@ -89,6 +95,8 @@ TEST_F(RestTest, MalformedQueriesAreRefusedWithAReason) {
         {"/scores.json?shallow=true&orderBy=\"$key\"", "Mixing shallow"},
         {"/scores.json?print=loud", "Invalid print"},
         {"/scores.json?colour=1", "Unknown parameter colour"},
+        {"/scores.json?orderBy=\"Other\"",
+         R"(Index not defined, add ".indexOn": "Other", for path "/scores", to the rules)"},
     };
     for (const auto& [target, reason] : cases) {
         const Response response = Send({"GET", target});
@@ -173,6 +181,58 @@ TEST_F(RestTest, TokensComeAsAParameterOrABearerAndETagsGuardWrites) {
               Status::BadRequest);
 }
 
+std::string Take(EventStream& stream) {
+    return std::exchange(stream.unsent, {});
+}
+
+TEST_F(RestTest, StreamsPutPatchAndKeepAliveUntilTheTokenExpires) {
+    Response refusal;
+    const auto stream = server.Listen({"GET", "/values.json?auth=" + token}, refusal);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(Take(*stream), "event: put\ndata: {\"data\":{\"x\":3,\"y\":1,\"z\":\"t\"},\"path\":\"/\"}\n\n");
+    Send({"PATCH", "/values.json", R"({"y":2,"z":null})"});
+    EXPECT_EQ(Take(*stream), "event: patch\ndata: {\"data\":{\"y\":2,\"z\":null},\"path\":\"/\"}\n\n");
+    Send({"PUT", "/values.json", "5"});
+    EXPECT_EQ(Take(*stream), "event: put\ndata: {\"data\":5,\"path\":\"/\"}\n\n");
+    Send({"PUT", "/scores/a/Level.json", "9"});
+    server.KeepAlive();
+    EXPECT_EQ(Take(*stream), "event: keep-alive\ndata: null\n\n");
+
+    now += 3'600'000;
+    server.KeepAlive();
+    EXPECT_EQ(Take(*stream), "event: auth_revoked\ndata: \"credential is no longer valid\"\n\n");
+    EXPECT_TRUE(stream->ended);
+    EXPECT_FALSE(server.Listen({"GET", "/values.json?auth=" + token}, refusal));
+    EXPECT_EQ(refusal.status, Status::Unauthorized);
+}
+
+TEST(RestStreams, AStreamThatMayNoLongerReadIsCancelled) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("stream-rules-{}", getpid());
+    std::filesystem::create_directories(folder);
+    for (const char* instance : {"default", "levels", "players", "teams"}) {
+        std::ofstream(folder / fmt::format("{}.rules.json", instance))
+            << R"({"rules": {".write": "auth != null", "values": {".read": "root.child('open').val() == true"}}})";
+    }
+    Server server({.rules = folder});
+    const Response signUp =
+        server.Handle({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp", "{}"});
+    const std::string auth = "?auth=" + nlohmann::json::parse(signUp.body).at("idToken").get<std::string>();
+    server.Handle({"PUT", "/open.json" + auth, "true"});
+    Response refusal;
+    const auto stream = server.Listen({"GET", "/values.json" + auth}, refusal);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(Take(*stream), "event: put\ndata: {\"data\":null,\"path\":\"/\"}\n\n");
+
+    server.Handle({"PUT", "/open.json" + auth, "false"});
+    server.Handle({"PUT", "/values/x.json" + auth, "1"});
+    EXPECT_EQ(Take(*stream), "event: cancel\ndata: \"Permission denied\"\n\n");
+    EXPECT_TRUE(stream->ended);
+    EXPECT_EQ(server.Listen({"GET", "/values.json" + auth}, refusal), nullptr);
+    EXPECT_EQ(std::pair(refusal.status, refusal.body),
+              std::pair(Status::Unauthorized, std::string(R"({"error":"Permission denied"})")));
+    std::filesystem::remove_all(folder);
+}
+
 // A request as it goes over the wire, and the answer as it comes back.
 std::string Exchange(const std::string& url, const std::string& request) {
     const int port = std::stoi(url.substr(url.rfind(':') + 1));
@@ -190,7 +250,7 @@ std::string Exchange(const std::string& url, const std::string& request) {
 
 TEST(RestOverHttp, BrowsersMayAskAndHeadersAreRead) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("rest-{}", getpid());
-    BackendProcess process(folder);
+    BackendProcess process(folder, {.rules = WriteOpenRules(folder / "rules")});
     const std::string signUp = Exchange(process.Url(),
                                         "POST /identitytoolkit.googleapis.com/v1/accounts:signUp HTTP/1.1\r\n"
                                         "Host: x\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");

@@ -1,78 +1,118 @@
+#include <fstream>
+
+#include "backend/accounts/tokens.h"
+#include "backend/database/database_api.h"
 #include "backend/online_fixture.h"
 
 namespace Platform {
 namespace {
 
-// "ME" stands for the writer's id. The writer is a member of the team "own" and has left the team "left".
-const char* const kTeams = R"({
-    "teams": {"own": {"Users": {"ME": 1, "mate": 1}}, "left": {"Users": {"mate": 1}}},
-    "teams_messages": {
-        "own": {"ask": {"Message_Type": "help", "Message_SenderID": "mate", "Message_CurrentHelpCount": 1,
-                        "Message_HelpingUsersIDs": ["x"]},
-                "helped": {"Message_Type": "help", "Message_SenderID": "mate", "Message_CurrentHelpCount": 1,
-                           "Message_HelpingUsersIDs": ["ME"]},
-                "mine": {"Message_Type": "help", "Message_SenderID": "ME", "Message_CurrentHelpCount": 0}},
-        "left": {"ask": {"Message_Type": "help", "Message_SenderID": "mate", "Message_CurrentHelpCount": 0},
-                 "mine": {"Message_Type": "help", "Message_SenderID": "ME", "Message_CurrentHelpCount": 0}},
-        "emptied": {"old": {"Message_Type": "player", "Message_SenderID": "mate"}}}})";
+// The table that the independent evaluator runs too, with the same rules files (tools/check_rules.sh).
+Backend::Value Cases() {
+    std::ifstream file(STACKMOOR_SOURCE "/tests/backend/rules_cases.json");
+    return Backend::Value::parse(file);
+}
 
-const struct {
-    bool isAllowed;
-    const char *instance, *path, *update;
-} kWrites[] = {
-    {false, "levels", "", R"({"levels_data/1": 1})"},
-    {false, "players", "", R"({"PlayerDataState/facebookcom_other": 1})"},
-    {false, "players", "PlayerDataState/facebookcom_other", R"({"User_ID": "ME"})"},
-    {true, "default", "", R"({"league_events_leaderboard/ME": {"LeagueScore": 1}})"},
-    {true, "default", "", R"({"leaderboard/ME/User_Name": "a", "local_leaderboard/NZ/ME/User_Name": "a"})"},
-    {false, "default", "", R"({"league_events_leaderboard/mate/LeagueScore": 0})"},
-    {false, "default", "", R"({"league_events_leaderboard/mate": null})"},
-    {false, "default", "", R"({"league_events_leaderboard": {"ME": {"LeagueScore": 1}}})"},
-    {false, "default", "", R"({"leaderboard/ME/Level": 1, "local_leaderboard/NZ/mate/Level": 1})"},
+const char* const kMethods[][2] = {
+    {"read", "GET"}, {"set", "PUT"}, {"update", "PATCH"}, {"remove", "DELETE"}};
 
-    {true, "teams", "teams_messages/own/new", R"({"Message_Type": "player", "Message_SenderID": "ME"})"},
-    {false, "teams", "teams_messages/own/new", R"({"Message_Type": "player", "Message_SenderID": "mate"})"},
-    {false, "teams", "teams_messages/left/new", R"({"Message_Type": "player", "Message_SenderID": "ME"})"},
-    {false, "teams", "teams_messages/own/new",
-     R"({"Message_Type": "help", "Message_SenderID": "ME", "Message_HelpingUsersIDs": ["mate"]})"},
-    {false, "teams", "teams_messages/own/ask", R"({"Message_SenderID": "ME"})"},
-    {false, "teams", "teams_messages/own/mine", R"({"Message_CurrentHelpCount": 5})"},
-
-    {true, "teams", "teams_messages/own/ask",
-     R"({"Message_CurrentHelpCount": 2, "Message_HelpingUsersIDs/1": "ME"})"},
-    {false, "teams", "teams_messages/own/ask",
-     R"({"Message_CurrentHelpCount": 2, "Message_HelpingUsersIDs/1": "y"})"},
-    {false, "teams", "teams_messages/own/ask",
-     R"({"Message_CurrentHelpCount": 5, "Message_HelpingUsersIDs/1": "ME"})"},
-    {false, "teams", "teams_messages/own/helped",
-     R"({"Message_CurrentHelpCount": 2, "Message_HelpingUsersIDs/1": "ME"})"},
-    {false, "teams", "teams_messages/left/ask",
-     R"({"Message_CurrentHelpCount": 1, "Message_HelpingUsersIDs": ["ME"]})"},
-
-    {true, "teams", "teams_messages/left/new", R"({"Message_Type": "notification"})"},
-    {true, "teams", "teams_messages", R"({"left/mine": null})"},
-    {true, "teams", "teams_messages", R"({"emptied": null})"},
-    {false, "teams", "teams_messages", R"({"own/ask": null})"},
-    {false, "teams", "teams_messages", R"({"left": null})"},
-};
-
-TEST_F(OnlineTest, AccessRulesJudgeEveryRecordThatAWriteChanges) {
-    const auto asMe = [](const char* text) {
-        return Json::Parse(ReplaceAll(text, "ME", Me().auth.UserId()));
+// A case as a REST call on a database with the rules and the data given: a token is the name of its auth.
+Backend::Response Decide(const Backend::Value& table, const Backend::Rules::Texts& rules,
+                         const Backend::Trees& data, const Backend::Value& each, const std::string& path) {
+    const Backend::Clock now = [] { return int64_t{1'700'000'000'000}; };
+    const auto verify = [&](const std::string& name) -> std::optional<Backend::Value> {
+        return table.at("auth").at(name);
     };
-    for (const auto& [isAllowed, instance, path, update] : kWrites) {
-        SCOPED_TRACE(fmt::format("{} {}", path, update));
-        Online::WriteDatabase("teams", "", asMe(kTeams));
-        Online::WriteDatabase("default", "",
-                              R"({"league_events_leaderboard": {"mate": {"LeagueScore": 5}}})"_json);
-        const Json before = Online::ReadDatabase(instance, "");
-        const auto error = ErrorCode(At(Me(), instance, path).Update(asMe(update)));
-        EXPECT_EQ(error, isAllowed ? std::nullopt : std::optional(DatabaseError::PermissionDenied));
-        EXPECT_EQ(Online::ReadDatabase(instance, "") != before, isAllowed);
+    // Making the signing key takes a while, and the tokens here make only push keys.
+    static Backend::Sql keys(":memory:", false);
+    static Backend::Tokens tokens(keys, "stackmoor", now, 1);
+    Backend::Sql sql(":memory:", false);
+    Backend::DatabaseApi database(sql, tokens, verify, rules, now);
+    for (const auto& [place, tree] : data) database.OperatorWrite(place, tree);
+
+    const std::string op = each.at("op"), name = each.at("as");
+    const char* method =
+        std::ranges::find(kMethods, op, [](auto& pair) { return std::string(pair[0]); })[0][1];
+    const std::string target = fmt::format("{}.json?ns={}{}", path, each.value("instance", "default"),
+                                           name == "nobody" ? "" : "&auth=" + name);
+    const Backend::Request request{method, target, each.at("value").dump()};
+    try {
+        return database.Handle(request, Backend::ParseUrl(request.target));
+    } catch (const Backend::Refusal& refusal) {
+        return refusal.ToResponse();
     }
 }
 
-TEST_F(OnlineTest, AListenerThatMayNotReadGetsAnErrorAndNoValue) {
+Backend::Status Expected(const Backend::Value& each) {
+    return each.at("allowed") ? Backend::Status::Ok : Backend::Status::Unauthorized;
+}
+
+TEST(Rules, TheBuiltInRulesDecideEveryCaseOfTheSharedTable) {
+    const Backend::Value table = Cases();
+    ASSERT_GT(table.at("cases").size(), 50u);
+    Backend::Trees data;
+    for (const auto& [instance, tree] : table.at("data").items()) data[{instance}] = tree;
+    for (const Backend::Value& each : table.at("cases")) {
+        const std::string path = each.at("path");
+        SCOPED_TRACE(fmt::format("{} {}{} as {}", each.at("op").get<std::string>(),
+                                 each.at("instance").get<std::string>(), path,
+                                 each.at("as").get<std::string>()));
+        const Backend::Response response = Decide(table, Backend::Rules::Shipped(), data, each, path);
+        EXPECT_EQ(response.status, Expected(each)) << response.body;
+    }
+}
+
+// Each expression as the one rule of a node, read or written there.
+TEST(Rules, TheLanguageReadsEachExpressionOfTheSharedTable) {
+    const Backend::Value table = Cases();
+    ASSERT_GT(table.at("expressions").size(), 30u);
+    const Backend::Trees data = {{{"default"}, table.at("expressionData")}};
+    for (const Backend::Value& each : table.at("expressions")) {
+        const std::string rule = each.at("rule"), kind = each.at("op") == "read" ? ".read" : ".write";
+        SCOPED_TRACE(fmt::format("{} as {}: {}", each.at("op").get<std::string>(),
+                                 each.at("as").get<std::string>(), rule));
+        const Backend::Value rules = {{"rules", {{"things", {{"$thing", {{kind, rule}}}}}}}};
+        Backend::Rules::Texts texts;
+        for (const char* instance : {"default", "levels", "players", "teams"})
+            texts[instance] = R"({"rules": {}})";
+        texts["default"] = rules.dump();
+        const Backend::Response response =
+            Decide(table, texts, data, each, "/things/" + each.at("thing").get<std::string>());
+        EXPECT_EQ(response.status, Expected(each)) << response.body;
+    }
+}
+
+TEST(Rules, ARuleThatIsNoExpressionIsRefusedWhereItStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"r({".read": "auth.uid =="})r", "ends too soon"},
+        {R"r({".read": "newData.exists()"})r", "unknown variable newData"},
+        {R"r({"$a": {".write": "$b == 'x'"}})r", "unknown variable $b"},
+        {R"r({".write": "data.size()"})r", "no such method: size"},
+        {R"r({".write": "'open"})r", "not closed"},
+        {R"r({".write": "data.val().matches(/(/)"})r", "invalid regular expression"},
+        {R"r({".write": 3})r", "a text or a boolean"},
+        {R"r({"$a": {}, "$b": {}})r", "one $name at a place"},
+    };
+    for (const auto& [rules, reason] : cases) {
+        Backend::Rules::Texts texts;
+        for (const char* instance : {"default", "levels", "players", "teams"})
+            texts[instance] = R"r({"rules": {}})r";
+        texts["teams"] = fmt::format(R"r({{"rules": {{"x": {}}}}})r", rules);
+        try {
+            Backend::Rules parsed(texts);
+            ADD_FAILURE() << rules;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(),
+                        testing::AllOf(testing::HasSubstr("teams.rules.json/x"), testing::HasSubstr(reason)));
+        }
+    }
+}
+
+class GameRulesTest : public OnlineTest {
+    bool HasOpenRules() const override { return false; }
+};
+
+TEST_F(GameRulesTest, AListenerThatMayNotReadGetsAnErrorAndNoValue) {
     const AuthUser user = Await(Me().auth.Link(LogIn(Me(), "Ada")));
     const std::string copy = "PlayerDataState/facebookcom_" + user.providers.at(0).userId;
     int values = 0, errors = 0;
@@ -86,7 +126,7 @@ TEST_F(OnlineTest, AListenerThatMayNotReadGetsAnErrorAndNoValue) {
 
     const auto next = NewPlayer();
     Await(next->auth.Link(LogIn(*next, "Ada")));
-    Await(At(*next, "players", copy).Set("private"));
+    Await(At(*next, "players", copy).Set(Json::Object({{"Inventory", "private"}})));
     Frame::RunFor(5);
     EXPECT_EQ(std::pair(values, errors), std::pair(1, 2));
 }

@@ -11,6 +11,7 @@
 #include "meta/menu_test.h"
 #include "meta/widgets/coin_widgets.h"
 #include "meta/widgets/layout_generator.h"
+#include "platform/device/clock.h"
 
 namespace Systems {
 namespace {
@@ -91,6 +92,9 @@ TEST_F(MenuWidgets, TheLevelButtonTakesDigitsAndIsHiddenFromPlayers) {
 }
 
 TEST_F(MenuWidgets, TheRaceButtonsAgeTheStageAndLiftThePlayerToItsTarget) {
+    // The race keeps its start to the second: it begins on a whole one, however many frames came before.
+    const int64_t now = Clock::UtcNow().Ticks();
+    Clock::SetUtc(DateTime(now - now % kTicksPerSecond + kTicksPerSecond));
     BalloonRaceManager::StartBalloonRace();
     Show([](Object& root) {
         Kit::TextButton(root, Place::Centre({0, 200}, {300, 120}), "Older")

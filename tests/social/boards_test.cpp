@@ -26,9 +26,12 @@ protected:
         country = UserInfo::GetCountryCode();
     }
 
-    static void PutTeam(const std::string& id, const std::string& name, const std::string& teamCountry = "") {
-        Online::WriteDatabase("teams", "teams/" + id,
-                              TeamInfo(id, name, "", 0, 140, "1", "owner", teamCountry).ToDictionary());
+    // The player's own team has them as its owner and only member.
+    void PutTeam(const std::string& id, const std::string& name, const std::string& teamCountry = "",
+                 bool isOwn = false) const {
+        TeamInfo team(id, name, "", 0, 140, "1", isOwn ? user : "owner", teamCountry);
+        if (isOwn) team.Users.emplace_back(user, "Me", 1, true);
+        Online::WriteDatabase("teams", "teams/" + id, team.ToDictionary());
     }
     static Json Teams(const std::string& path) { return Online::ReadDatabase("teams", path); }
     static std::vector<std::string> Ids(const BoardList& list) {
@@ -123,7 +126,7 @@ TEST_F(Boards, ASecondSignInKeepsOneListenerForEachBoard) {
 }
 
 TEST_F(Boards, AWinReachesTheTeamsOwnRegionAndTheBoardsOpenWithTeams) {
-    PutTeam("t", "Owls", country);
+    PutTeam("t", "Owls", country, true);
     const std::string regional = "team_leaderboard_local/" + country;
     Online::WriteDatabase("teams", regional + "/t",
                           TeamLocalLeaderboardEntry("t", "Owls", "1", 140, 1).ToDictionary());

@@ -251,11 +251,21 @@ TEST_F(Chat, AHelpIsGivenOnceAndOnlyToARequestThatIsThere) {
     };
     EXPECT_EQ(help("r"), TeamsState::SUCCESS);
     EXPECT_EQ(Read("teams_messages/t/r/Message_CurrentHelpCount"), Json(5));
-    EXPECT_EQ(Read("teams_messages/t/r/Message_HelpingUsersIDs"), Json::Array({me}));
+    EXPECT_EQ(Read("teams_messages/t/r/Message_HelpingUsersIDs"), Json::Object({{me, me}}));
     EXPECT_EQ(help("r"), TeamsState::FAIL);
     EXPECT_EQ(Read("teams_messages/t/r/Message_CurrentHelpCount"), Json(5));
     EXPECT_EQ(help("gone"), TeamsState::NONE);
     EXPECT_TRUE(Read("teams_messages/t/gone").IsNull());
+}
+
+// Requests written before helpers were kept by id list them; each entry keeps its place.
+TEST_F(Chat, AnOlderRequestThatListsItsHelpersIsHelpedOnceMore) {
+    PutRequest("r", "mate", 1, {"x"});
+    Online::WriteDatabase("teams", "teams_messages/t/r/Message_HelpingUsersIDs", Json::Array({"x"}));
+    EXPECT_EQ(Finish(Systems::Run(HelpMessageHelpingTeamMateCommand("r"))), TeamsState::SUCCESS);
+    EXPECT_EQ(Read("teams_messages/t/r/Message_HelpingUsersIDs"), Json::Object({{"0", "x"}, {me, me}}));
+    EXPECT_EQ(Read("teams_messages/t/r/Message_CurrentHelpCount"), Json(2));
+    EXPECT_EQ(Finish(Systems::Run(HelpMessageHelpingTeamMateCommand("r"))), TeamsState::FAIL);
 }
 
 TEST_F(Chat, TheServiceReadsAWholeChatOnceAndNothingWhenTheReadFails) {

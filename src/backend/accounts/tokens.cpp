@@ -35,27 +35,19 @@ Tokens::Tokens(Sql& sql, std::string project, Clock now, std::optional<uint64_t>
     _sql.Run("INSERT INTO signing SELECT ?, 0 WHERE NOT EXISTS (SELECT 1 FROM signing)",
              {seed ? Digest(std::to_string(*seed)) : RandomKey()});
     _secret = _sql.One("SELECT key FROM signing");
-
-    const auto rows = _sql.Run("SELECT id, private FROM signing_keys ORDER BY rowid DESC LIMIT 1");
-    if (rows.empty()) {
-        _newKey = std::async(std::launch::async, NewSigningKey);
-    } else {
-        _key = {rows[0][0], rows[0][1]};
-        _key.set = {{"keys", Value::array({PublicKey(_key.key, _key.id)})}};
-    }
 }
 
 const Tokens::SigningKey& Tokens::Key() const {
-    if (_newKey.valid()) {
-        // Several servers may share the folder, each with a key of its own in the making: the first one stored
-        // signs for all of them.
-        const std::string key = _newKey.get();
+    if (!_key.key.empty()) return _key;
+    // Several servers may share the folder, each making a key of its own: the first one stored signs for all.
+    if (_sql.Run("SELECT 1 FROM signing_keys LIMIT 1").empty()) {
+        const std::string key = NewSigningKey();
         _sql.Run("INSERT INTO signing_keys SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM signing_keys)",
                  {Digest(key).substr(0, kKeyIdLength), key});
-        const auto rows = _sql.Run("SELECT id, private FROM signing_keys ORDER BY rowid DESC LIMIT 1");
-        _key = {rows[0][0], rows[0][1]};
-        _key.set = {{"keys", Value::array({PublicKey(_key.key, _key.id)})}};
     }
+    const auto rows = _sql.Run("SELECT id, private FROM signing_keys ORDER BY rowid LIMIT 1");
+    _key = {rows.at(0).at(0), rows.at(0).at(1)};
+    _key.set = {{"keys", Value::array({PublicKey(_key.key, _key.id)})}};
     return _key;
 }
 

@@ -1,11 +1,10 @@
-// Tokens and fresh ids. Id tokens are RS256 JWTs, as the hosted issuer's, signed with a key that the
-// backend publishes in the issuer's form; refresh and social tokens are the backend's own, signed with a
-// secret. Both keys are made at the first start: a token needs no storage, and a seed makes every id
-// repeatable.
+// Tokens and fresh ids. Id tokens, and the test login's credentials, are RS256 JWTs as the hosted issuer's,
+// signed with a key that the backend publishes in the issuer's form; refresh and installation tokens are
+// the backend's own, signed with a secret. Both keys are kept in the database, so a token needs no storage;
+// a seed makes every id and refresh token repeatable.
 #pragma once
 
 #include <chrono>
-#include <future>
 #include <optional>
 #include <string>
 
@@ -54,8 +53,8 @@ private:
         Value set;
     };
 
-    // Making a key takes a good part of a second, too long to hold up the first frames: a first start makes
-    // it on a thread of its own, and the first token that needs it waits for it and stores it.
+    // The stored key, read when first needed. Making one takes a good part of a second, so it is made then
+    // too, and not by every start of a backend that may never sign a token.
     const SigningKey& Key() const;
 
     std::string Sign(TokenKind kind, const std::string& claims) const;
@@ -65,7 +64,6 @@ private:
     std::string _project;
     Clock _now;
     std::string _secret;
-    mutable std::future<std::string> _newKey;
     mutable SigningKey _key;
     PublishedKeysVerifier _verifier;
 };

@@ -2,6 +2,7 @@
 
 #include "backend/base/crypto.h"
 #include "backend/database/tree.h"
+#include "backend/database/tree_views.h"
 
 namespace Backend {
 namespace {
@@ -53,15 +54,15 @@ Response Render(const Value& tree, Status status, bool withEtag, const Printing&
 
 }  // namespace
 
-DatabaseApi::DatabaseApi(Sql& sql, Accounts& accounts, Tokens& tokens, VerifyIdToken verify, Clock now,
+DatabaseApi::DatabaseApi(Sql& sql, Tokens& tokens, VerifyIdToken verify, const Rules::Texts& rules, Clock now,
                          ReadCache* cache)
     : _sql(sql),
       _tokens(tokens),
       _verify(std::move(verify)),
       _now(now),
       _store(sql),
-      _rules(_store, accounts),
-      _listeners(_store, _rules, now),
+      _rules(rules),
+      _listeners(_store, _rules, _verify, now),
       _cache(cache) {}
 
 Response DatabaseApi::Handle(const Request& request, const Url& url) {
@@ -71,14 +72,18 @@ Response DatabaseApi::Handle(const Request& request, const Url& url) {
     if (method != "GET" && query.order != Query::Order::None) {
         throw Refusal(Status::BadRequest, "A query cannot be written to");
     }
-    const std::string user = Admit(request, url, query.path).subject;
-    if (method == "GET") return Read(query, url, request.wantsEtag, printing);
-    const Answer answer = Perform(user, method, request, query);
+    const Listeners::Reader reader = Admit(request, url);
+    if (method == "GET") {
+        CheckRead(reader, query);
+        return Read(query, url, request.wantsEtag, printing);
+    }
+    const Answer answer = Perform(reader, method, request, query);
     return Render(answer.value, answer.status, answer.withEtag, printing);
 }
 
-DatabaseApi::Answer DatabaseApi::Perform(const std::string& user, const std::string& method,
+DatabaseApi::Answer DatabaseApi::Perform(const Listeners::Reader& reader, const std::string& method,
                                          const Request& request, const Query& query) {
+    const Value& user = reader.auth;
     if (method == "PUT") return Put(user, query.path, ParseValue(request.body), request);
     if (method == "DELETE") return Put(user, query.path, nullptr, request);
     if (method == "POST") {
@@ -93,7 +98,9 @@ DatabaseApi::Answer DatabaseApi::Perform(const std::string& user, const std::str
 
 std::shared_ptr<EventStream> DatabaseApi::Listen(const Request& request, const Url& url) {
     const Query query = Query::FromUrl(url);
-    return _listeners.Add(query, Admit(request, url, query.path));
+    Listeners::Reader reader = Admit(request, url);
+    CheckRead(reader, query);
+    return _listeners.Add(query, std::move(reader));
 }
 
 Value DatabaseApi::OperatorRead(const Path& path) {
@@ -110,18 +117,33 @@ void DatabaseApi::OperatorWrite(const Path& path, const Value& value) {
     _listeners.Announce(writes);
 }
 
-// Writing needs the right to read as well, because a conflict answers with the stored value.
-Claims DatabaseApi::Admit(const Request& request, const Url& url, const Path& path) const {
+// Without a token, the rules see a null auth.
+Listeners::Reader DatabaseApi::Admit(const Request& request, const Url& url) const {
     const std::string token = TokenOf(request, url);
-    const auto claims = _verify(token);
-    if (!claims) throw Refusal(Status::Unauthorized, "Auth token is missing, invalid or expired");
-    if (!_rules.MayRead(claims->subject, path)) throw Denied();
-    return *claims;
+    if (token.empty()) return {};
+    auto auth = _verify(token);
+    if (!auth) throw Refusal(Status::Unauthorized, "Auth token is invalid or expired");
+    return {token, std::move(*auth)};
 }
 
-DatabaseApi::Answer DatabaseApi::Put(const std::string& user, const Path& path, const Value& sent,
+// An order by a field needs the field's index, as the hosted database has it.
+void DatabaseApi::CheckRead(const Listeners::Reader& reader, const Query& query) {
+    if (!_rules.MayRead(reader.auth, query.path, StoredView(_store), _now())) throw Denied();
+    if (query.order != Query::Order::Child && query.order != Query::Order::Value) return;
+    std::string field = query.order == Query::Order::Value ? ".value" : "";
+    for (const std::string& key : query.orderBy) field += (field.empty() ? "" : "/") + key;
+    if (!std::ranges::count(_rules.IndexesAt(query.path), field)) {
+        throw Refusal(Status::BadRequest,
+                      fmt::format(R"(Index not defined, add ".indexOn": "{}", for path "/{}", to the rules)",
+                                  field, Join({query.path.begin() + 1, query.path.end()})));
+    }
+}
+
+DatabaseApi::Answer DatabaseApi::Put(const Value& user, const Path& path, const Value& sent,
                                      const Request& request) {
     if (!request.ifMatch.empty()) {
+        // A conflict answers with the stored value.
+        if (!_rules.MayRead(user, path, StoredView(_store), _now())) throw Denied();
         const Value stored = _store.Read(path);
         const Value shown = WithArrays(stored);
         const std::string body = shown.dump();
@@ -132,7 +154,7 @@ DatabaseApi::Answer DatabaseApi::Put(const std::string& user, const Path& path, 
     return {.value = Commit(user, {{path, &sent}}).at(path), .withEtag = request.wantsEtag};
 }
 
-DatabaseApi::Answer DatabaseApi::Patch(const std::string& user, const Path& path, const Value& members) {
+DatabaseApi::Answer DatabaseApi::Patch(const Value& user, const Path& path, const Value& members) {
     if (!members.is_object()) throw Refusal(Status::BadRequest, "PATCH needs an object");
     std::map<Path, const Value*> sent;
     for (const auto& member : members.items()) sent[Below(path, member.key())] = &member.value();
@@ -149,7 +171,7 @@ DatabaseApi::Answer DatabaseApi::Patch(const std::string& user, const Path& path
 
 // Server values are filled in from what is stored at the moment of the write. What was sent is not copied
 // before ToTree has checked its depth.
-Trees DatabaseApi::Commit(const std::string& user, const std::map<Path, const Value*>& sent) {
+Trees DatabaseApi::Commit(const Value& auth, const std::map<Path, const Value*>& sent) {
     Trees writes;
     _sql.Atomically([&] {
         const ServerValues values = {_now(), [&](const Path& at) { return _store.Read(at); }};
@@ -158,7 +180,11 @@ Trees DatabaseApi::Commit(const std::string& user, const std::map<Path, const Va
             leaves += CountLeaves(writes[path] = ToTree(*value, path, values));
         }
         if (leaves > kMostLeavesInWrite) throw Refusal(Status::TooLarge, "Too many values in one write");
-        if (!_rules.TryWrite(user, writes)) throw Denied();
+        std::vector<Path> written;
+        for (const auto& [path, tree] : writes) written.push_back(path);
+        const StoredView before(_store);
+        if (!_rules.MayWrite(auth, written, before, WrittenView(before, writes), values.now)) throw Denied();
+        _store.Write(writes);
     });
     Forget(writes);
     _listeners.Announce(writes);

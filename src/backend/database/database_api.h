@@ -1,19 +1,17 @@
 // The REST calls on the database: GET, PUT, POST, PATCH and DELETE on <path>.json, and its event streams.
 #pragma once
 
+#include "backend/accounts/tokens.h"
 #include "backend/database/listeners.h"
 #include "backend/database/read_cache.h"
 
 namespace Backend {
 
-// Who sent an ID token: nothing when it is forged, expired or of another kind.
-using VerifyIdToken = std::function<std::optional<Claims>(const std::string& token)>;
-
 class DatabaseApi {
 public:
     // The cache may be null.
-    DatabaseApi(Sql& sql, Accounts& accounts, Tokens& tokens, VerifyIdToken verify, Clock now,
-                ReadCache* cache);
+    DatabaseApi(Sql& sql, Tokens& tokens, VerifyIdToken verify, const Rules::Texts& rules, Clock now,
+                ReadCache* cache = nullptr);
 
     Response Handle(const Request& request, const Url& url);
     std::shared_ptr<EventStream> Listen(const Request& request, const Url& url);
@@ -33,14 +31,15 @@ private:
         bool withEtag = false;
     };
 
-    Answer Perform(const std::string& user, const std::string& method, const Request& request,
+    Answer Perform(const Listeners::Reader& reader, const std::string& method, const Request& request,
                    const Query& query);
-    Claims Admit(const Request& request, const Url& url, const Path& path) const;
-    Answer Put(const std::string& user, const Path& path, const Value& sent, const Request& request);
+    Listeners::Reader Admit(const Request& request, const Url& url) const;
+    void CheckRead(const Listeners::Reader& reader, const Query& query);
     Response Read(const Query& query, const Url& url, bool withEtag, const Printing& printing);
     void Forget(const Trees& writes);
-    Answer Patch(const std::string& user, const Path& path, const Value& members);
-    Trees Commit(const std::string& user, const std::map<Path, const Value*>& sent);
+    Answer Put(const Value& auth, const Path& path, const Value& sent, const Request& request);
+    Answer Patch(const Value& auth, const Path& path, const Value& members);
+    Trees Commit(const Value& auth, const std::map<Path, const Value*>& sent);
     std::string NewPushKey();
 
     Sql& _sql;

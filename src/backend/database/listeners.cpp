@@ -1,6 +1,7 @@
 #include "backend/database/listeners.h"
 
 #include "backend/database/tree.h"
+#include "backend/database/tree_views.h"
 
 namespace Backend {
 namespace {
@@ -27,12 +28,12 @@ std::string Difference(const Value& before, const Value& after) {
 
 }  // namespace
 
-std::shared_ptr<EventStream> Listeners::Add(const Query& query, const Claims& claims) {
+std::shared_ptr<EventStream> Listeners::Add(const Query& query, Reader reader) {
     ForgetClosed();
     auto audience = std::ranges::find(_audiences, query, &Audience::query);
     if (audience == _audiences.end()) audience = _audiences.insert(audience, {query, _store.Read(query)});
     const auto stream = std::make_shared<EventStream>(Put(audience->lastSent));
-    audience->listeners.push_back({stream, claims});
+    audience->listeners.push_back({stream, std::move(reader)});
     return stream;
 }
 
@@ -56,11 +57,14 @@ void Listeners::KeepAlive() {
 // A listener gets nothing that a read with its token would be refused.
 void Listeners::Send(Audience& audience, const std::string& event) {
     const int64_t now = _now();
+    const StoredView stored(_store);
     for (const Listener& listener : audience.listeners) {
         const auto stream = listener.stream.lock();
         if (!stream || stream->ended) continue;
-        const bool expired = listener.claims.expiresAt <= now;
-        stream->ended = expired || !_rules.MayRead(listener.claims.subject, audience.query.path);
+        const auto auth =
+            listener.reader.token.empty() ? std::optional<Value>(Value()) : _verify(listener.reader.token);
+        const bool expired = !auth;
+        stream->ended = expired || !_rules.MayRead(*auth, audience.query.path, stored, now);
         if (!stream->ended) {
             stream->unsent += event;
         } else {

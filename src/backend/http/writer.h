@@ -16,7 +16,8 @@ class Loop;
 
 class Writer {
 public:
-    explicit Writer(const ServerOptions& options) : _server(options) {}
+    // The readers that start after it share its signing key.
+    explicit Writer(const ServerOptions& options) : _server(options) { _server.StoreSigningKey(); }
     ~Writer() { Stop(); }
 
     void Start();

@@ -101,8 +101,12 @@ Task<AuthUser> Auth::Link(Credential credential) {
     return StartSession(CallAsUser("signInWithIdp", IdpRequest(credential)));
 }
 
+// The database goes by the token's claims, and the old token still names the login. Should the fresh one
+// not come now, the old one serves until it expires.
 Task<AuthUser> Auth::Unlink(std::string providerId) {
-    return UpdateUser(Json::Object({{"deleteProvider", Json::Array({providerId})}}));
+    AuthUser user = co_await UpdateUser(Json::Object({{"deleteProvider", Json::Array({providerId})}}));
+    co_await Token(true).Settled();
+    co_return user;
 }
 
 Task<> Auth::Reauthenticate(Credential credential) {

@@ -65,7 +65,10 @@ Task<Snapshot> Database::Transact(Query place, Life owner, DatabaseReference::Tr
         if (stored.etag.empty())
             throw DatabaseError(DatabaseError::OperationFailed, "The answer has no ETag");
         Json value = ValueOf(stored);
+        const Json before = value;
         RunFunction(function, value);
+        // Nothing changed, so nothing is written: the rules may refuse a write where none is needed.
+        if (value == before) co_return MakeSnapshot(place, std::move(value));
         // A conflict answers with the value that is stored now, and its ETag.
         stored = co_await Send(place, {.method = "PUT", .body = value.Dump(), .ifMatch = stored.etag});
         if (stored.Succeeded()) co_return MakeSnapshot(place, ValueOf(stored));

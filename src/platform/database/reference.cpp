@@ -19,6 +19,10 @@ Json ServerTimestamp() {
     return Json::Object({{".sv", "timestamp"}});
 }
 
+Json ServerIncrement(int64_t step) {
+    return Json::Object({{".sv", Json::Object({{"increment", step}})}});
+}
+
 Query Query::OrderByChild(std::string field) const {
     Query query = *this;
     query._parameters.Set("orderBy", std::move(field));

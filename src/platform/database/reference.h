@@ -39,6 +39,10 @@ enum class ChildChange { Added, Changed, Removed };
 // Written as a value, it is stored as the server's time in milliseconds since 1970.
 Json ServerTimestamp();
 
+// Written as a value, it adds the step to the number stored there (to 0 when there is none), however many
+// clients add at once.
+Json ServerIncrement(int64_t step);
+
 class Query {
 public:
     using ValueHandler = std::function<void(const Snapshot&)>;

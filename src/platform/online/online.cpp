@@ -40,7 +40,9 @@ std::shared_ptr<Backend::Server> OpenEmbedded(const OnlineOptions& options) {
     const Backend::ServerOptions serverOptions{
         .dataFolder = DataFolder::File("backend"),
         .country = Settings::Text("backend.country"),
+        .project = Settings::Text("backend.projectId"),
         .configOverrides = Json::Object(options.servedConfig.AsObject()).Dump(),
+        .rules = options.rules,
         .now = [] { return Clock::UtcNow().UnixMilliseconds(); },
         .seed = options.seed};
     try {

@@ -6,14 +6,17 @@
 //     co_await client.GetDatabase("teams").Root().Child("teams").Get();
 #pragma once
 
+#include <filesystem>
+
 #include "platform/online/online_client.h"
 
 namespace Platform {
 
 struct OnlineOptions {
-    std::optional<uint64_t> seed;  // Makes ids, tokens and keys repeatable.
+    std::optional<uint64_t> seed;  // Makes ids and keys repeatable.
     Json servedConfig;             // Remote-configuration values, by key, for the embedded backend to serve.
     bool waitForAnswers = false;   // For frames that run faster than real time: see MakeHttpTransport.
+    std::filesystem::path rules;   // The embedded backend's access rules, when not its built-in ones.
 };
 
 namespace Online {

@@ -109,10 +109,15 @@ Task<bool> AuthManager::Unlink(std::string providerIdString) {
     co_return unlink.Succeeded();
 }
 
+// The copy is written first: once unlinked, the account has no right to it.
 Task<> AuthManager::UnlinkFromProvider(std::string providerIdString) {
+    const bool isSocial = providerIdString == FACEBOOK_PROVIDER;
+    if (isSocial && AuthUtils::CheckValidAuth()) {
+        co_await PlayerDataSyncManager::SaveDataToServer(
+            AuthUtils::GenerateProviderIDString(providerIdString), Player());
+    }
     if (!co_await Unlink(providerIdString)) co_return OnAccountStatePopup(FacebookSignOutFail);
-    if (providerIdString != FACEBOOK_PROVIDER) co_return;
-    PlayerDataSyncManager::SaveDataToServer(AuthUtils::GenerateProviderIDString(providerIdString), Player());
+    if (!isSocial) co_return;
     OnAccountStatePopup(FacebookSignOutSuccess);
     BecomeSignedOut();
 }
@@ -135,6 +140,13 @@ Task<> AuthManager::DeleteUserAsync() {
     if (!AuthUtils::CheckValidAuth()) co_return Log::Info("Sign-in before deleting user.");
     const std::string userID = UserInfo::GetUserID();
     Log::Info("Attempting to delete user {}...", userID);
+    // A deleted account's token has no rights left, so its records go first.
+    co_await LeaderboardManager::DeleteUserDataFromLeaderboard(userID);
+    // Only a player who has linked a social account has a server copy, kept under that account's id.
+    if (!UserInfo::GetProviderUserId().empty()) {
+        co_await PlayerDataSyncManager::DeletePlayerDatafromServer(
+            AuthUtils::GenerateProviderIDString(FACEBOOK_PROVIDER));
+    }
     _isLeaving = true;
     const Task<> deletion = co_await auth->DeleteUser().Settled();
     bool isDeleted = deletion.Succeeded();
@@ -145,7 +157,7 @@ Task<> AuthManager::DeleteUserAsync() {
         ReportDeleteFailure(deletion, userID);
     }
     _isLeaving = false;
-    if (isDeleted) AfterSuccessfullDeleteOperations(userID);
+    if (isDeleted) AfterSuccessfullDeleteOperations();
 }
 
 Task<bool> AuthManager::ReauthenticateAndDelete() {
@@ -161,15 +173,9 @@ Task<bool> AuthManager::ReauthenticateAndDelete() {
     co_return (co_await auth->DeleteUser().Settled()).Succeeded();
 }
 
-void AuthManager::AfterSuccessfullDeleteOperations(const std::string& userID) {
+void AuthManager::AfterSuccessfullDeleteOperations() {
     BecomeSignedOut();
     Log::Info("User deleted successfully.");
-    LeaderboardManager::DeleteUserDataFromLeaderboard(userID);
-    // Only a player who has linked a social account has a server copy, kept under that account's id.
-    if (!UserInfo::GetProviderUserId().empty()) {
-        PlayerDataSyncManager::DeletePlayerDatafromServer(
-            AuthUtils::GenerateProviderIDString(FACEBOOK_PROVIDER));
-    }
     if (const auto ui = UIManager::Instance()) ui->RestartApplicationAfterDataDeletion();
 }
 

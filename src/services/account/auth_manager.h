@@ -68,7 +68,7 @@ private:
     Task<bool> SignInWithCredentialAsync(Credential credential);
     Task<bool> Unlink(std::string providerIdString);
     Task<bool> ReauthenticateAndDelete();
-    void AfterSuccessfullDeleteOperations(const std::string& userID);
+    void AfterSuccessfullDeleteOperations();
 
     bool _isLeaving = false;  // A sign-out or a deletion is under way.
     Ref<Auth> otherAuth;      // Signs in as the user who holds a social account, to free that account.

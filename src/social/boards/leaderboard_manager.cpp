@@ -160,9 +160,11 @@ Task<bool> UpdatePlayerNameLeaderboardCommand::Execute() {
         co_return false;
     }
     try {
-        const Json names =
-            Json::Object({{GlobalPath(_userID) + "/" + UsernamePath, _playerName},
-                          {RegionalPath(_countryCode, _userID) + "/" + UsernamePath, _playerName}});
+        // Whole entries, since a name alone would be a record that no board can show.
+        LeaderboardEntry entry = LeaderboardEntry::Own(LeaderboardEntry::OwnLevel());
+        entry.DisplayName = _playerName;
+        const Json names = Json::Object({{GlobalPath(_userID), entry.ToDictionary()},
+                                         {RegionalPath(_countryCode, _userID), entry.ToDictionary()}});
         const Task<> update = co_await _root.Update(names).Settled();
         if (update.Succeeded()) {
             Log::Info("Player name at leaderboard db path is now updated");

@@ -102,11 +102,8 @@ Task<TeamsState> HelpMessageHelpingTeamMateCommand::Execute() {
             *state = TeamsState::FAIL;
             return TransactionResult::Abort;
         }
-        message.HelpingUsersIDs.push_back(helper);
-        Json helpers = Json::Array();
-        for (const std::string& id : message.HelpingUsersIDs) helpers.Append(id);
         request.Set(teams_messages_currentHelpCount_path, int64_t{message.CurrentHelpCount} + 1);
-        request.Set(teams_messages_helpingUsersIDs_path, helpers);
+        request.Set(teams_messages_helpingUsersIDs_path, HelpTeamMessageData::WithHelper(request, helper));
         *state = TeamsState::SUCCESS;
         return TransactionResult::Commit;
     };

@@ -92,10 +92,21 @@ bool HelpTeamMessageData::HasHelped(const std::string& userId) const {
 Json HelpTeamMessageData::ToDictionary() const {
     Json record = PlayerTeamMessageData::ToDictionary();
     record.Set(teams_messages_currentHelpCount_path, CurrentHelpCount);
-    Json helpers = Json::Array();
-    for (const std::string& helper : HelpingUsersIDs) helpers.Append(helper);
+    Json helpers = Json::Object();
+    for (const std::string& helper : HelpingUsersIDs) helpers.Set(helper, helper);
     record.Set(teams_messages_helpingUsersIDs_path, helpers);
     return record;
+}
+
+// Each helper is kept under their own id. Older requests list them, and those entries keep their places.
+Json HelpTeamMessageData::WithHelper(const Json& request, const std::string& helper) {
+    const Json& stored = request[teams_messages_helpingUsersIDs_path];
+    Json helpers = stored.IsObject() ? stored : Json::Object();
+    if (stored.IsArray()) {
+        for (size_t i = 0; i < stored.AsArray().size(); ++i) helpers.Set(std::to_string(i), stored[i]);
+    }
+    helpers.Set(helper, helper);
+    return helpers;
 }
 
 bool HelpTeamMessageData::FromDictionary(const Json& data) {

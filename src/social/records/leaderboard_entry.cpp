@@ -18,7 +18,9 @@ LeaderboardEntry::LeaderboardEntry(const UserInfo& user, int level, std::string 
 LeaderboardEntry LeaderboardEntry::Own(int level, int leagueScore) {
     const Json data =
         Player().seasonalPassIAPActivation ? Json::Object({{GoldenPassActivationPath, true}}) : Json();
-    return {Player().userInfo, level, UserInfo::GetUserID(), data, leagueScore};
+    LeaderboardEntry entry(Player().userInfo, level, UserInfo::GetUserID(), data, leagueScore);
+    entry.Login = UserInfo::GetProviderUserId();
+    return entry;
 }
 
 int LeaderboardEntry::OwnLevel() {
@@ -72,6 +74,7 @@ Json LeaderboardEntry::ToDictionary() const {
                                 {LocationPath, Location}});
     if (!OtherData.IsNull()) record.Set(OtherDataPath, OtherData);
     if (LeagueScore > 0) record.Set(LeagueScorePath, LeagueScore);
+    if (!Login.empty()) record.Set(LoginPath, Login);
     return record;
 }
 

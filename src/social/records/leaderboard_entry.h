@@ -11,6 +11,9 @@ struct LeaderboardEntry : LeaderboardEntryBase {
     std::string Location;
     int LeagueScore = 0;
     Json OtherData;  // Flags by name, or null.
+    // The social login that the player had linked, if any: the account that takes it over may remove the
+    // entry.
+    std::string Login;
 
     LeaderboardEntry() = default;
     LeaderboardEntry(const UserInfo& user, int level, std::string userID, Json otherData, int leagueScore);

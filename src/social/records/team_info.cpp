@@ -106,6 +106,7 @@ Json TeamInfo::ToDictionary() const {
                          {teams_team_badge_path, TeamBadge},
                          {teams_team_owner_path, TeamOwnerUID},
                          {teams_users_path, users},
+                         {teams_team_members, static_cast<int64_t>(Users.size())},
                          {teams_team_country, TeamCountry},
                          {teams_team_timeStamp, TimeStamp},
                          {last_update_time, ServerTimestamp()}});

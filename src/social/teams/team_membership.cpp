@@ -29,21 +29,15 @@ std::optional<TeamInfo> ReadTeam(const std::string& teamId, const Json& value) {
     return team;
 }
 
-// Adds to a regional record's numbers, if the record is there.
+// Adds to a regional record's numbers on the server, so that no change is lost however many players make
+// theirs at once. The rules refuse to make a record that is not there.
 Task<> AddToRegionalRecord(DatabaseReference regionalRecords, std::string country, std::string teamId,
                            int scoreChange, int memberChange, std::string operation) {
     if (country.empty()) co_return;
-    const auto add = [scoreChange, memberChange](Json& record) {
-        if (!record.IsObject()) return TransactionResult::Commit;
-        const Snapshot read("", record);
-        record.Set(teams_team_score_path,
-                   RecordField::Int64(read, teams_team_score_path).value_or(0) + scoreChange);
-        record.Set(teams_team_capacity,
-                   RecordField::Int64(read, teams_team_capacity).value_or(0) + memberChange);
-        return TransactionResult::Commit;
-    };
+    const Json changes = Json::Object({{teams_team_score_path, ServerIncrement(scoreChange)},
+                                       {teams_team_capacity, ServerIncrement(memberChange)}});
     const DatabaseReference regional = regionalRecords.Child(country).Child(teamId);
-    DBUtils::LogTaskCompletion(co_await regional.RunTransaction(App(), add).Settled(), operation);
+    DBUtils::LogTaskCompletion(co_await regional.Update(changes).Settled(), operation);
 }
 
 }  // namespace

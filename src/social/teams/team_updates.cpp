@@ -39,17 +39,19 @@ Task<> EditTeam(std::string teamId, Json::Members changes, bool changesBadge) {
         CopyToRegionalRecord(edit.Result(), teams_team_badge_path);
 }
 
+// The server adds, so that no member's points are lost however many members score at once. The rules
+// refuse to make a team that is not there.
 Task<> AddToScore(std::string teamId, int scoreChange) {
-    const auto add = [scoreChange](Json& team) {
-        if (team.IsObject()) {
-            const auto score = RecordField::Int({"", team}, teams_team_score_path);
-            team.Set(teams_team_score_path, score ? int64_t{*score} + scoreChange : 0);
-        }
-        return TransactionResult::Commit;
-    };
-    const auto update = co_await TeamsManager::teamsRef.Child(teamId).RunTransaction(App(), add).Settled();
-    if (!DBUtils::LogTaskCompletion(update, "TeamScoreUpdate") || !update.Result().Exists()) co_return;
-    CopyToRegionalRecord(update.Result(), teams_team_score_path);
+    const DatabaseReference team = TeamsManager::teamsRef.Child(teamId);
+    const Json change = Json::Object({{teams_team_score_path, ServerIncrement(scoreChange)}});
+    if (!DBUtils::LogTaskCompletion(co_await team.Update(change).Settled(), "TeamScoreUpdate")) co_return;
+    const auto country = co_await team.Child(teams_team_country).Get().Settled();
+    if (country.Succeeded() && country.Result().Value().IsString() &&
+        !country.Result().Value().AsString().empty()) {
+        const DatabaseReference regional =
+            TeamsManager::localTeamsRef.Child(country.Result().Value().AsString()).Child(teamId);
+        DBUtils::LogTaskCompletion(co_await regional.Update(change).Settled(), "TeamScoreUpdateInRegion");
+    }
 
     const auto level =
         co_await UpdateExisting(OwnMemberRecord(teamId), {{teams_users_level_path, Player().level}})
