@@ -41,3 +41,8 @@ endfunction()
 add_custom_target(check-includes ALL
     COMMAND ${PROJECT_SOURCE_DIR}/tools/check_includes.sh
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
+# A callback that is kept for later may not capture what it can outlive; one that does fails the build.
+add_custom_target(check-callbacks ALL
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/check_callbacks.sh
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -1,6 +1,7 @@
 #include "core/panels/base_canvas.h"
 #include "core/panels/base_panel.h"
 #include "core/panels/generic_flying_text.h"
+#include "core/panels/question.h"
 #include "core/panels/ui_manager.h"
 #include "engine/audio/audio.h"
 #include "kit/kit.h"
@@ -11,6 +12,35 @@ namespace Systems {
 namespace {
 
 using testing::ElementsAre;
+
+enum class Reply { Closed, Yes, No };
+
+class ReplyPanel : public Question<Reply> {};
+
+void ReplyLayout(Object& root) {
+    root.SetPlace(Place::Fill());
+    auto& panel = root.Add<ReplyPanel>();
+    root.AddChild("Background", Place::Fill()).Add<BGClickToQuitPanel>();
+    Object& buttons = Kit::ColumnOf(root, Place::Sized(400, 500), 8);
+    Answers(Kit::TextButton(buttons, Place::Sized(400, 160), "Yes"), panel, Reply::Yes);
+    Answers(Kit::TextButton(buttons, Place::Sized(400, 160), "No"), panel, Reply::No);
+    Kit::TextButton(buttons, Place::Sized(400, 160), "Dismiss").Wire(panel, &ReplyPanel::DeActivate);
+}
+
+const Template kReplyPopup{"ReplyPopup", ReplyLayout};
+
+// Asks and keeps what it heard, until it is destroyed.
+class Asker : public Component {
+public:
+    Routine AskMade() { heard.push_back(co_await Ask<ReplyPanel>(kReplyPopup)); }
+    Routine AskKept(Ref<ReplyPanel> popup) { heard.push_back(co_await Ask(*popup)); }
+    Routine HoldFor(float seconds) {
+        const BlockerHold still = UIManager::HoldBlocker();
+        co_await Seconds(seconds);
+    }
+
+    std::vector<Reply> heard;
+};
 
 class Panels : public GameTest {
 protected:
@@ -104,6 +134,72 @@ TEST_F(Panels, APurchaseResultReplacesThePopupsAndTellsWhenItCloses) {
     Wait(0.5f);
     Tap("Okay");
     EXPECT_THAT(heard, ElementsAre("coins", "success closed", "failure closed"));
+    EXPECT_TRUE(FindTappable("Shop"));
+}
+
+TEST_F(Panels, APopupAnswersItsAskerAndGoesHoweverItIsClosed) {
+    const struct {
+        std::string_view way;
+        Reply answer;
+    } cases[] = {{"Yes", Reply::Yes}, {"No", Reply::No}, {"Dismiss", Reply::Closed}, {"", Reply::Closed}};
+    auto& asker = BaseCanvas::Instance()->object.AddChild("Asker").Add<Asker>();
+    for (const auto& [way, answer] : cases) {
+        SCOPED_TRACE(way);
+        asker.AskMade();
+        Wait(0.5f);
+        EXPECT_TRUE(Ui().popupPanel->IsActive());
+        way.empty() ? Tap(Vec2(270, 100)) : Tap(way);
+        Step();
+        EXPECT_THAT(asker.heard, ElementsAre(answer));
+        EXPECT_FALSE(Scenes::Current().Find("ReplyPopup(Clone)"));
+        EXPECT_FALSE(Ui().popupPanel->IsActive());
+        asker.heard.clear();
+    }
+}
+
+TEST_F(Panels, APopupGoesWithItsAskerAndAKeptOneStaysToBeAskedAgain) {
+    Object& asking = BaseCanvas::Instance()->object.AddChild("Asker");
+    asking.Add<Asker>().AskMade();
+    Wait(0.5f);
+    Destroy(asking);
+    Step();
+    EXPECT_FALSE(Scenes::Current().Find("ReplyPopup(Clone)"));
+    EXPECT_FALSE(Ui().popupPanel->IsActive());
+
+    auto& kept = Instantiate<ReplyPanel>(kReplyPopup, *Ui().popupHolder);
+    kept.object.SetActive(false);
+    auto& asker = BaseCanvas::Instance()->object.AddChild("Asker").Add<Asker>();
+    for (const std::string_view way : {"No", "Yes"}) {
+        asker.AskKept(kept);
+        Wait(0.5f);
+        Tap(way);
+        Step();
+    }
+    asker.AskKept(kept);
+    Wait(0.5f);
+    Ui().ExitPopUpView();
+    EXPECT_THAT(asker.heard, ElementsAre(Reply::No, Reply::Yes, Reply::Closed));
+    ASSERT_TRUE(Scenes::Current().Find("ReplyPopup(Clone)"));
+    EXPECT_FALSE(kept.object.IsActiveSelf());
+    EXPECT_EQ(FindOpenPanel<ReplyPanel>(), nullptr);
+}
+
+TEST_F(Panels, TheBlockerStaysWhileAnyHolderLivesAndGoesWithTheLast) {
+    Object& first = BaseCanvas::Instance()->object.AddChild("First");
+    auto& second = BaseCanvas::Instance()->object.AddChild("Second").Add<Asker>();
+    first.Add<Asker>().HoldFor(10);
+    second.HoldFor(1);
+    Ui().SetInteractionBlockerState(true);
+    Ui().SetInteractionBlockerState(true);
+    EXPECT_TRUE(Ui().interactionBlocker->IsActive());
+
+    Ui().SetInteractionBlockerState(false);
+    Destroy(first);  // Its routine is cancelled.
+    Wait(0.5f);
+    EXPECT_TRUE(Ui().interactionBlocker->IsActive());
+    EXPECT_FALSE(FindTappable("Shop"));
+    Wait(0.6f);
+    EXPECT_FALSE(Ui().interactionBlocker->IsActive());
     EXPECT_TRUE(FindTappable("Shop"));
 }
 

@@ -33,6 +33,14 @@ class Tracer : public Component {
     void OnDestroy() override { Note("destroy"); }
 };
 
+// What a coroutine may take: what outlives its waits, and as a method, an Owner class.
+static_assert(Detail::Signature<int, std::string, Ref<Component>>::kIsSafe);
+static_assert(Detail::Signature<Component&, int>::kIsSafe);
+static_assert(!Detail::Signature<Component&, const std::string&>::kIsSafe);
+static_assert(!Detail::Signature<Component&, Component*>::kIsSafe);
+static_assert(!Detail::Signature<const char*>::kIsSafe);
+static_assert(!Detail::Signature<std::string_view>::kIsSafe);
+
 struct Worker : Component {
     int steps = 0;
 

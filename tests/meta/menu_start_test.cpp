@@ -116,6 +116,33 @@ TEST_F(MenuStart, ATutorialWaitsForItsFeatureAndKeepsEverythingElseBack) {
     EXPECT_EQ(Player().levelChest, 0);
 }
 
+TEST_F(MenuStart, AFeaturesOwnStepComesInItsOrderAfterTheFlyInsAndAsksOnlyFirst) {
+    StartQuietMenu({.record = R"({"level": 20, "isFeedbackGiven": false, "showFeedbackPopup": true})"});
+    ReturnFromWin({{Coin, 40}});
+    std::vector<std::string> shown;
+    const auto add = [&](int order, bool asks, bool isDue) {
+        MenuStarterManager::Instance()->AddStep(
+            {.order = order,
+             .asks = asks,
+             .isDue = [isDue] { return isDue; },
+             .show =
+                 [&shown, order] {
+                     shown.push_back(fmt::format("{} after the fly-ins: {}", order,
+                                                 MenuStarterAnimationData::HasAllFlownIn()));
+                     return true;
+                 }});
+    };
+    add(95, true, true);  // Kept back by the question at 25.
+    add(10, true, false);
+    add(90, false, true);
+    add(25, true, true);  // Before the popups.
+    UntilStartIsOver();
+    EXPECT_THAT(shown, testing::ElementsAre("25 after the fly-ins: true", "90 after the fly-ins: true"));
+    EXPECT_FALSE(Shows("Having Fun?"));
+    EXPECT_TRUE(Player().showFeedbackPopup) << "still due";
+    EXPECT_EQ(idleCount, 1);
+}
+
 TEST_F(MenuStart, OfflineThePromptsThatNeedAConnectionStayDue) {
     StartQuietMenu(
         {.record = R"({"level": 20, "levelChest": 1, "isFeedbackGiven": false, "showFeedbackPopup": true,

@@ -43,7 +43,9 @@ Routine Trashcan::Throwing() {
 }
 
 void Trashcan::TrashThrowing() {
-    Tweens::LocalRotate(_top, Vec3(_topAngle, 0, 0), _topDuration).OnComplete([this] { OpenedLid(); });
+    Tweens::LocalRotate(_top, Vec3(_topAngle, 0, 0), _topDuration).OwnedBy(*this).OnComplete([this] {
+        OpenedLid();
+    });
 }
 
 // The lid cycle goes on through a pause, and ends quietly once the can is gone.

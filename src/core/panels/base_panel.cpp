@@ -30,6 +30,8 @@ void BasePanel::Activate() {
 void BasePanel::DeActivate() {
     object.SetActive(false);
     DeActivated(this);
+    if (const auto ui = UIManager::Instance(); ui && _isUnderOverlay) ui->Close(*this);
+    if (!isKept) Destroy(object);
 }
 
 void BasePanel::Prev() {

@@ -30,6 +30,9 @@ public:
     std::function<void()> PrevAction;  // Back or cancel.
     std::function<void()> NextAction;  // Accept or continue.
 
+    // Whether DeActivate only hides it. One made for a single showing is destroyed when it closes.
+    bool isKept = true;
+
     virtual void Activate();
     virtual void DeActivate();
     void Prev();
@@ -56,7 +59,10 @@ protected:
     void OnBtnGeneralClicked();
 
 private:
+    friend class UIManager;
     static Task<Ref<Object>> InstantiateAddressable(std::string path, Ref<Object> parent);
+
+    bool _isUnderOverlay = false;  // Shown under the overlay, which its closing may let go.
 };
 
 // A page within another panel: it appears without the punch.

@@ -6,12 +6,10 @@
 
 namespace Systems {
 
+// Both buttons close it with DeActivate, which destroys it.
 class PurchaseResultPanel : public BasePanel {
 public:
     Ref<BaseSpineAnimation> animation;
-
-    // Both buttons come here. The panel is destroyed.
-    void DeActivate() override;
 };
 
 class PurchaseSuccessfulPanel : public PurchaseResultPanel {

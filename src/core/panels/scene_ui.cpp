@@ -22,6 +22,7 @@ Object& AddBlocker(Object& canvas) {
     Object& blocker = canvas.AddChild("InteractionBlocker", Place::Fill());
     blocker.Add<Canvas>(CanvasOrder::kBlocker);
     blocker.Add<Blocker>();
+    blocker.Add<HeldBlocker>();
     blocker.SetActive(false);
     return blocker;
 }

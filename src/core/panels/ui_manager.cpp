@@ -4,6 +4,7 @@
 #include "core/common/extensions.h"
 #include "core/panels/base_panel.h"
 #include "core/panels/generic_flying_text.h"
+#include "core/panels/purchase_result_panels.h"
 #include "core/record/save_manager.h"
 #include "core/scenes/scene_loader.h"
 #include "core/scenes/scene_loading_manager.h"
@@ -24,12 +25,41 @@ namespace {
 constexpr float kSignInSeconds = 0.2f;
 constexpr float kReloadDelay = 0.1f;
 
+bool IsSuccess(const Object& popup) {
+    return popup.Get<PurchaseSuccessfulPanel>();
+}
+
+bool IsFailure(const Object& popup) {
+    return popup.Get<PurchaseFailedPanel>();
+}
+
 void EndToast() {
     const auto toast = GenericFlyingText::Instance();
     if (toast && toast->IsActivate()) toast->InterruptAnimation();
 }
 
 }  // namespace
+
+BlockerHold UIManager::HoldBlocker() {
+    const auto manager = Instance();
+    if (!manager || !manager->interactionBlocker) return {};
+    return manager->interactionBlocker->Get<HeldBlocker>()->Hold();
+}
+
+void UIManager::Open(BasePanel& popup) {
+    if (!popupPanel || kGameScene.IsCurrent()) return popup.Activate();
+    GetPopup(popup.object);
+    popup.Activated(&popup);
+}
+
+void UIManager::Close(BasePanel& popup) {
+    if (popup._isUnderOverlay) ExitPopUp(popup.object);
+}
+
+// A panel that is shown under the overlay lets it go when it closes.
+void UIManager::MarkUnderOverlay(Object& popup, bool isUnder) {
+    if (auto* panel = popup.Get<BasePanel>()) panel->_isUnderOverlay = isUnder;
+}
 
 void UIManager::Awake() {
     Kit::OnAnyClick.Subscribe(*this, ClickFeedback);
@@ -38,10 +68,11 @@ void UIManager::Awake() {
 void UIManager::GetPopup(Object& popup) {
     if (!popupPanel || kGameScene.IsCurrent()) return;
     popupPanel->SetActive(true);
+    MarkUnderOverlay(popup, true);
     popup.SetActive(true);
     if (popup.name == "QuickAdBreakPopup") return;
     PopupAnimation(popup);
-    if (popup.name == PURCHASE_SUCCESSFULL_POPUP_NAME) PurchaseSuccessfulPopupActivated();
+    if (IsSuccess(popup)) PurchaseSuccessfulPopupActivated();
     EndToast();
 }
 
@@ -51,9 +82,10 @@ void UIManager::ExitPopUp(Object& popup) {
     if (TransformExtensions::GetActiveChildCount(*popupPanel->Parent()) <= overlayAndPopup) {
         popupPanel->SetActive(false);
     }
+    MarkUnderOverlay(popup, false);
     popup.SetActive(false);
-    if (popup.name == PURCHASE_SUCCESSFULL_POPUP_NAME) PurchaseSuccessfulPopupDeActivated();
-    if (popup.name == PURCHASE_FAILED_POPUP_NAME) PurchaseFailedPopupDeActivated();
+    if (IsSuccess(popup)) PurchaseSuccessfulPopupDeActivated();
+    if (IsFailure(popup)) PurchaseFailedPopupDeActivated();
     EndToast();
 }
 
@@ -61,12 +93,13 @@ void UIManager::ExitPopUpView() {
     PutIndicatorBack();
     bool closedSuccess = false;
     for (Object* popup : TransformExtensions::GetActiveChildren(*popupPanel->Parent())) {
+        MarkUnderOverlay(*popup, false);
         popup->SetActive(false);
-        if (popup->name == PURCHASE_SUCCESSFULL_POPUP_NAME) {
+        if (IsSuccess(*popup)) {
             starSpawnCoin();
             closedSuccess = true;
         }
-        if (popup->name == PURCHASE_FAILED_POPUP_NAME) deactivateCurrentClick();
+        if (IsFailure(*popup)) deactivateCurrentClick();
     }
     if (closedSuccess) PurchaseSuccessfulPopupDeActivated();
     EndToast();
@@ -103,9 +136,12 @@ void UIManager::ShowUIPopupState(PopupPage popupType) {
     }
 }
 
+// Above the others without the overlay; closing it lets the overlay go all the same.
 void UIManager::ShowPurchaseResult(const Template& popup, const Event<>& activated) {
     ExitPopUpView();
-    InstantiatePopup(popup);
+    auto& panel = InstantiatePopup<BasePanel>(popup);
+    panel.isKept = false;
+    panel._isUnderOverlay = true;
     activated();
 }
 

@@ -7,16 +7,17 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_manager.h"
 #include "engine/object/template.h"
+#include "engine/ui/held_blocker.h"
 
 namespace Systems {
 
 enum class PopupPage { Fail, Successful, QuickAdBreak, NoCoin };
 
+class BasePanel;
+class UIManager;
+
 class UIManager : public MonoSingleton<UIManager> {
 public:
-    static constexpr std::string_view PURCHASE_SUCCESSFULL_POPUP_NAME = "PurchaseSuccessfulPopup(Clone)";
-    static constexpr std::string_view PURCHASE_FAILED_POPUP_NAME = "PurchaseFailedPopup(Clone)";
-
     // ExitPopUpView has closed a popup of a successful purchase, or of a failed one.
     static inline Event<> starSpawnCoin;
     static inline Event<> deactivateCurrentClick;
@@ -54,7 +55,23 @@ public:
     static void ExitObject(Object& hidden);
     static void ToggleSwitch(Object& cross) { cross.SetActive(!cross.IsActiveSelf()); }
 
-    void SetInteractionBlockerState(bool state) { interactionBlocker->SetActive(state); }
+    // A hold of the blocker, which lets no touch through while any is held; empty in a scene without a
+    // manager.
+    static BlockerHold HoldBlocker();
+    // For a caller that sets and clears the blocker from two places: one hold of its own, kept or dropped.
+    void SetInteractionBlockerState(bool state) { _setHold = state ? HoldBlocker() : BlockerHold(); }
+
+    // Opens a kept popup, or one made from a template, under the overlay. Closing it with DeActivate lets
+    // the overlay go with the last one, and destroys the one that was made. Popups that answer their asker
+    // are opened by Ask (question.h). A panel that GetPopup shows closes the same way.
+    void Open(BasePanel& popup);
+    template <class Panel>
+    Panel& Open(const Template& popup) {
+        auto& made = InstantiatePopup<Panel>(popup);
+        made.isKept = false;
+        Open(made);
+        return made;
+    }
 
     // These do nothing in a scene without a UI manager.
     static void ClickFeedback() { CustomClickFeedBack(TapticType::selection); }
@@ -73,6 +90,9 @@ public:
     void Awake() override;
 
 private:
+    friend class BasePanel;
+    void Close(BasePanel& popup);
+    static void MarkUnderOverlay(Object& popup, bool isUnder);
     void PutIndicatorBack();
     void ShowPurchaseResult(const Template& popup, const Event<>& activated);
 
@@ -80,6 +100,7 @@ private:
     Ref<Object> _indicatorParent;
     int _indicatorIndex = 0;
     int64_t _clickFrame = -1;
+    BlockerHold _setHold;
 };
 
 }  // namespace Systems

@@ -29,7 +29,7 @@ void SceneLoadingManager::FadeToLevel(int levelIndex) {
     ChoosePictures();
     Show();
     if (const auto ui = UIManager::Instance()) ui->SetInteractionBlockerState(true);
-    Fade(0, 1).OnComplete([this] { OnFadedIn(); });
+    Fade(0, 1).OwnedBy(*this).OnComplete([this] { OnFadedIn(); });
 }
 
 void SceneLoadingManager::PreloadScene(int index) {
@@ -43,7 +43,7 @@ void SceneLoadingManager::Play() {
     if (_isChanging && _loadOperation && !_loadOperation->allowActivation) return;
     if (!std::exchange(_isFadeCompleted, false)) return;
     Show();
-    Fade(1, 0).OnComplete([this] {
+    Fade(1, 0).OwnedBy(*this).OnComplete([this] {
         StopAllRoutines();
         loadedObject->SetActive(false);
     });

@@ -26,10 +26,11 @@ void FlyOut(Reward& reward, Vec3 from) {
     SoundManager::PlaySound("reward_appear", kVolume);
     reward.reward->SetPosition(from);
     Tweens::LocalMove(reward.reward, Vec3(0), kFlyOutSeconds);
-    Tweens::Scale(reward.reward, 1, kFlyOutSeconds).OnComplete([&reward] {
-        Tweens::PunchScale(reward.reward, kPunch, kPunchSeconds);
-        reward.SpawnParticle();
-        reward.DoFloatAnimation();
+    Tweens::Scale(reward.reward, 1, kFlyOutSeconds).OnComplete([landed = Ref(reward)] {
+        if (!landed) return;
+        Tweens::PunchScale(landed->reward, kPunch, kPunchSeconds);
+        landed->SpawnParticle();
+        landed->DoFloatAnimation();
     });
 }
 

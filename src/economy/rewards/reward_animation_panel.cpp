@@ -163,7 +163,7 @@ Task<> RewardAnimationPanel::Animate() {
     const auto manager = RewardAnimationManager::Instance();
     const auto ui = UIManager::Instance();
     if (!manager || !ui) co_return;
-    ui->SetInteractionBlockerState(true);
+    BlockerHold still = UIManager::HoldBlocker();
     UICoinSpawner::isCoinAnimation = true;
 
     // This claim takes the views with it, so the panel may be filled again while they fly.
@@ -181,7 +181,7 @@ Task<> RewardAnimationPanel::Animate() {
     }
     co_await Delay(delayBetweenAnimation * (hasCoins ? kDelaysAfterCoins : kDelaysAfterOthers));
 
-    ui->SetInteractionBlockerState(false);
+    still.Release();
     if (const Ref<Object> screen = std::exchange(_objAfterPurchaseActivate, nullptr)) ui->GetPopup(*screen);
     UICoinSpawner::isCoinAnimation = false;
     for (const Ref<BoosterView>& view : views) view->DeActivate();

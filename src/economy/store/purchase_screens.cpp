@@ -65,7 +65,8 @@ void AddPurchaseScreens(Object& systems) {
     systems.Add<LoadingPanel>().cover = cover;
 
     PlaceholderStore::Instance().OnSheetRequested.Subscribe(systems, [&systems](const Product& product) {
-        Instantiate({"PurchaseSheet", [&](Object& root) { PurchaseSheetLayout(root, product); }}, systems);
+        Instantiate({"PurchaseSheet", [product](Object& root) { PurchaseSheetLayout(root, product); }},
+                    systems);
     });
 }
 

@@ -177,8 +177,10 @@ Task<> After(const Owner& owner, float seconds, std::function<void()> action);
 
 namespace Detail {
 
+// A reference, a view or a raw pointer may dangle by the time the coroutine resumes; a Ref reads as null.
 template <class T>
-inline constexpr bool kOutlivesWaits = !std::is_reference_v<T> && !std::is_same_v<T, std::string_view>;
+inline constexpr bool kOutlivesWaits =
+    !std::is_reference_v<T> && !std::is_pointer_v<T> && !std::is_same_v<T, std::string_view>;
 
 template <class... Parameters>
 struct Signature {
@@ -206,7 +208,8 @@ template <class Handle, class T, class... Parameters>
 struct CoroutineTraits {
     static_assert(
         Signature<Parameters...>::kIsSafe,
-        "A coroutine takes its arguments by value, is no lambda, and as a method needs an Owner class");
+        "A coroutine takes its arguments by value and no raw pointer (a Ref instead), is no lambda, and as a "
+        "method needs an Owner class");
 
     struct promise_type : PromiseOf<T> {
         promise_type(const auto&... arguments)

@@ -204,6 +204,13 @@ void AddBalloonRace(const MenuUi& menu) {
     holder.infoPanel = {"BalloonRaceInfoPanel", InfoLayout};
     AddFlyIn(side, AnimationType::Balloon, BalloonOf(kPlayerRacer)).textUpdater =
         side.object.Add<SpeedRushAnimationTextUpdater>();
+    AddAfterWinStep(menu, {.state = MenuStarterState::SpeedRush,
+                           .order = 70,
+                           .isDue = BalloonRaceManager::IsStageDecided,
+                           .show = [] {
+                               BalloonRaceManager::AnnounceResult();
+                               return true;
+                           }});
 }
 
 }  // namespace Systems

@@ -123,17 +123,16 @@ void BalloonRaceManager::CheckWin() {
 
 void BalloonRaceManager::WinStageAction() {
     PayEventRewards(IsLastStage() ? GetCurrentLeagueRewards() : GetCurrentStageRewards());
-    Instance()->AnnounceWhenOkay(&StageCompleted);
+    _waitingResult = &StageCompleted;
 }
 
 void BalloonRaceManager::LoseStageAction() {
-    Instance()->AnnounceWhenOkay(&StageFailed);
+    _waitingResult = &StageFailed;
 }
 
-Routine BalloonRaceManager::AnnounceWhenOkay(const Event<>* result) {
-    co_await Until([] { return StateIsOkay; });
-    StateIsOkay = false;  // First: the screen that opens may well start another of these.
-    (*result)();
+void BalloonRaceManager::AnnounceResult() {
+    // Taken first: the screen that opens may well decide another stage.
+    if (const Event<>* result = std::exchange(_waitingResult, nullptr)) (*result)();
 }
 
 void BalloonRaceManager::StageOver() {

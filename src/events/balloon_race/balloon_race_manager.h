@@ -17,8 +17,7 @@ public:
     static inline std::optional<BalloonRaceData> balloonRaceData;
     static inline std::vector<std::string> balloonRaceNPCNames;
 
-    // The menu is free to show a result. Each setting releases one StageCompleted or StageFailed.
-    static inline bool StateIsOkay = false;
+    // Each announces the stage's result, which waited for the menu to be free to show it.
     static inline Event<> StageCompleted;
     static inline Event<> StageFailed;
     static inline Event<> StagePassed;  // Its result has been shown, and it is closed.
@@ -69,6 +68,9 @@ public:
     // For the menu, once the race is configured: the wins whose balloon never flew in, because the game was
     // closed first, still count.
     static void MovePendingBalloons();
+    // The menu is free to show the stage's result, if one waits: after a win that showed nothing else, or
+    // when the island quest's panel closes.
+    static void AnnounceResult();
     // For testing: moves the stage's start back, and gives the time since.
     static TimeSpan IncreaseElapsedTime(int minutes);
 
@@ -82,11 +84,11 @@ private:
     static void CheckWin();
     static void WinStageAction();
     static void LoseStageAction();
-    Routine AnnounceWhenOkay(const Event<>* result);
     const NPCContent* CurrentRivals() const;
 
     static inline std::array<int, TOTAL_PLAYER_COUNT> _playersPrevMoves{};
     static inline bool _isFirstOpen = false;  // So that a new stage shows everyone on the ground.
+    static inline const Event<>* _waitingResult = nullptr;
 };
 
 }  // namespace Systems

@@ -43,17 +43,18 @@ void BalloonRaceClaimChestView::OnEnable() {
     if (!Race::IsStageCompleted() && !Race::IsStageFailed()) DeActivate();
 }
 
+// A rival's win is held behind the blocker by whoever showed it, for a moment longer.
 Task<> BalloonRaceClaimChestView::Animate() {
-    UIManager::Instance()->SetInteractionBlockerState(true);
+    BlockerHold still = UIManager::HoldBlocker();
     const Vec2 rest = object.AnchoredPosition();
     object.SetAnchoredPosition(rest + Vec2(0, object.Size().y));
     co_await Tweens::AnchorMove(object, rest, kSlideSeconds).Easing(Ease::InOutElastic);
     AnimationsUI::PopupAnimation(object);
     _objParticle->SetActive(true);
     SoundManager::PlaySound(AudioClip(Race::IsStageCompleted() ? "race_won" : "race_lost"), kEffectVolume);
-    if (!Race::IsStageCompleted()) co_return;  // Whoever showed a rival's win lifts the blocker.
+    if (!Race::IsStageCompleted()) co_return;
     co_await Delay(kBeforeClaimMs);
-    UIManager::Instance()->SetInteractionBlockerState(false);
+    still.Release();
     OnBtnClaimClicked();
 }
 
@@ -91,17 +92,16 @@ Task<> BalloonRaceClaimChestView::OnChestAnimationButtonClaimClicked() {
     OnChestAnimationDeActivated();
     UIManager::Instance()->ExitPopUpView();
     CloseRaceScreen();
-    UIManager::Instance()->SetInteractionBlockerState(true);
+    const BlockerHold still = UIManager::HoldBlocker();
     co_await Delay(kBeforeStageOverMs);
     Race::StageOver();
     co_await Delay(kAfterStageOverMs);
-    UIManager::Instance()->SetInteractionBlockerState(false);
 }
 
 Task<> BalloonRaceClaimChestView::OnLeagueUpChestBtnClaimClicked() {
     OnChestAnimationDeActivated();
     CloseRaceScreen();
-    UIManager::Instance()->SetInteractionBlockerState(true);
+    const BlockerHold still = UIManager::HoldBlocker();  // Until the panel holds it for its badge.
     co_await Delay(kBeforeLeagueUpMs);
     LeagueUpPanelOpen();
 }
@@ -110,12 +110,7 @@ void BalloonRaceClaimChestView::LeagueUpPanelOpen() {
     const int completed = Race::GetCurrentLeagueIndex();
     auto& panel = Instantiate<BalloonRaceLeagueUpPanel>(leagueUpPanel, BaseCanvas::Instance()->object);
     panel.SetBadgeAnimation(completed);
-    panel.NextAction = [view = Ref(this)] {
-        Race::StageOver();
-        if (view)
-            After(*view, kAfterStageOverMs / 1000.0f,
-                  [] { UIManager::Instance()->SetInteractionBlockerState(false); });
-    };
+    panel.NextAction = [] { Race::StageOver(); };
 }
 
 void BalloonRaceClaimChestView::CloseRaceScreen() {
@@ -144,7 +139,7 @@ void BalloonRaceLeagueUpPanel::OnEnable() {
 }
 
 Task<> BalloonRaceLeagueUpPanel::SetBadgeAnimation(int index) {
-    UIManager::Instance()->SetInteractionBlockerState(true);
+    const BlockerHold still = UIManager::HoldBlocker();
     const LeagueData league = GetLeaugeData(index);
     leagueText->SetText(league.label);
     SoundManager::PlaySound(leagueSFX, kLeagueSoundVolume);
@@ -161,7 +156,6 @@ Task<> BalloonRaceLeagueUpPanel::SetBadgeAnimation(int index) {
         particle->SetActive(true);
         co_await Delay(_particleOffset);
     }
-    UIManager::Instance()->SetInteractionBlockerState(false);
 }
 
 // The content outlives the panel for as long as it shrinks away.
@@ -177,11 +171,6 @@ void BalloonRaceLeagueUpPanel::ContentParentAnimationClose() {
             if (next) next();
             Destroy(content.Get());
         });
-}
-
-void BalloonRaceLeagueUpPanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
 }
 
 }  // namespace Systems

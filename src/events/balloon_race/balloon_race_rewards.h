@@ -64,7 +64,7 @@ public:
     Task<> SetBadgeAnimation(int index);
     void Close() { ContentParentAnimationClose(); }
     void ContentParentAnimationClose();
-    void DeActivate() override;
+    BalloonRaceLeagueUpPanel() { isKept = false; }  // Made for one showing.
 
 private:
     void Awake() override;

@@ -66,7 +66,11 @@ void BalloonRaceHolder::UpdateConnectionStatus() {
 }
 
 void BalloonRaceHolder::OnBtnClicked() {
-    Race::IsStartsEvent() ? OpenBalloonRacePanel() : OpenBalloonRaceInfoPanel();
+    if (Race::IsStartsEvent()) {
+        OpenBalloonRacePanel();
+    } else {
+        OpenBalloonRaceInfoPanel();
+    }
     UIManager::ClickFeedback();
 }
 
@@ -76,31 +80,29 @@ void BalloonRaceHolder::OpenBalloonRacePanel() {
     _balloonRacePanel->Activate();
 }
 
-void BalloonRaceHolder::OpenBalloonRaceInfoPanel() {
-    if (Race::IsExpired()) return;
+Task<> BalloonRaceHolder::OpenBalloonRaceInfoPanel() {
+    if (Race::IsExpired()) co_return;
     if (_balloonRaceInfoPanel) _balloonRaceInfoPanel->DeActivate();
     _balloonRaceInfoPanel = Instantiate<BalloonRaceInfoPanel>(infoPanel, BaseCanvas::Instance()->object);
-    _balloonRaceInfoPanel->NextAction = [holder = Ref(this)] {
-        if (!holder) return;
-        if (!Race::IsStartsEvent() && !holder->_connectionStatus) {
-            return GenericFlyingText::Instance()->Animate(kNeedsConnection);
-        }
-        Race::StartBalloonRace();
-        holder->OpenBalloonRacePanel();
-        holder->CheckStatus();
-    };
+    if (co_await Ask(*_balloonRaceInfoPanel) != BalloonRaceStart::Start) co_return;
+    if (!Race::IsStartsEvent() && !_connectionStatus)
+        co_return GenericFlyingText::Instance()->Animate(kNeedsConnection);
+    Race::StartBalloonRace();
+    OpenBalloonRacePanel();
+    CheckStatus();
 }
 
 void BalloonRaceHolder::OnStagePassed() {
     constexpr float kPunch = 0.1f;
     constexpr float kPunchSeconds = 1;
     constexpr int kVibrato = 8;
-    UIManager::Instance()->SetInteractionBlockerState(true);
     CheckStatus();
-    Tweens::PunchScale(_btn->object, kPunch, kPunchSeconds, kVibrato, 1).OnComplete([this] {
-        OpenBalloonRaceInfoPanel();
-        UIManager::Instance()->SetInteractionBlockerState(false);
-    });
+    Tweens::PunchScale(_btn->object, kPunch, kPunchSeconds, kVibrato, 1)
+        .OwnedBy(*this)
+        .OnComplete([this, still = UIManager::HoldBlocker()]() mutable {
+            OpenBalloonRaceInfoPanel();
+            still.Release();
+        });
 }
 
 // The panel that starts a stage.
@@ -124,18 +126,11 @@ void BalloonRaceInfoPanel::OnEnable() {
 }
 
 void BalloonRaceInfoPanel::OnBtnStartClicked() {
-    Next();
-    DeActivate();
+    Answer(BalloonRaceStart::Start);
 }
 
 void BalloonRaceInfoPanel::OnBtnCloseClicked() {
-    Prev();
     DeActivate();
-}
-
-void BalloonRaceInfoPanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
 }
 
 // A racer's row.
@@ -274,20 +269,21 @@ void BalloonRacePanel::CheckStageComplete() {
             _players[kPlayerRacer]->DeActivate();
             view.Activate();
         } else {
-            UIManager::Instance()->SetInteractionBlockerState(true);
-            _players[kPlayerRacer]->MoveToFinish([view = Ref(view)] {
-                UIManager::Instance()->SetInteractionBlockerState(false);
-                view->Activate();
-                view->Animate();
-            });
+            _players[kPlayerRacer]->MoveToFinish(
+                [view = Ref(view), still = UIManager::HoldBlocker()]() mutable {
+                    still.Release();
+                    view->Activate();
+                    view->Animate();
+                });
         }
         Race::BalloonRaceFinish();
     } else if (Race::IsStageFailed()) {
-        UIManager::Instance()->SetInteractionBlockerState(true);
-        _players[Race::GetWonPlayerIndex()]->MoveToFinish([closeStage] {
-            UIManager::Instance()->SetInteractionBlockerState(false);
-            closeStage();
-        });
+        // Held until the rival's win has been shown.
+        _players[Race::GetWonPlayerIndex()]->MoveToFinish(
+            [closeStage, still = UIManager::HoldBlocker()]() mutable {
+                still.Release();
+                closeStage();
+            });
     } else if (Race::IsStageExpired()) {
         _players[Race::GetMaxMoveNPCPlayerIndex()]->MoveToFinish(closeStage);
     }
@@ -310,13 +306,11 @@ void BalloonRacePanel::UpdateLeaderIndicator() {
     }
 }
 
-void BalloonRacePanel::OpenBalloonRaceInfoPanel() {
+// In the race's place, which comes back however the explanation closes.
+Task<> BalloonRacePanel::OpenBalloonRaceInfoPanel() {
     DeActivate();
-    auto& info = Instantiate<BalloonRaceInfoPanel>(infoPanel, BaseCanvas::Instance()->object);
-    const Ref<BalloonRacePanel> self = this;
-    info.NextAction = info.PrevAction = [self] {
-        if (self) self->Activate();
-    };
+    co_await Ask(Instantiate<BalloonRaceInfoPanel>(infoPanel, BaseCanvas::Instance()->object));
+    Activate();
 }
 
 }  // namespace Systems

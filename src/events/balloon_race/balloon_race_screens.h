@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/connection/connection_state_manager.h"
-#include "core/panels/base_panel.h"
+#include "core/panels/question.h"
 #include "engine/object/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -28,7 +28,7 @@ public:
     void CheckStatus();
     void UpdateConnectionStatus();
     void OpenBalloonRacePanel();
-    void OpenBalloonRaceInfoPanel();
+    Task<> OpenBalloonRaceInfoPanel();
 
 private:
     void Awake() override;
@@ -41,7 +41,9 @@ private:
     bool _connectionStatus = false;
 };
 
-class BalloonRaceInfoPanel : public BasePanel {
+enum class BalloonRaceStart { Closed, Start };
+
+class BalloonRaceInfoPanel : public Question<BalloonRaceStart> {
 public:
     // Its text is a format whose {0} is the league's number.
     Ref<Text> _txtDesc;
@@ -51,7 +53,7 @@ public:
 
     void OnBtnStartClicked();
     void OnBtnCloseClicked();
-    void DeActivate() override;
+    BalloonRaceInfoPanel() { isKept = false; }  // Made for one showing.
 
 private:
     void Awake() override;
@@ -123,7 +125,7 @@ public:
     Template infoPanel;
 
     void SetPanel();  // Shows the race as it stands, and its result if it has one.
-    void OpenBalloonRaceInfoPanel();
+    Task<> OpenBalloonRaceInfoPanel();
 
 private:
     void Awake() override;

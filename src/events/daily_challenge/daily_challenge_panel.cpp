@@ -243,11 +243,10 @@ Task<> DailyChallengePanel::ReturnAfterClaim() {
     ChestOpenAnimation::Instance()->ClaimButtonClicked.Unsubscribe(*this);
     ChestOpenAnimation::Instance()->DeActivated.Unsubscribe(*this);
     object.SetActive(false);
-    ui->SetInteractionBlockerState(true);
+    const BlockerHold still = UIManager::HoldBlocker();
     co_await Delay(kClaimReturnMilliseconds);
     ui->ExitPopUpView();
     ui->GetPopup(object);
-    ui->SetInteractionBlockerState(false);
 }
 
 void DailyChallengeHolder::OnEnable() {

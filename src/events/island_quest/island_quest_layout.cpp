@@ -6,6 +6,7 @@
 #include "events/island_quest/island_quest_panel.h"
 #include "events/island_quest/island_quest_screens.h"
 #include "meta/menu/menu_ui.h"
+#include "meta/start/menu_start_layout.h"
 
 namespace Systems {
 namespace {
@@ -220,6 +221,15 @@ void AddIslandQuest(const MenuUi& menu) {
     ribbon.Show("START", false);
     holder.txtTitle = ribbon.txtTitle;
     holder.objConnectionStatus = AddOfflineMarker(side);
+    // Not after a daily challenge.
+    AddAfterWinStep(menu, {.state = MenuStarterState::IslandQuest,
+                           .order = 60,
+                           .isDue = [] { return Quest::IsGameTypeDefault && Quest::IsIslandQuestStarts(); },
+                           .show =
+                               [] {
+                                   Quest::OpenPanelRequest();
+                                   return true;
+                               }});
 }
 
 }  // namespace Systems

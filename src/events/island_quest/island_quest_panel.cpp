@@ -123,6 +123,7 @@ void IslandQuestInnerFailPanel::OnEnable() {
     base->SetAnchoredPosition(_defaultAnchorPos + Vec2(0, base->Size().y + kFailPageRise));
     objTapToContinue->SetActive(false);
     Tweens::AnchorMove(base, _defaultAnchorPos, kFailPageSeconds)
+        .OwnedBy(*this)
         .Easing(Ease::InOutElastic)
         .OnComplete([this] { objTapToContinue->SetActive(true); });
 }
@@ -165,7 +166,7 @@ void IslandQuestPanel::OnDisable() {
     if (const auto sound = SoundManager::Instance(); sound && _previousMusic != AudioClip())
         sound->PlayMusic(_previousMusic);
     ShowPage(false);
-    if (BalloonRaceManager::IsStageDecided()) BalloonRaceManager::StateIsOkay = true;
+    if (BalloonRaceManager::IsStageDecided()) BalloonRaceManager::AnnounceResult();
 }
 
 void IslandQuestPanel::ShowPage(bool isFailed) {
@@ -173,14 +174,12 @@ void IslandQuestPanel::ShowPage(bool isFailed) {
     normalPanel->object.SetActive(!isFailed);
 }
 
-void IslandQuestPanel::OnBtnInfoClicked() {
-    auto& info = Instantiate<IslandQuestInfoPanel>(infoPanel, BaseCanvas::Instance()->object);
-    const auto showAgain = [screen = Ref<Object>(object)] {
-        if (screen) screen->SetActive(true);
-    };
-    info.NextAction = showAgain;
-    info.PrevAction = showAgain;
+// In the screen's place, which comes back however the explanation closes.
+Task<> IslandQuestPanel::OnBtnInfoClicked() {
+    const auto explaining = Ask(Instantiate<IslandQuestInfoPanel>(infoPanel, BaseCanvas::Instance()->object));
     object.SetActive(false);
+    co_await explaining;
+    object.SetActive(true);
 }
 
 void IslandQuestPanel::SetPanel() {

@@ -101,7 +101,7 @@ public:
 
     void OnBtnTapToContinue() { DeActivate(); }
     void OnBtnCloseClicked() { DeActivate(); }
-    void OnBtnInfoClicked();
+    Task<> OnBtnInfoClicked();
     void SetPanel();
 
     void Awake() override;

@@ -45,19 +45,16 @@ void IslandQuestInfoPanel::OnEnable() {
 }
 
 void IslandQuestInfoPanel::OnBtnStartClicked() {
-    DeActivate();
-    Next();
+    Answer(IslandQuestStart::Start);
 }
 
 void IslandQuestInfoPanel::OnBtnCloseClicked() {
     DeActivate();
-    Prev();
 }
 
 void IslandQuestInfoPanel::DeActivate() {
     shipTween.Kill();
-    BasePanel::DeActivate();
-    Destroy(object);
+    Question::DeActivate();
 }
 
 void IslandQuestFailCooldownInfoPanel::OnEnable() {
@@ -69,11 +66,6 @@ void IslandQuestFailCooldownInfoPanel::OnEnable() {
 void IslandQuestFailCooldownInfoPanel::Update() {
     if (Clock::Now() > _timeToLost) DeActivate();
     txtDuration->SetText(Quest::GetTimeToLostDuration());
-}
-
-void IslandQuestFailCooldownInfoPanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
 }
 
 void IslandQuestMatchPanel::OnEnable() {
@@ -99,23 +91,17 @@ void IslandQuestMatchPanel::OnEnable() {
     for (const Ref<Object>& rival : islandQuestPlayers)
         _playersScaleUpSequence.Append(
             Tweens::Scale(rival, 1, kRivalScaleSeconds).Easing(Ease::InOutElastic));
-    _playersScaleUpSequence.OnComplete([this] { Selection::Select(object); });
+    _playersScaleUpSequence.OwnedBy(*this).OnComplete([this] { Selection::Select(object); });
 }
 
 void IslandQuestMatchPanel::OnDisable() {
-    BasePanel::OnDisable();
+    Question::OnDisable();
     if (_playersScaleUpSequence.IsPlaying()) _playersScaleUpSequence.Kill();
     if (_tweenPlayerCount.IsPlaying()) _tweenPlayerCount.Kill();
 }
 
 void IslandQuestMatchPanel::OnDeselect() {
-    Next();
-    DeActivate();
-}
-
-void IslandQuestMatchPanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
+    Answer(IslandQuestStart::Start);
 }
 
 void IslandQuestHolder::Awake() {
@@ -171,26 +157,27 @@ void IslandQuestHolder::OnIslandQuestPhaseEnded() {
     PlayIslandQuest();
 }
 
-void IslandQuestHolder::PlayIslandQuest() {
+Task<> IslandQuestHolder::PlayIslandQuest() {
     if (Quest::GetTimeToLost() > Clock::Now()) {
         OpenIslandQuestFailCooldownInfoPanel();
     } else if (Quest::IsIslandQuestStarts()) {
         OpenIslandQuestPanel();
-    } else {
-        OpenIslandQuestInfoPanel().NextAction = [this] { StartRun(); };
+    } else if (co_await Ask(OpenIslandQuestInfoPanel()) == IslandQuestStart::Start) {
+        StartRun();
     }
 }
 
-void IslandQuestHolder::StartRun() {
+Task<> IslandQuestHolder::StartRun() {
     if (!Quest::IsIslandQuestStarts() && !ConnectionStateManager::IsOnline()) {
         if (const auto toast = GenericFlyingText::Instance())
             toast->Animate("You need an internet connection to start Island Quest!");
-        return;
+        co_return;
     }
     Quest::StartIslandQuest();
-    OpenIslandQuestMatchPanel().NextAction = [this] { OpenIslandQuestPanel(); };
+    const auto matching = Ask(OpenIslandQuestMatchPanel());
     RefreshTitle();
     RefreshConnectionMarker();
+    if (co_await matching == IslandQuestStart::Start) OpenIslandQuestPanel();
 }
 
 IslandQuestPanel& IslandQuestHolder::OpenIslandQuestPanel() {
@@ -199,17 +186,16 @@ IslandQuestPanel& IslandQuestHolder::OpenIslandQuestPanel() {
     return *_islandQuestPanel;
 }
 
+// Asking shows them.
 IslandQuestInfoPanel& IslandQuestHolder::OpenIslandQuestInfoPanel() {
     if (!_islandQuestInfoPanel)
         _islandQuestInfoPanel = OpenUnderCanvas<IslandQuestInfoPanel>(islandQuestInfoPanel);
-    _islandQuestInfoPanel->Activate();
     return *_islandQuestInfoPanel;
 }
 
 IslandQuestMatchPanel& IslandQuestHolder::OpenIslandQuestMatchPanel() {
     if (!_islandQuestMatchPanel)
         _islandQuestMatchPanel = OpenUnderCanvas<IslandQuestMatchPanel>(islandQuestMatchPanel);
-    _islandQuestMatchPanel->Activate();
     return *_islandQuestMatchPanel;
 }
 

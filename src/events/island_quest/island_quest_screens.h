@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/connection/connection_state_manager.h"
-#include "core/panels/base_panel.h"
+#include "core/panels/question.h"
 #include "engine/tween/tween.h"
 #include "kit/kit.h"
 #include "platform/device/clock.h"
@@ -13,8 +13,12 @@ namespace Systems {
 class IslandQuestPanel;
 class IslandQuestPlayer;
 
-class IslandQuestInfoPanel : public BasePanel {
+// What the explanation and the matchmaking answer.
+enum class IslandQuestStart { Closed, Start };
+
+class IslandQuestInfoPanel : public Question<IslandQuestStart> {
 public:
+    IslandQuestInfoPanel() { isKept = false; }  // Made for one showing.
     Ref<Text> txtDuration;
     Ref<Text> txtGrandPrize;
     Ref<Text> txtDescription;
@@ -38,7 +42,7 @@ public:
     Ref<Text> txtDuration;
     Ref<Text> txtGrandPrize;
 
-    void DeActivate() override;
+    IslandQuestFailCooldownInfoPanel() { isKept = false; }  // Made for one showing.
     void OnEnable() override;
     void Update() override;
 
@@ -46,7 +50,7 @@ private:
     DateTime _timeToLost;
 };
 
-class IslandQuestMatchPanel : public BasePanel, public SelectionHandler {
+class IslandQuestMatchPanel : public Question<IslandQuestStart>, public SelectionHandler {
 public:
     Ref<Text> txtGrandPrize;
     Ref<Text> txtPlayerCount;
@@ -54,7 +58,7 @@ public:
     Ref<Object> player;
     std::vector<Ref<Object>> objParticles;
 
-    void DeActivate() override;
+    IslandQuestMatchPanel() { isKept = false; }  // Made for one showing.
     void OnEnable() override;
     void OnDisable() override;
     void OnDeselect() override;
@@ -80,7 +84,7 @@ public:
     // A run was completed today and its end has been shown.
     static bool IsCooldownWithFinished();
 
-    void PlayIslandQuest();
+    Task<> PlayIslandQuest();
     IslandQuestPanel& OpenIslandQuestPanel();
     IslandQuestInfoPanel& OpenIslandQuestInfoPanel();
     IslandQuestMatchPanel& OpenIslandQuestMatchPanel();
@@ -96,7 +100,7 @@ private:
     void OnIslandQuestPanelRequested() { PlayIslandQuest(); }
     void OnIslandQuestFailed() { RefreshTitle(); }
     void OnConnectionStatusChanged(ConnectionState state);
-    void StartRun();
+    Task<> StartRun();
     void RefreshTitle();
     void RefreshConnectionMarker();
 

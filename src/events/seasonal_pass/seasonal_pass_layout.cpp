@@ -1,9 +1,11 @@
 #include "events/seasonal_pass/seasonal_pass_layout.h"
 
 #include "core/panels/ui_manager.h"
+#include "economy/rewards/reward_animation_panel.h"
 #include "economy/shop/buy_button.h"
 #include "events/common/event_rules.h"
 #include "events/seasonal_pass/seasonal_pass_holder.h"
+#include "events/seasonal_pass/seasonal_pass_manager.h"
 #include "events/seasonal_pass/seasonal_pass_panel.h"
 #include "meta/menu/menu_ui.h"
 #include "meta/start/animation_updaters.h"
@@ -231,6 +233,20 @@ void AddSeasonalPass(const MenuUi& menu) {
     side.button.Wire(holder, &SeasonalPassHolder::OnClicked);
     AddFlyIn(side, AnimationType::Magnifier, kMagnifier).textUpdater =
         side.button.object.Add<SeasonalPassAnimationTextUpdater>();
+    // Not over a payout of the pass that the menu's arrival has just opened.
+    AddAfterWinStep(menu, {.state = MenuStarterState::BonusBank,
+                           .order = 50,
+                           .isDue =
+                               [] {
+                                   const auto claim = RewardAnimationPanel::Instance();
+                                   return !(claim && claim->object.IsActive()) &&
+                                          SeasonalPassManager::Instance();
+                               },
+                           .show =
+                               [] {
+                                   SeasonalPassManager::Instance()->CheckSeasonDuration();
+                                   return false;
+                               }});
 }
 
 }  // namespace Systems

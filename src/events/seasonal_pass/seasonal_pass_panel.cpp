@@ -115,10 +115,9 @@ void SeasonalPassPanel::KeyFill(int keys, int threshold) {
     const int before = std::max(_manager->PrevKeyCount, 0);
     ShowKeys(std::min(keys, before), threshold);
     txtKeyCount->SetText("{0}/{1}", before, threshold);
-    const Tween fill =
-        Tweens::Fill(imgKeyFill, FillOf(float(keys), threshold), kKeyFillSeconds).OnUpdate([=, this] {
-            CountWithBar(threshold);
-        });
+    const Tween fill = Tweens::Fill(imgKeyFill, FillOf(float(keys), threshold), kKeyFillSeconds)
+                           .OwnedBy(*this)
+                           .OnUpdate([=, this] { CountWithBar(threshold); });
     _fillSequence = Tweens::Sequence(*this).Wait(kKeyFillDelay).Append(fill).Call([] {
         SoundManager::PlaySound("pass_key", 0.3f);
     });
@@ -130,6 +129,7 @@ void SeasonalPassPanel::StageAnimation() {
     rows[opened]->SetCollectable(false, false);
     const int threshold = Manager::GetThreshold(opened);
     _fillSequence = Tweens::Fill(imgKeyFill, 1, kStageFillSeconds)
+                        .OwnedBy(*this)
                         .OnUpdate([=, this] { CountWithBar(threshold); })
                         .OnComplete([=, this] {
                             SoundManager::PlaySound("pass_stage", 0.3f);
@@ -149,6 +149,7 @@ void SeasonalPassPanel::StageAnimation() {
 void SeasonalPassPanel::BonusBankAnimation() {
     _fillSequence.Kill();
     _fillSequence = Tweens::Fill(imgKeyFill, 1, kStageFillSeconds)
+                        .OwnedBy(*this)
                         .OnUpdate([this] { CountWithBar(Manager::BONUS_BANK_KEYS); })
                         .OnComplete([this] {
                             SoundManager::PlaySound("pass_bank", 0.3f);

@@ -76,7 +76,7 @@ void SeasonalPassContentItem::SetCollectable(bool isCollectable, bool nonTween) 
     if (nonTween) return;
     Object& button = claimButton->object;
     button.SetLocalScale(0);
-    Tweens::Scale(button, 1, kClaimPopSeconds).OnComplete([this] {
+    Tweens::Scale(button, 1, kClaimPopSeconds).OwnedBy(*this).OnComplete([this] {
         Tweens::PunchScale(object, kCellPunch, kCellPunchSeconds, 1, 1);
     });
 }
@@ -152,6 +152,7 @@ void SeasonalPassContentElement::DeSelectAnimation(std::function<void()> onCompl
         Tweens::Fill(line, 0, kLineSeconds).Easing(Ease::InSine);
     }
     Tweens::Fill(rowFill, 1, kLineSeconds)
+        .OwnedBy(*this)
         .OnUpdate([this] {
             if (rowFill->fillAmount >= 0.5f && numberField->sprite != collectedSprite)
                 numberField->sprite = collectedSprite;

@@ -22,11 +22,6 @@ void LevelPanel::EnableAnimation() {
     }
 }
 
-void LevelPanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
-}
-
 void LevelPanel::Cancel() {
     Prev();
     DeActivate();

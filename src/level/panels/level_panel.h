@@ -10,7 +10,7 @@ namespace Systems {
 
 class LevelPanel : public BasePanel {
 public:
-    void DeActivate() override;
+    LevelPanel() { isKept = false; }  // Made for one showing.
 
     // For its buttons: the opener's action, and then the panel closes.
     void Cancel();

@@ -4,11 +4,6 @@
 
 namespace Systems {
 
-void ChestPanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
-}
-
 void LevelChestPanel::OnEnable() {
     ChestPanel::OnEnable();
     txtDesc->SetText(DESCRIPTION_TEXT, LevelChest::Instance()->CurrentProgressionRewarderItem().threshold);

@@ -11,7 +11,7 @@ namespace Systems {
 
 class ChestPanel : public BasePanel {
 public:
-    void DeActivate() override;
+    ChestPanel() { isKept = false; }  // Made for one showing.
 };
 
 class LevelChestPanel : public ChestPanel {

@@ -25,9 +25,10 @@ void Chest::OpenChest() {
 
 Task<> Chest::AfterChestClaimAction() {
     ChestOpenAnimation::Instance()->ClaimButtonClicked.Unsubscribe(*this);
-    UIManager::Instance()->SetInteractionBlockerState(true);
-    co_await Delay(kRewardsFlyMs);
-    UIManager::Instance()->SetInteractionBlockerState(false);
+    {
+        const BlockerHold still = UIManager::HoldBlocker();
+        co_await Delay(kRewardsFlyMs);
+    }
     OnChestRewardsAnimationCompleted();
 }
 

@@ -72,6 +72,13 @@ void AddChests(const MenuUi& menu) {
     taskChest.chestObject = ChestObject::Of(ChestLook::Gold);
     taskChest.metaCompletePanel = {"MetaEndAnimationPanel", MetaEndAnimationLayout};
     taskChest.metaCompletePanelParent = menu.overlays;
+    AddAfterWinStep(menu, {.state = MenuStarterState::Chest,
+                           .order = 40,
+                           .isDue = MenuStarterChestManager::CheckChests,
+                           .show = [] {
+                               MenuStarterChestManager::OpenCurrentChest();
+                               return true;
+                           }});
 }
 
 }  // namespace Systems

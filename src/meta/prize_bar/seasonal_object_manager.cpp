@@ -14,14 +14,17 @@
 namespace Systems {
 namespace {
 
+// Into a handle of the manager, which the answer comes to only while the manager lives.
 template <class T>
-void Load(Owner& owner, std::string address, const char* kind, AssetHandle<T>& handle) {
-    Addressables::Load<T>(std::move(address)).Then(owner, [kind, &handle](const Task<AssetHandle<T>>& load) {
-        if (load.IsFaulted() || load.IsCancelled())
-            return Log::Warning("Seasonal Object {} load failed!", kind);
-        handle = load.Result();
-        Log::Info("Seasonal Object {} load is successful!", kind);
-    });
+void Load(SeasonalObjectManager& manager, std::string address, const char* kind,
+          AssetHandle<T> SeasonalObjectManager::*into) {
+    Addressables::Load<T>(std::move(address))
+        .Then(manager, [kind, &manager, into](const Task<AssetHandle<T>>& load) {
+            if (load.IsFaulted() || load.IsCancelled())
+                return Log::Warning("Seasonal Object {} load failed!", kind);
+            manager.*into = load.Result();
+            Log::Info("Seasonal Object {} load is successful!", kind);
+        });
 }
 
 }  // namespace
@@ -46,8 +49,8 @@ void SeasonalObjectManager::Register() {
     _seasonalObjectValue = 0;
     counterImage->sprite = SeasonalObjectIcon();
     const SeasonalObjectInfo season = PrizeBar::GetCurrentPrizeBarInfo().seasonalObjectData;
-    Load(*this, season.particle + "Explosion", "particle", _particleExplosion);
-    Load(*this, season.sound, "audio", _particleSound);
+    Load(*this, season.particle + "Explosion", "particle", &SeasonalObjectManager::_particleExplosion);
+    Load(*this, season.sound, "audio", &SeasonalObjectManager::_particleSound);
 }
 
 void SeasonalObjectManager::Unregister() {

@@ -55,7 +55,6 @@ Routine UpdateUsernamePanel::FocusInput() {
 void UpdateUsernamePanel::DeActivate() {
     BasePanel::DeActivate();
     UIManager::ExitObject(*UIManager::Instance()->popupPanel);
-    Destroy(object);
 }
 
 void UpdateUsernamePanel::OnBtnGetChooseBadgePanelClicked() {
@@ -99,11 +98,6 @@ void ChooseBadgePanel::OnBadgeViewSelected(int index) {
 void ChooseBadgePanel::OnBtnCloseClicked() {
     DeActivate();
     Prev();
-}
-
-void ChooseBadgePanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
 }
 
 }  // namespace Systems

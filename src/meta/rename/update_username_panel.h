@@ -15,13 +15,14 @@ public:
 
     void OnBadgeViewSelected(int index);
     void OnBtnCloseClicked();
-    void DeActivate() override;
+    ChooseBadgePanel() { isKept = false; }  // Made for one showing.
 };
 
 // Open one with `UIManager::Instance()->InstantiatePopup(UpdateUsernamePanel::Source())`. It closes by itself
 // when the player is offline or has no change left.
 class UpdateUsernamePanel : public BasePanel {
 public:
+    UpdateUsernamePanel() { isKept = false; }  // Made for one showing.
     static constexpr int kMostNames = 2;
     static constexpr char PLAYER_NAME_CANNOT_BE_EMPTY[] = "Player name cannot be empty!";
     static constexpr char PLAYER_NAME_AT_LEAST_3_CHAR[] = "Player name should be at least 3 character!";

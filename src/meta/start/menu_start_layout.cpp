@@ -5,6 +5,7 @@
 #include "meta/start/menu_starter_animation_controller.h"
 #include "meta/start/menu_starter_manager.h"
 #include "meta/start/menu_starter_popup_manager.h"
+#include "meta/start/menu_starter_tutorials.h"
 
 namespace Systems {
 namespace {
@@ -42,15 +43,34 @@ Object& AddBlocker(Object& canvas, std::string name) {
     return blocker;
 }
 
+// The first due tutorial of a menu feature, or one popup by their priority.
+void AddPromptSteps(const MenuUi& menu) {
+    using enum MenuStarterState;
+    AddAfterWinStep(menu, {.state = Tutorial,
+                           .order = 20,
+                           .isDue =
+                               [] {
+                                   return MenuStarterTutorialManager::Instance()->CheckTutorial() !=
+                                          MenuStarterTutorialType::None;
+                               },
+                           .show =
+                               [] {
+                                   MenuStarterTutorialPopups::Instance()->EnableTutorialPopupByType(
+                                       MenuStarterTutorialManager::Instance()->CheckTutorial());
+                                   return true;
+                               }});
+    AddAfterWinStep(menu, {.state = Popup, .order = 30, .show = [] {
+                               return MenuStarterPopupManager::Instance()->ShowCurrentPopup();
+                           }});
+}
+
 }  // namespace
 
 void AddMenuStart(const MenuUi& menu) {
-    using enum MenuStarterState;
     Object& managers = menu.scene.AddChild("MenuStart");
     managers.Add<MenuManager>().interactionBlocker = AddBlocker(menu.canvas, "MenuBlocker");
-    auto& starter = managers.Add<MenuStarterManager>();
-    starter.interactionBlocker = AddBlocker(menu.canvas, "MenuStarterBlocker");
-    starter.menuStarterOrder = {Animation, Tutorial, Popup, Chest, BonusBank, IslandQuest, SpeedRush};
+    managers.Add<MenuStarterManager>().interactionBlocker =
+        AddBlocker(menu.canvas, "MenuStarterBlocker").Add<HeldBlocker>();
     managers.Add<MenuStarterTutorialManager>();
     managers.Add<MenuStarterTutorialPopups>();
     managers.Add<MenuStarterPopupManager>();
@@ -65,6 +85,11 @@ void AddMenuStart(const MenuUi& menu) {
     // Clear of the coins, which appear around the middle and fly upward.
     Object& beside = Kit::Group(coins, Place::Centre({290, -40}, {0, 0}));
     coins.flyingText = Kit::Label(beside, Place::Sized(300, 130), "", 100, Kit::kGolden).SingleLine();
+    AddPromptSteps(menu);
+}
+
+void AddAfterWinStep(const MenuUi&, AfterWinStep step) {
+    MenuStarterManager::Instance()->AddStep(std::move(step));
 }
 
 MenuStarterEventAnimation& AddFlyIn(const SideButton& button, AnimationType type, Sprite picture) {

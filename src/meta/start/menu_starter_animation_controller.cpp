@@ -5,7 +5,6 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "meta/prize_bar/prize_bar.h"
-#include "meta/start/menu_starter_manager.h"
 
 namespace Systems {
 namespace {
@@ -33,18 +32,17 @@ Task<> MenuStarterAnimationController::PlayStarterAnimations(float animationDela
             amount = 0;
             if (type == AnimationType::SeasonalObject) {
                 _isWaitingForPrizeBar = true;
-                co_return;
+                co_await Until([this] { return !_isWaitingForPrizeBar; });
             }
             co_await Delay(SecondsToMS(group.inGroupDelay));
         }
         Log::Info("WAITING FOR ANIMATION TO END: {}", animationDuration);
         co_await Delay(SecondsToMS(animationDuration));
     }
-    MenuStarterManager::Instance()->UpdateToNextState();
 }
 
 void MenuStarterAnimationController::ResumeAfterPrizeBar() {
-    if (std::exchange(_isWaitingForPrizeBar, false)) PlayStarterAnimations(0);
+    _isWaitingForPrizeBar = false;
 }
 
 void MenuStarterAnimationController::Update() {

@@ -1,4 +1,4 @@
-// Plays the fly-ins of all that the last win earned, group by group, and then moves the menu's start on.
+// Plays the fly-ins of all that the last win earned, group by group.
 #pragma once
 
 #include "core/common/singleton.h"
@@ -25,9 +25,9 @@ public:
     std::vector<AnimationGroup> animationGroups;
     Ref<Object> leagueAnimation;
 
-    // Stops after starting the seasonal objects' fly-in: the prize bar has the stage until it resumes.
+    // Waits after starting the seasonal objects' fly-in: the prize bar has the stage until it resumes.
     Task<> PlayStarterAnimations(float animationDelay);
-    void ResumeAfterPrizeBar();  // Does nothing unless the fly-ins are waiting for it.
+    void ResumeAfterPrizeBar();
 
     static int SecondsToMS(float seconds) { return static_cast<int>(seconds * 1000); }
 

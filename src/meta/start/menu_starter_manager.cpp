@@ -1,19 +1,12 @@
 #include "meta/start/menu_starter_manager.h"
 
-#include "core/common/collections.h"
 #include "core/connection/connection_state_manager.h"
 #include "core/record/player_data_state.h"
-#include "economy/rewards/reward_animation_panel.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "events/balloon_race/balloon_race_manager.h"
-#include "events/island_quest/island_quest_manager.h"
-#include "events/seasonal_pass/seasonal_pass_manager.h"
-#include "meta/chests/chests.h"
 #include "meta/start/menu_starter_animation_controller.h"
-#include "meta/start/menu_starter_popup_manager.h"
-#include "meta/start/menu_starter_tutorials.h"
+#include "meta/start/menu_starter_animation_data.h"
 
 namespace Systems {
 
@@ -28,6 +21,11 @@ void MenuManager::Start() {
     MenuStarterManager::Instance()->StartMenuStarters();
 }
 
+void MenuStarterManager::AddStep(AfterWinStep step) {
+    const auto later = std::ranges::upper_bound(_steps, step.order, {}, &AfterWinStep::order);
+    _steps.insert(later, std::move(step));
+}
+
 void MenuStarterManager::StartMenuStarters() {
     UpdateMenuStarterState(MenuStarterAnimationData::isAnimationDataActive ? MenuStarterState::Animation
                                                                            : MenuStarterState::Idle);
@@ -35,88 +33,46 @@ void MenuStarterManager::StartMenuStarters() {
 
 void MenuStarterManager::UpdateMenuStarterState(MenuStarterState newState) {
     using enum MenuStarterState;
-    state = newState;
-    if (newState != IslandQuest)
-        Log::Info("Menu starter state is updated to {}", ToUpper(EnumName(newState)));
-    bool goesOn = true;
-    switch (newState) {
-        case Idle: goesOn = false; break;
-        case Animation: goesOn = !HandleAnimation(); break;
-        case Tutorial: HandleTutorial(); break;
-        case Popup: HandlePopup(); break;
-        case Chest: HandleChest(); break;
-        case BonusBank: HandleBonusBank(); break;
-        case SpeedRush: HandleSpeedRush(); break;
-        case IslandQuest: HandleIslandQuest(); break;
+    if (newState == Idle) return Enter(Idle);
+    if (newState == Animation) {
+        PlayAfterWin();
+        return;
     }
-    if (goesOn) UpdateToNextState();
-    OnMenuStateChanged(newState);
+    const auto step = std::ranges::find(_steps, newState, &AfterWinStep::state);
+    PlayStepsFrom(step - _steps.begin());
 }
 
 void MenuStarterManager::UpdateToNextState() {
     Log::Info("Updating to next menu starter state");
-    if (HasIndex(menuStarterOrder, ++_menuStarterIdx)) {
-        UpdateMenuStarterState(menuStarterOrder[_menuStarterIdx]);
-    } else {
-        MenuManager::Instance()->UpdateMenuState(MenuState::Idle);
-    }
+    MenuManager::Instance()->UpdateMenuState(MenuState::Idle);
 }
 
-// True when the fly-ins have started: they move the sequence on.
-bool MenuStarterManager::HandleAnimation() {
+Task<> MenuStarterManager::PlayAfterWin() {
     constexpr float kFlyInDelay = 0.5f;
-    interactionBlocker->SetActive(true);
-    if (!MenuStarterAnimationData::isAnimationDataActive || IsEventShown()) return false;
-    isAnimationActivated = true;
-    MenuStarterAnimationController::Instance()->PlayStarterAnimations(kFlyInDelay);
-    return true;
+    {
+        const BlockerHold still = interactionBlocker->Hold();
+        Enter(MenuStarterState::Animation);
+        co_await MenuStarterAnimationController::Instance()->PlayStarterAnimations(kFlyInDelay);
+    }
+    PlayStepsFrom(0);
 }
 
-void MenuStarterManager::HandleTutorial() {
-    interactionBlocker->SetActive(false);
-    const MenuStarterTutorialType due = MenuStarterTutorialManager::Instance()->CheckTutorial();
-    if (due == MenuStarterTutorialType::None || isPopupActivated || isChestActivated || IsEventShown())
-        return;
-    isTutorialActivated = true;
-    MenuStarterTutorialPopups::Instance()->EnableTutorialPopupByType(due);
+void MenuStarterManager::PlayStepsFrom(size_t first) {
+    for (size_t index = first; index < _steps.size(); ++index) {
+        const AfterWinStep& step = _steps[index];
+        Enter(step.state);
+        if (step.asks && _hasAsked) continue;
+        if (step.isDue && !step.isDue()) continue;
+        if (step.show() && step.asks) _hasAsked = true;
+    }
+    UpdateToNextState();
 }
 
-void MenuStarterManager::HandlePopup() {
-    interactionBlocker->SetActive(false);
-    if (isTutorialActivated || isChestActivated || IsEventShown()) return;
-    Ref<Object> popup;
-    if (!MenuStarterPopupManager::Instance()->GetCurrentPopup(popup)) return;
-    isPopupActivated = true;
-    if (popup) MenuStarterPopupManager::GetPopup(*popup);
-}
-
-void MenuStarterManager::HandleChest() {
-    interactionBlocker->SetActive(false);
-    if (isTutorialActivated || isPopupActivated || IsEventShown()) return;
-    if (!MenuStarterChestManager::CheckChests()) return;
-    isChestActivated = true;
-    MenuStarterChestManager::OpenCurrentChest();
-}
-
-// Not over a prompt, nor over a payout of the pass that the menu's arrival has just opened.
-void MenuStarterManager::HandleBonusBank() {
-    const auto claim = RewardAnimationPanel::Instance();
-    if (IsPromptShown() || IsEventShown() || (claim && claim->object.IsActive())) return;
-    if (const auto pass = SeasonalPassManager::Instance()) pass->CheckSeasonDuration();
-}
-
-void MenuStarterManager::HandleSpeedRush() {
-    isSpeedRushActivated = false;
-    if (IsPromptShown() || isIslandQuestActivated || !isAnimationActivated) return;
-    if (BalloonRaceManager::IsStageDecided()) isSpeedRushActivated = BalloonRaceManager::StateIsOkay = true;
-}
-
-void MenuStarterManager::HandleIslandQuest() {
-    isIslandQuestActivated = false;
-    if (IsPromptShown() || !isAnimationActivated) return;
-    if (!IslandQuestManager::IsGameTypeDefault || !IslandQuestManager::IsIslandQuestStarts()) return;
-    IslandQuestManager::OpenPanelRequest();
-    isIslandQuestActivated = true;
+void MenuStarterManager::Enter(MenuStarterState newState) {
+    state = newState;
+    if (newState != MenuStarterState::IslandQuest)
+        Log::Info("Menu starter state is updated to {}", ToUpper(EnumName(newState)));
+    OnMenuStateChanged(newState);
 }
 
 void MenuStarterPremenuManager::GetPremenuObject() const {

@@ -1,9 +1,10 @@
-// What the player meets on coming to the menu after a win: the rewards fly in, and then at most one tutorial,
-// popup, chest or event's result is shown.
+// What the player meets on coming to the menu after a win: the rewards fly in, and then the steps that the
+// features add, in their order, of which at most one puts something before the player.
 #pragma once
 
 #include "core/common/singleton.h"
 #include "engine/ui/button.h"
+#include "engine/ui/held_blocker.h"
 
 namespace Systems {
 
@@ -22,42 +23,46 @@ public:
     void Start() override;
 };
 
+// The names of the steps, in the log and in OnMenuStateChanged.
 enum class MenuStarterState { Idle, Animation, Tutorial, Popup, Chest, BonusBank, SpeedRush, IslandQuest };
+
+// A feature's step after the fly-ins, added from its layout with AddAfterWinStep.
+struct AfterWinStep {
+    MenuStarterState state = MenuStarterState::Idle;
+    int order = 0;  // Lowest first.
+    // A step that asks shows only while no earlier one has asked after this win, so the player meets at
+    // most one question.
+    bool asks = true;
+    std::function<bool()> isDue;  // Asked only when the step may show.
+    std::function<bool()> show;   // Says whether it asked the player something.
+};
 
 class MenuStarterManager : public MonoSingleton<MenuStarterManager> {
 public:
     static inline MenuStarterState state = MenuStarterState::Idle;
     static inline Event<MenuStarterState> OnMenuStateChanged;
 
-    Ref<Object> interactionBlocker;                  // Up while the rewards fly.
-    std::vector<MenuStarterState> menuStarterOrder;  // Animation comes first.
+    Ref<HeldBlocker> interactionBlocker;  // Up while the rewards fly.
 
-    // Whether that state showed something.
-    bool isAnimationActivated = false;
-    bool isTutorialActivated = false;
-    bool isPopupActivated = false;
-    bool isChestActivated = false;
-    bool isSpeedRushActivated = false;
-    bool isIslandQuestActivated = false;
+    void AddStep(AfterWinStep step);
 
+    // After a win: the fly-ins, then the steps. Otherwise the menu is idle at once.
     void StartMenuStarters();
+    // Plays the steps from that one on; a question already asked keeps the rest back. Animation starts the
+    // whole sequence, and Idle ends it.
     void UpdateMenuStarterState(MenuStarterState newState);
+    // The sequence is over; the steps that were left are not shown.
     void UpdateToNextState();
 
-    void Awake() override { UpdateMenuStarterState(MenuStarterState::Idle); }
+    void Awake() override { Enter(MenuStarterState::Idle); }
 
 private:
-    bool HandleAnimation();
-    void HandleTutorial();
-    void HandlePopup();
-    void HandleChest();
-    void HandleBonusBank();
-    void HandleSpeedRush();
-    void HandleIslandQuest();
-    bool IsPromptShown() const { return isTutorialActivated || isPopupActivated || isChestActivated; }
-    bool IsEventShown() const { return isSpeedRushActivated || isIslandQuestActivated; }
+    Task<> PlayAfterWin();
+    void PlayStepsFrom(size_t first);
+    void Enter(MenuStarterState newState);
 
-    int _menuStarterIdx = 0;
+    std::vector<AfterWinStep> _steps;  // By their order.
+    bool _hasAsked = false;
 };
 
 // For a screen that comes before the sequence.

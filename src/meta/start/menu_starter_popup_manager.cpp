@@ -17,6 +17,13 @@ bool MenuStarterPopupManager::GetCurrentPopup(Ref<Object>& popup) const {
     return popup || OpenTaskMenu();
 }
 
+bool MenuStarterPopupManager::ShowCurrentPopup() const {
+    Ref<Object> popup;
+    if (!GetCurrentPopup(popup)) return false;
+    if (popup) GetPopup(*popup);
+    return true;
+}
+
 void MenuStarterPopupManager::GetPopup(Object& popup) {
     // The rename panel may have closed itself already.
     if (!popup.IsDoomed()) UIManager::Instance()->GetPopup(popup);

@@ -20,6 +20,8 @@ public:
     // Marks the choice as shown. The task menu is opened here and now, and gives no popup.
     bool GetCurrentPopup(Ref<Object>& popup) const;
     static void GetPopup(Object& popup);
+    // Whether it chose something, and opens it.
+    bool ShowCurrentPopup() const;
 
 private:
     Ref<Object> TakeOnlinePopup() const;

@@ -42,6 +42,7 @@ Routine CoinBarPopup::DelayCoinSpawn(int count) {
         Object& coin = Instantiate(freeCoinObj, object, coinSpawnTarget->Position());
         const int shown = base + reward / count * sent;
         Tweens::Move(coin, coinTarget->Position(), coinFloatTime)
+            .OwnedBy(*this)
             .Easing(Ease::Linear)
             .OnComplete([this, &coin, shown, isLast = sent == count] {
                 coinText->SetNumber(isLast ? Player().coin : shown);

@@ -6,19 +6,14 @@
 
 namespace Systems {
 
-void TeamDialogPanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
-}
-
-void OwnerTeamDialogPanel::OnBtnKickClicked() {
-    if (_playerId.empty()) return Log::Error("UserID is null please check!");
+// Either answer closes the dialog.
+Task<> OwnerTeamDialogPanel::OnBtnKickClicked() {
+    if (_playerId.empty()) co_return Log::Error("UserID is null please check!");
     auto& question = Instantiate<TeamAreYouSurePanel>(kickoutAreYouSure, BaseCanvas::Instance()->object);
     question.SetTitle(KICK_TITLE);
     question.Setdescription("Are you sure want to kick " + _playerName);
-    const auto close = Guarded(*this, &OwnerTeamDialogPanel::DeActivate);
-    question.NextAction = close;
-    question.PrevAction = close;
+    co_await Ask(question);
+    DeActivate();
 }
 
 }  // namespace Systems

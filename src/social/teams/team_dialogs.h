@@ -14,7 +14,7 @@ public:
     Ref<Object> baseContent;
 
     virtual void SetPosition(Vec3 position) const { baseContent->SetPosition(position); }
-    void DeActivate() override;
+    TeamDialogPanel() { isKept = false; }  // Made for one showing.
 
 protected:
     // The content pops out from where it stands, rather than the whole screen that catches taps around it.
@@ -29,7 +29,7 @@ public:
 
     void SetPlayerID(std::string id) { _playerId = std::move(id); }
     void SetPlayerName(std::string name) { _playerName = std::move(name); }
-    void OnBtnKickClicked();
+    Task<> OnBtnKickClicked();
 
 private:
     std::string _playerId;

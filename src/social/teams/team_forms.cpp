@@ -46,11 +46,6 @@ void TeamBadgesPanel::OnBtnCloseClicked() {
     Prev();
 }
 
-void TeamBadgesPanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
-}
-
 void TeamCreatePanel::OnEnable() {
     InnerPanel::OnEnable();
     UpdateCurrentRequiredLevel();
@@ -101,11 +96,6 @@ void TeamCreatePanel::OnBtnCreateClicked() {
 
 void TeamCreatePanel::OnTeamCreateFailed(TeamsState state) {
     if (state == TeamsState::CREATENEWTEAMFAILED) GenericFlyingText::Show(TeamsConstants::CREATE_TEAM_FAILED);
-}
-
-void TeamCreatePanel::DeActivate() {
-    InnerPanel::DeActivate();
-    Destroy(object);
 }
 
 void TeamEditPanel::Awake() {
@@ -167,11 +157,6 @@ void TeamEditPanel::OnBtnSaveClicked() {
 void TeamEditPanel::OnBtnCloseClicked() {
     DeActivate();
     Prev();
-}
-
-void TeamEditPanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
 }
 
 }  // namespace Systems

@@ -17,7 +17,7 @@ public:
 
     void OnBadgeViewSelected(int index);
     void OnBtnCloseClicked();
-    void DeActivate() override;
+    TeamBadgesPanel() { isKept = false; }  // Made for one showing.
 };
 
 class TeamCreatePanel : public InnerPanel {
@@ -40,7 +40,7 @@ public:
     void OnBtnRequiredLevelIncreaseClicked();
     void UpdateCurrentRequiredLevel();
     void UpdateTeamBadge();
-    void DeActivate() override;
+    TeamCreatePanel() { isKept = false; }  // Made for one showing.
 
     void OnEnable() override;
 
@@ -71,7 +71,7 @@ public:
     void OnBtnIncreaseReqiredLevelClicked();
     void UpdateCurrentRequiredLevel();
     void OnBtnSaveClicked();
-    void DeActivate() override;
+    TeamEditPanel() { isKept = false; }  // Made for one showing.
 
     void Awake() override;
 

@@ -114,11 +114,6 @@ void TeamInfoPanel::OnBtnCloseClicked() {
     Prev();
 }
 
-void TeamInfoPanel::DeActivate() {
-    InnerPanel::DeActivate();
-    Destroy(object);
-}
-
 void TeamInfoPanel::OnDestroy() {
     StopListening();
     InnerPanel::OnDestroy();
@@ -134,32 +129,30 @@ void MyTeamInfoPanel::OnBtnEditClicked() {
     Instantiate(teamEditPanel, *object.Parent());
 }
 
-void MyTeamInfoPanel::OnBtnLeaveClicked() {
-    if (!CheckGameMode()) return;
+Task<> MyTeamInfoPanel::OnBtnLeaveClicked() {
+    if (!CheckGameMode()) co_return;
     auto& question = Instantiate<TeamAreYouSurePanel>(areYouSure, BaseCanvas::Instance()->object);
-    question.NextAction = [self = Ref<MyTeamInfoPanel>(this)] {
-        if (!self) return;
-        self->StopListening();
-        TeamsUIManager::Instance()->LeaveTeam(
-            Guarded(*self,
-                    [](MyTeamInfoPanel& panel) {
-                        panel.Next();
-                        panel.DeActivate();
-                    }),
-            // The panel still shows the team, so it goes on following it.
-            Guarded(*self, [](MyTeamInfoPanel& panel, TeamsState) { panel.Listen(); }));
-    };
+    if (co_await Ask(question) != TeamAnswer::Yes) co_return;
+    StopListening();
+    TeamsUIManager::Instance()->LeaveTeam(
+        Guarded(*this,
+                [](MyTeamInfoPanel& panel) {
+                    panel.Next();
+                    panel.DeActivate();
+                }),
+        // The panel still shows the team, so it goes on following it.
+        Guarded(*this, [](MyTeamInfoPanel& panel, TeamsState) { panel.Listen(); }));
 }
 
-void OtherTeamInfoPanel::OnBtnJoinClicked() {
+Task<> OtherTeamInfoPanel::OnBtnJoinClicked() {
     if (Player().userInfo.playerNameChangeCount == 0) {
         if (const auto ui = UIManager::Instance()) ui->InstantiatePopup(UpdateUsernamePanel::Source());
-        return;
+        co_return;
     }
-    if (!CheckGameMode()) return;
-    if (!TeamsManager::HasOwnTeam()) return Join();
+    if (!CheckGameMode()) co_return;
+    if (!TeamsManager::HasOwnTeam()) co_return Join();
     auto& question = Instantiate<TeamAreYouSurePanel>(areYouSure, *object.Parent());
-    question.NextAction = Guarded(*this, &OtherTeamInfoPanel::Join);
+    if (co_await Ask(question) == TeamAnswer::Yes) Join();
 }
 
 void OtherTeamInfoPanel::Join() {
@@ -189,21 +182,6 @@ void TeamAreYouSurePanel::SetTitle(std::string text) const {
 
 void TeamAreYouSurePanel::Setdescription(std::string text) const {
     description->SetText(std::move(text));
-}
-
-void TeamAreYouSurePanel::OnBtnYesClicked() {
-    DeActivate();
-    Next();
-}
-
-void TeamAreYouSurePanel::OnBtnNoClicked() {
-    DeActivate();
-    Prev();
-}
-
-void TeamAreYouSurePanel::DeActivate() {
-    BasePanel::DeActivate();
-    Destroy(object);
 }
 
 }  // namespace Systems

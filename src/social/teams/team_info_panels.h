@@ -2,7 +2,7 @@
 // has a leave button and, for the owner, an edit button; another team's has a join button.
 #pragma once
 
-#include "core/panels/base_panel.h"
+#include "core/panels/question.h"
 #include "engine/object/template.h"
 #include "engine/ui/button.h"
 #include "meta/rename/badge_view.h"
@@ -58,7 +58,7 @@ public:
     void ClearTeamPlayerViews();
     static bool CheckGameMode();
     void OnBtnCloseClicked();
-    void DeActivate() override;
+    TeamInfoPanel() { isKept = false; }  // Made for one showing.
 
     void OnDestroy() override;
 
@@ -84,7 +84,7 @@ public:
 
     void OnTeamInfoReceived(const std::optional<TeamInfo>& team) override;
     void OnBtnEditClicked();
-    void OnBtnLeaveClicked();
+    Task<> OnBtnLeaveClicked();
 };
 
 class OtherTeamInfoPanel : public TeamInfoPanel {
@@ -97,7 +97,7 @@ public:
     Ref<Button> btnJoin;
     Template areYouSure;
 
-    void OnBtnJoinClicked();
+    Task<> OnBtnJoinClicked();
     void OnTeamJoined();
     void OnTeamJoinFailed(TeamsState state);
 
@@ -106,16 +106,16 @@ private:
 };
 
 // A question with a yes and a no.
-class TeamAreYouSurePanel : public BasePanel {
+enum class TeamAnswer { Closed, Yes };
+
+class TeamAreYouSurePanel : public Question<TeamAnswer> {
 public:
     Ref<Text> title;
     Ref<Text> description;
 
+    TeamAreYouSurePanel() { isKept = false; }  // Made for one showing.
     void SetTitle(std::string text) const;
     void Setdescription(std::string text) const;
-    void OnBtnYesClicked();
-    void OnBtnNoClicked();
-    void DeActivate() override;
 };
 
 }  // namespace Systems

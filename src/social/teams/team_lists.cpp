@@ -60,11 +60,6 @@ void TeamListPanel::ClearViews() {
     _teamViews.clear();
 }
 
-void TeamListPanel::DeActivate() {
-    InnerPanel::DeActivate();
-    Destroy(object);
-}
-
 void TeamJoinPanel::Start() {
     TeamListPanel::Start();
     RequestTeams();

@@ -43,7 +43,7 @@ public:
 
     void SetTeams(const std::vector<TeamInfo>& teams);
     void ClearViews();
-    void DeActivate() override;
+    TeamListPanel() { isKept = false; }  // Made for one showing.
 
 protected:
     std::vector<Ref<BaseTeamView>> _teamViews;

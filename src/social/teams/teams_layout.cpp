@@ -204,11 +204,11 @@ Layout AreYouSureLayout(std::string title, std::string question, std::string yes
         panel.description = popup.Message(question, 200);
         Object& buttons = Kit::RowOf(popup.footer, Place::Fill(), 30);
         auto& no = Kit::TextButton(buttons, Place::Sized(340, 160), "No", Kit::kBlue);
-        no.Wire(panel, &TeamAreYouSurePanel::OnBtnNoClicked);
+        no.Wire(panel, &TeamAreYouSurePanel::DeActivate);
         auto& accept = Kit::TextButton(buttons, Place::Sized(340, 160), yes, Kit::kRed);
         accept.object.name = "Yes";
-        accept.Wire(panel, &TeamAreYouSurePanel::OnBtnYesClicked);
-        popup.close.Wire(panel, &TeamAreYouSurePanel::OnBtnNoClicked);
+        Answers(accept, panel, TeamAnswer::Yes);
+        popup.close.Wire(panel, &TeamAreYouSurePanel::DeActivate);
     };
 }
 

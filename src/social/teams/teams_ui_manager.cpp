@@ -240,11 +240,6 @@ void TeamPanel::ChangeCurrentInnerPanel(BasePanel& panel) {
     CurrentInnerPanelChanged();
 }
 
-void TeamPanel::DeActivate() {
-    InnerPanel::DeActivate();
-    Destroy(object);
-}
-
 void WithoutTeamPanel::OnEnable() {
     TeamPanel::OnEnable();
     ShowTab(kJoin);

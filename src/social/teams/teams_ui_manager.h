@@ -99,7 +99,7 @@ public:
     std::string TeamID;
 
     virtual void ChangeCurrentInnerPanel(BasePanel& panel);
-    void DeActivate() override;
+    TeamPanel() { isKept = false; }  // Made for one showing.
     void Start() override;
 
 protected:

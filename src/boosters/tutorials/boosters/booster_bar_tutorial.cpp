@@ -28,7 +28,9 @@ void BoosterBarTutorialPanel::Register(BoosterBarItem& copy, BoosterBarItemType 
     GameManager::UpdateGameState(GameState::Pause);
     copy.useButton->object.name = "TryBooster";
     copy.useButton->onClick.Clear();
-    copy.useButton->onClick.Subscribe(*this, [this, &copy] { Unregister(copy); });
+    copy.useButton->onClick.Subscribe(*this, [this, item = Ref(copy)] {
+        if (item) Unregister(*item);
+    });
     arrow->SetParent(copy.object);
     arrow->SetLocalPosition(Vec3(0));
     arrow->SetAsFirstSibling();

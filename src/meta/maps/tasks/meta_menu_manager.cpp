@@ -92,11 +92,12 @@ Tween MetaMenuManager::AnimateFillBar() {
     return Tweens::Fill(chestFillImage, MetaMapSpawner::SpawnedMetaMap->BuiltShare(), kFillSeconds);
 }
 
-// One sequence, because it has to finish also when the menu is closed meanwhile.
+// One sequence, because it has to finish also when the menu is closed meanwhile. It holds the blocker, and
+// lets it go at its end or with the cell.
 void MetaMenuManager::TickOff(MetaMenuCell& cell) {
-    UIManager::Instance()->SetInteractionBlockerState(true);
     cell.checkMarkTransform->SetLocalScale(kTickStartScale);
     Tweens::Sequence(cell)
+        .OwnedBy(*this)
         .Append(AnimateFillBar())
         .Call([this, &cell] {
             SetFillBar();
@@ -112,10 +113,10 @@ void MetaMenuManager::TickOff(MetaMenuCell& cell) {
         .Wait(kTickShownSeconds - kTickSeconds)
         .Append(Tweens::Fade(cell.canvasGroup, 0, kFadeSeconds))
         .Append(Tweens::MinSize(cell.layoutElement, {cell.object.Size().x, 0}, kCollapseSeconds))
-        .Call([this, &cell] {
+        .Call([this, &cell, still = UIManager::HoldBlocker()]() mutable {
             RemoveMetaMenuCell(cell);
             BuildingCell = nullptr;
-            UIManager::Instance()->SetInteractionBlockerState(false);
+            still.Release();
         });
 }
 

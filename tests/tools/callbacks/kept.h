@@ -1,0 +1,3 @@
+class Coin : public Component {
+    std::unique_ptr<Reader> _reader;
+};
