@@ -120,6 +120,7 @@ void ModelPass::UpdateWorld(const ModelView& view, const Target::Format& format)
 
 void ModelPass::Repaint(Target& layer, const Target::Format& format, const ModelView& view,
                         const Rect& part) {
+    const OwnPicture own;
     std::optional<ShadowPass::Map> shadows;
     if (view.floor) shadows = _shadows.Draw(view, float(format.size.x) / format.size.y);
 
