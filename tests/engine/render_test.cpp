@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/ground.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model_batch.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/picture_changes.h"
 #include "engine/render/sprite_renderer.h"
@@ -258,6 +259,23 @@ TEST(WorldPicture, APartlyRedrawnHeapLooksLikeAFreshOne) {
     const auto fresh = offscreen.Read();
     for (int i = 0; i < 90 * 160; ++i)
         ASSERT_TRUE(Near(patched.At(i % 90, i / 90), fresh.At(i % 90, i / 90))) << i;
+}
+
+TEST(ModelBatch, TakesTheMeshInFewerTrianglesForAModelDrawnSmall) {
+    Mesh mesh = RedOctahedron();
+    mesh.smallVertices = {{{0, 0, 0}, {0, 0, 1}}, {{1, 0, 0}, {0, 0, 1}}, {{0, 1, 0}, {0, 0, 1}}};
+    mesh.smallIndices = {0, 1, 2};
+    const Mat4 projection = glm::ortho(-10.0f, 10.0f, -10.0f, 10.0f, -10.0f, 10.0f);  // 20 pixels a unit.
+    const struct {
+        float scale;
+        size_t triangles;
+    } cases[]{{1, 1}, {ModelBatch::kSmallPixels / 40 * 0.99f, 1}, {ModelBatch::kSmallPixels / 40 * 1.01f, 4}};
+    ModelBatch batch;
+    for (const auto& [scale, triangles] : cases) {
+        batch.Begin(Mat4(1), projection, 400);
+        batch.Add({.mesh = &mesh, .pose = glm::scale(Mat4(1), Vec3(scale))});
+        EXPECT_EQ(batch.Indices().size() / 3, triangles) << scale;
+    }
 }
 
 TEST(Camera, RaysPointsAndItsProjectionAgree) {

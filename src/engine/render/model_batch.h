@@ -21,7 +21,9 @@ public:
         ColorBytes flash;
     };
 
-    void Begin(const Mat4& view, const Mat4& projection);
+    // `pixelsHigh` is the height of the picture, which tells how large a model is drawn.
+    void Begin(const Mat4& view, const Mat4& projection, float pixelsHigh);
+    // A model drawn small takes its mesh's copy in fewer triangles.
     void Add(const Model& model);
     // A shell around the model of which only the far side is kept, so that it shows as a line.
     void AddOutline(const Model& model);
@@ -30,12 +32,20 @@ public:
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     std::span<const uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
 
+    // The most pixels across that a model may be drawn in fewer triangles.
+    static constexpr float kSmallPixels = 200;
+
 private:
+    struct Pose;
+
     std::span<Vertex> NewVertices(size_t count);
     void AddFacing(std::span<const Vertex> vertices, std::span<const uint32_t> indices, bool clockwise);
 
+    bool IsDrawnSmall(const Model& model, const Pose& pose) const;
+
     Mat4 _view{1};
     bool _perspective = false;
+    float _pixelsPerUnit = 0;  // At a distance of one, in perspective.
     // These only ever grow, so that nothing is allocated or cleared from one picture to the next.
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;

@@ -135,7 +135,7 @@ void ModelPass::Repaint(Target& layer, const Target::Format& format, const Model
     layer.Begin(format);
     Scissor(min, max);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawLayer(within, shadows);
+    DrawLayer(within, shadows, format.size.y);
     layer.Resolve(min, max);
 }
 
@@ -145,7 +145,8 @@ Target::Format ModelPass::LayerFormat(glm::ivec2 stageSize) const {
     return {.size = stageSize.y <= kTallestDoubled ? stageSize * 2 : stageSize, .depth = true};
 }
 
-void ModelPass::DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows) {
+void ModelPass::DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows,
+                          float pixelsHigh) {
     const Program& program = shadows ? _shadowed : _lit;
     program.Use();
     program.Set("projection", view.projection);
@@ -158,13 +159,13 @@ void ModelPass::DrawLayer(const ModelView& view, const std::optional<ShadowPass:
     const auto flush = [&] {
         _stream.Draw(_batch);
         glFlush();
-        _batch.Begin(view.view, view.projection);
+        _batch.Begin(view.view, view.projection, pixelsHigh);
     };
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     bool blending = false;
-    _batch.Begin(view.view, view.projection);
+    _batch.Begin(view.view, view.projection, pixelsHigh);
     for (const Model* model : InDrawingOrder(view)) {
         if (model->look.tint.a < 1 && !std::exchange(blending, true)) {
             flush();

@@ -20,7 +20,7 @@ private:
     Target::Format LayerFormat(glm::ivec2 stageSize) const;
     void Repaint(Target& layer, const Target::Format& format, const ModelView& view, const Rect& part);
     void UpdateWorld(const ModelView& view, const Target::Format& format);
-    void DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows);
+    void DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows, float pixelsHigh);
 
     bool _software;
     Program _lit;
