@@ -4,6 +4,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "bench/bench_driver.h"
 #include "core/record/player_data_state.h"
@@ -22,6 +23,12 @@ double ResidentMegabytes() {
     return 0;
 }
 
+// What the allocator has handed out and not had back, mapped blocks included.
+double AllocatedMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
 void DrawSomeFrames(Drive::Driver& driver) {
     for (int frame = 0; frame < kFramesDrawn; ++frame) {
         driver.Step();
@@ -33,6 +40,7 @@ void MemoryOverLevels(benchmark::State& state) {
     Drive::Driver& driver = BenchDriver();
     DrawSomeFrames(driver);
     const double inMenu = ResidentMegabytes();
+    state.counters["menuAllocatedMB"] = AllocatedMegabytes();
     double afterTen = 0, highest = inMenu;
     const int levels = state.range(0);
     for (auto _ : state) {
@@ -47,6 +55,7 @@ void MemoryOverLevels(benchmark::State& state) {
     state.counters["tenLevelsMB"] = afterTen;
     state.counters["lastMB"] = ResidentMegabytes();
     state.counters["highestMB"] = highest;
+    state.counters["allocatedMB"] = AllocatedMegabytes();
 }
 BENCHMARK(MemoryOverLevels)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
