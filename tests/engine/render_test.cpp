@@ -233,6 +233,21 @@ TEST(WorldPicture, ShowsAToyWhereTheCameraSaysWithItsShadowUntilItSinks) {
     EXPECT_TRUE(Near(seenAt(toy.Position()), kGreen));
 }
 
+TEST(WorldPicture, IsLeftOutUnderACanvasThatHidesItOnceItHasBeenDrawnWithItsModels) {
+    Screen::Resize({100, 100});
+    AddCamera();
+    Object& cover = Scenes::Current().AddChild("Cover");
+    cover.Add<Canvas>(10).hidesWorld = true;
+    Offscreen offscreen;
+    EXPECT_EQ(offscreen.Draw().models, 0);
+    const Mesh mesh = RedOctahedron();
+    Scenes::Current().AddChild("Toy").Add<MeshRenderer>(&mesh);
+    EXPECT_EQ(offscreen.Draw().models, 1) << "drawn once, for the driver to compile what it needs";
+    EXPECT_EQ(offscreen.Draw().models, 0);
+    cover.SetActive(false);
+    EXPECT_EQ(offscreen.Draw().models, 1);
+}
+
 TEST(WorldPicture, APartlyRedrawnHeapLooksLikeAFreshOne) {
     const Mesh mesh = RedOctahedron();
     Camera& camera = AddCamera();

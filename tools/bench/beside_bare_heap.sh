@@ -8,6 +8,7 @@
 #
 #   STACKMOOR_BARE_HEAP   the bare heap's source; by default ../shared/bench/bare_heap.cpp beside the repository
 #   STACKMOOR_CORES       the cores to pin both to (default 0-3)
+#   STACKMOOR_BUILD=DIR   the build folder to measure (default build/ in the repository)
 #   STACKMOOR_BEFORE=DIR  also measures the build folder of an earlier version, in turn with the others
 #   STACKMOOR_WINDOW=0    leaves out the real window
 #   STACKMOOR_LEVELS=N    levels played for the memory figures: 50 (the default), 10, or 0 to leave them out
@@ -18,7 +19,7 @@ cores=${STACKMOOR_CORES:-0-3}
 bare_source=${STACKMOOR_BARE_HEAP:-$root/../shared/bench/bare_heap.cpp}
 # Each build folder measured: an earlier one first, when given, to see what a change did.
 builds=(${STACKMOOR_BEFORE:+before} game)
-declare -A folder=([game]=$root/build [before]=${STACKMOOR_BEFORE:-})
+declare -A folder=([game]=${STACKMOOR_BUILD:-$root/build} [before]=${STACKMOOR_BEFORE:-})
 [ -f "$bare_source" ] || { echo "There is no bare heap at $bare_source: set STACKMOOR_BARE_HEAP" >&2; exit 1; }
 for build in "${builds[@]}"; do
     for program in stackmoor-bench stackmoor stackmoor-drive; do
