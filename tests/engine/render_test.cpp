@@ -163,14 +163,15 @@ TEST(PictureChanges, BoxesWhatCanBeSeenToChange) {
               std::vector<PixelBox>{})
         << "too little to see";
     EXPECT_EQ(changedBy([&] {
-                  PaintSquares(picture.canvas, {10.3f, 10}, &page);
+                  PaintSquares(picture.canvas, {10.2f, 10}, &page, kBlue);
               }),
-              around({10, 10}, {21, 20}))
-        << "moved from where it was last drawn";
+              around({60, 60}, {70, 70}))
+        << "the one that moved too little waits where it is";
     EXPECT_EQ(changedBy([&] {
                   PaintSquares(picture.canvas, {10.3f, 10}, &page, kBlue);
               }),
-              around({60, 60}, {70, 70}));
+              around({10, 10}, {21, 20}))
+        << "moved from where it was last drawn";
     EXPECT_EQ(changedBy([&] { ++page.version; }), kWholeWindow) << "its page was changed";
     EXPECT_EQ(changedBy([&] {
                   picture.canvas.AddRect({}, {{40, 80}, {50, 90}}, {}, kBlue);

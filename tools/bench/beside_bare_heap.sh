@@ -49,12 +49,16 @@ add() { local -n into=$1; into[$2]="${into[$2]:-} $3"; }
 
 measure_game() {
     local out start counter
-    out=$(pinned "${folder[$1]}/stackmoor-bench" --benchmark_filter='^(LevelStart|DrawStillHeap)' 2>/dev/null)
+    out=$(pinned "${folder[$1]}/stackmoor-bench" --benchmark_filter='^(LevelStart|DrawStillHeap|DrawUntouched)' 2>/dev/null)
     start=$(grep '^LevelStart' <<<"$out")
     for counter in hiddenFrames hiddenMs fall1sMs fall2sMs fallWorstMs fallFirstMs step1sMs step2sMs; do
         add "$1" "$counter" "$(field "$counter" <<<"$start")"
     done
     add "$1" rest "$(awk '$1 ~ /^DrawStillHeap/ {print $2}' <<<"$out")"
+    # The processor time of the untouched menu and level, drawn as a window draws, which a busy machine
+    # does not starve as it starves the real window.
+    add "$1" menuShare "$(grep '^DrawUntouchedMenu' <<<"$out" | field coreShare)"
+    add "$1" levelShare "$(grep '^DrawUntouchedLevel' <<<"$out" | field coreShare)"
 }
 
 for run in $(seq "$runs"); do
@@ -173,6 +177,8 @@ echo
 header ""
 row "frames drawn before the heap falls" hiddenFrames
 row "their median" hiddenMs
+row "untouched menu, drawn as a window draws, % of a core" menuShare
+row "untouched level at rest, likewise, % of a core" levelShare
 words "real window, idle menu, share of a core" window_cpu 1
 words "real window, level at rest, share of a core" window_cpu 2
 words "memory in the menu (MB)" memory 1

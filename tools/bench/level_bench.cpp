@@ -2,6 +2,7 @@
 // 3 ms while the heap moves and 0.5 ms at rest, a drawn frame 25 ms and 60 draw calls on the software driver,
 // and play without drawing runs at least 20 times faster than real time.
 #include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -152,6 +153,41 @@ void DrawHeapInPlay(benchmark::State& state) {
     });
 }
 BENCHMARK(DrawHeapInPlay)->Iterations(10 * kFramesPerTap)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+// Ten seconds of a screen that nobody touches, drawn as a window draws it: only as far as it changed. Its
+// share of one core is the processor time of all the threads, the driver's own included, over the time shown.
+void DrawUntouched(benchmark::State& state, Drive::Driver& driver) {
+    driver.Drawing().DrawChanges();
+    int drawn = 0;
+    const double start = ProcessorSeconds();
+    for (auto _ : state) {
+        driver.Step();
+        drawn += driver.Drawing().DrawChanges().has_value();
+    }
+    const double shown = double(state.iterations()) / Drive::Driver::kFrameRate;
+    state.counters["coreShare"] = 100 * (ProcessorSeconds() - start) / shown;
+    state.counters["drawnShare"] = 100.0 * drawn / state.iterations();
+}
+
+void DrawUntouchedMenu(benchmark::State& state) {
+    Drive::Driver& driver = BenchDriver();
+    if (!kMenuScene.IsCurrent()) SceneLoadingManager::Instance()->FadeToLevel(kMenuScene.index);
+    driver.UntilScene(kMenuScene.name);
+    driver.Wait(3);
+    DrawUntouched(state, driver);
+}
+BENCHMARK(DrawUntouchedMenu)->Iterations(10 * Drive::Driver::kFrameRate)->Unit(benchmark::kMillisecond);
+
+void DrawUntouchedLevel(benchmark::State& state) {
+    DrawUntouched(state, EnterStillLevel());
+}
+BENCHMARK(DrawUntouchedLevel)->Iterations(10 * Drive::Driver::kFrameRate)->Unit(benchmark::kMillisecond);
 
 // The automatic player's own thinking is counted too.
 void PlayWholeLevel(benchmark::State& state) {

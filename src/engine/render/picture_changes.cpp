@@ -122,6 +122,10 @@ std::vector<Rect> Gathered(const std::vector<Rect>& rects) {
 
 }  // namespace
 
+std::array<const DrawList*, PictureChanges::kLists> PictureChanges::ListsOf(const Picture& picture) {
+    return {&picture.canvas, &picture.world.under, &picture.world.over};
+}
+
 std::vector<PixelBox> PictureChanges::Of(const Picture& picture) {
     const PixelBox window{glm::ivec2(0), picture.windowSize};
     const Stage& stage = picture.stage;
@@ -129,25 +133,22 @@ std::vector<PixelBox> PictureChanges::Of(const Picture& picture) {
                            stage.origin == _last.stage.origin && stage.size == _last.stage.size &&
                            stage.canvas == _last.stage.canvas;
     if (!sameFrame) {
-        Remember(picture);
+        Remember(picture, {});
         return {window};
     }
 
     Changes changes;
-    Compare(_last.canvas, _canvas, picture.canvas, changes);
-    Compare(_last.world.under, _under, picture.world.under, changes);
-    Compare(_last.world.over, _over, picture.world.over, changes);
+    for (size_t list = 0; list < kLists; ++list) Compare(list, *ListsOf(picture)[list], changes);
     if (!IsSameView(_last.world.solids, picture.world.solids)) changes.changed.push_back(stage.canvas);
     if (std::ranges::none_of(changes.changed,
                              [&](const Rect& rect) { return !rect.Intersection(stage.canvas).IsEmpty(); })) {
         return {};  // What shows is still the picture remembered.
     }
-    Remember(picture);
-    std::vector<Rect> changed = std::move(changes.changed);
-    changed.insert(changed.end(), changes.shifted.begin(), changes.shifted.end());
+    const std::vector<Rect> drawn = Drawn(changes, picture);
+    Remember(picture, changes.shifted);
 
     std::vector<PixelBox> boxes;
-    for (const Rect& rect : Gathered(changed)) {
+    for (const Rect& rect : drawn) {
         const Rect shown = rect.Intersection(stage.canvas);
         if (shown.IsEmpty()) continue;
         const PixelBox box{stage.origin + glm::ivec2(glm::floor(stage.ToPixels(shown.min))) - kPixelMargin,
@@ -157,10 +158,46 @@ std::vector<PixelBox> PictureChanges::Of(const Picture& picture) {
     return boxes;
 }
 
+// The boxes to draw. A shifted triangle is drawn along where it reaches into one, or shares a corner with one
+// that is; the others are left in `changes.shifted`, and show where they were.
+std::vector<Rect> PictureChanges::Drawn(Changes& changes, const Picture& picture) const {
+    const auto lists = ListsOf(picture);
+    const auto corners = [&](const Shift& shift) {
+        const std::vector<uint32_t>& indices = lists[shift.list]->Batches()[shift.batch].indices;
+        return std::array{std::pair{shift.list, indices[shift.first]},
+                          std::pair{shift.list, indices[shift.first + 1]},
+                          std::pair{shift.list, indices[shift.first + 2]}};
+    };
+    std::vector<Rect> drawn = changes.changed;
+    std::vector<Rect> boxes = Gathered(drawn);
+    std::vector<std::pair<size_t, uint32_t>> drawnCorners;
+    for (bool grew = true; grew;) {
+        grew = false;
+        std::erase_if(changes.shifted, [&](const Shift& shift) {
+            const auto own = corners(shift);
+            const bool along =
+                std::ranges::any_of(
+                    boxes, [&](const Rect& box) { return !box.Intersection(shift.reach).IsEmpty(); }) ||
+                std::ranges::any_of(own, [&](const auto& corner) {
+                    return std::ranges::find(drawnCorners, corner) != drawnCorners.end();
+                });
+            if (!along) return false;
+            drawn.push_back(shift.reach);
+            drawnCorners.insert(drawnCorners.end(), own.begin(), own.end());
+            grew = true;
+            return true;
+        });
+        if (grew) boxes = Gathered(drawn);
+    }
+    return boxes;
+}
+
 // Paired by their places in the two lists, batch for batch and triangle for triangle. A pixel outside what
-// this gives is then covered by the same triangles in the same order, with the same paint.
-void PictureChanges::Compare(const DrawList& before, const std::vector<Content>& contents,
-                             const DrawList& now, Changes& changes) const {
+// is drawn is then covered by the same triangles in the same order, with the same paint, as when it was
+// drawn.
+void PictureChanges::Compare(size_t list, const DrawList& now, Changes& changes) const {
+    const DrawList& before = *ListsOf(_last)[list];
+    const std::vector<Content>& contents = _contents[list];
     const Rect stage = _last.stage.canvas;
     const float unseen = kUnseenShift / _last.stage.PixelsPerUnit();
     std::vector<Rect>& changed = changes.changed;
@@ -187,19 +224,32 @@ void PictureChanges::Compare(const DrawList& before, const std::vector<Content>&
                 const Likeness likeness =
                     inA && inB ? Engine::Compare(before, a, now, b, t, unseen) : Likeness::Changed;
                 if (likeness == Likeness::Same) continue;
-                std::vector<Rect>& into = likeness == Likeness::Shifted ? changes.shifted : changed;
-                if (inA) into.push_back(TriangleBounds(before, a, t));
-                if (inB) into.push_back(TriangleBounds(now, b, t));
+                if (likeness == Likeness::Shifted) {
+                    changes.shifted.push_back(
+                        {list, i, t, Union(TriangleBounds(before, a, t), TriangleBounds(now, b, t))});
+                    continue;
+                }
+                if (inA) changed.push_back(TriangleBounds(before, a, t));
+                if (inB) changed.push_back(TriangleBounds(now, b, t));
             }
         }
     }
 }
 
-void PictureChanges::Remember(const Picture& picture) {
-    _last = picture;
-    _canvas = ContentsOf<Content>(picture.canvas);
-    _under = ContentsOf<Content>(picture.world.under);
-    _over = ContentsOf<Content>(picture.world.over);
+// The triangles left where they were keep the corners they were drawn with.
+void PictureChanges::Remember(const Picture& picture, const std::vector<Shift>& left) {
+    Picture kept = picture;
+    const auto before = ListsOf(_last);
+    const std::array<DrawList*, kLists> lists{&kept.canvas, &kept.world.under, &kept.world.over};
+    for (const Shift& shift : left) {
+        const std::vector<uint32_t>& was = before[shift.list]->Batches()[shift.batch].indices;
+        const std::vector<uint32_t>& is = lists[shift.list]->Batches()[shift.batch].indices;
+        for (size_t corner = shift.first; corner < shift.first + 3; ++corner) {
+            lists[shift.list]->_vertices[is[corner]] = before[shift.list]->Vertices()[was[corner]];
+        }
+    }
+    _last = std::move(kept);
+    for (size_t list = 0; list < kLists; ++list) _contents[list] = ContentsOf<Content>(*ListsOf(_last)[list]);
     _isKept = true;
 }
 

@@ -2,6 +2,8 @@
 // to show, and one on which a little moves costs only the part around it: on a phone, that is the battery.
 #pragma once
 
+#include <array>
+
 #include "engine/render/picture.h"
 
 namespace Engine {
@@ -32,17 +34,28 @@ private:
         bool operator==(const Content&) const = default;
     };
 
-    struct Changes {
-        std::vector<Rect> changed;
-        std::vector<Rect> shifted;  // Moved too little to be seen.
+    // A triangle that moved too little to be seen.
+    struct Shift {
+        size_t list;
+        size_t batch;
+        size_t first;  // Index of its first corner.
+        Rect reach;    // Where it was and where it is.
     };
 
-    void Compare(const DrawList& before, const std::vector<Content>& contents, const DrawList& now,
-                 Changes& changes) const;
-    void Remember(const Picture& picture);
+    struct Changes {
+        std::vector<Rect> changed;
+        std::vector<Shift> shifted;
+    };
+
+    void Compare(size_t list, const DrawList& now, Changes& changes) const;
+    std::vector<Rect> Drawn(Changes& changes, const Picture& picture) const;
+    void Remember(const Picture& picture, const std::vector<Shift>& left);
+
+    static constexpr size_t kLists = 3;  // The canvas, and what lies under and over the world.
+    static std::array<const DrawList*, kLists> ListsOf(const Picture& picture);
 
     Picture _last;
-    std::vector<Content> _canvas, _under, _over;
+    std::array<std::vector<Content>, kLists> _contents;
     bool _isKept = false;
 };
 
