@@ -12,6 +12,6 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 foreach(module sdl2 SDL2_mixer egl glesv2 bullet freetype2 harfbuzz stb libcrypto libcurl libevent sqlite3 zlib
-               libzstd librsvg-2.0 fluidsynth sndfile tinyxml2)
+               libzstd librsvg-2.0 fluidsynth sndfile tinyxml2 x11)
     pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
 endforeach()

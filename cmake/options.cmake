@@ -2,6 +2,7 @@
 
 option(STACKMOOR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(STACKMOOR_DEBUG "Build unoptimised, with full debug information and the developer keys" OFF)
+option(STACKMOOR_FUZZ "Build the backend for coverage-guided fuzzing, and its fuzz targets" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -11,8 +11,13 @@ install_packages() {
         fi
         return
     fi
+    # A package counts as present when an installed one provides it (a newer nodejs brings its own npm).
+    local provided
+    provided=$(dpkg-query -W -f '${db:Status-Abbrev} ${Provides}\n' 2>/dev/null | awk '/^ii/ { $1 = ""; print }' |
+        tr ',' '\n' | awk '{ print $1 }' | sort -u)
     for package in "${wanted[@]}"; do
-        dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+        dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' ||
+            grep -qxF "$package" <<<"$provided" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing ${missing[*]}" >&2

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "backend/base/url.h"
 #include "backend/base/value.h"
 
 namespace Backend {
@@ -23,10 +24,14 @@ std::string LocaleCountry() {
 
 }  // namespace
 
-std::string CountryAnswer(const std::string& setting) {
+Response CountryLookup(const Request& request, const std::string& setting) {
+    if (request.method != "POST") return {Status::WrongMethod, R"({"error":"Method not allowed"})"};
+    if (Field(ParseForm(request.body), "auth_token").empty()) {
+        return {Status::Unauthorized, R"({"error":"The sign-in token is not valid"})"};
+    }
     Value place = {{"country", setting.empty() ? LocaleCountry() : setting}};
     for (const char* unknown : {"region", "city", "cityLatLong", "userIP"}) place[unknown] = "";
-    return Value{{"data", place}}.dump();
+    return {.body = Value{{"data", place}}.dump()};
 }
 
 }  // namespace Backend

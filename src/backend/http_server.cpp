@@ -1,147 +1,121 @@
 #include "backend/http_server.h"
 
 #include <csignal>
+#include <filesystem>
+#include <thread>
 
-#include <event2/buffer.h>
-#include <event2/bufferevent.h>
-#include <event2/event.h>
-#include <event2/http.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "backend/database/read_cache.h"
+#include "backend/http/loop.h"
+#include "backend/http/writer.h"
 
 namespace Backend {
 namespace {
 
-constexpr size_t kLargestHeaders = 16 << 10;
-constexpr size_t kLargestBacklog = 16 << 20;
-constexpr int kIdleSeconds = 60;
-constexpr timeval kKeepAlivePeriod = {.tv_sec = 15};
+constexpr int kBacklog = 1024;
+constexpr size_t kSpareHandles = 64;  // For the database's files and the odd pipe.
 
-std::string Header(evhttp_request* exchange, const char* name) {
-    const char* value = evhttp_find_header(evhttp_request_get_input_headers(exchange), name);
-    return value ? value : "";
-}
-
-const char* MethodName(evhttp_cmd_type method) {
-    switch (method) {
-        case EVHTTP_REQ_GET: return "GET";
-        case EVHTTP_REQ_PUT: return "PUT";
-        case EVHTTP_REQ_POST: return "POST";
-        case EVHTTP_REQ_PATCH: return "PATCH";
-        case EVHTTP_REQ_DELETE: return "DELETE";
-        default: return "";
+int Listen(const std::string& address, int port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found) {
+        throw std::runtime_error(fmt::format("Cannot listen on {} port {}", address, port));
     }
-}
-
-Request ReadRequest(evhttp_request* exchange) {
-    evbuffer* input = evhttp_request_get_input_buffer(exchange);
-    std::string body(evbuffer_get_length(input), '\0');
-    evbuffer_remove(input, body.data(), body.size());
-    return {.method = MethodName(evhttp_request_get_command(exchange)),
-            .target = evhttp_request_get_uri(exchange),
-            .body = std::move(body),
-            .wantsEtag = Header(exchange, "X-Firebase-ETag") == "true",
-            .ifMatch = Header(exchange, "if-match")};
-}
-
-void Reply(evhttp_request* exchange, const Response& response) {
-    evkeyvalq* headers = evhttp_request_get_output_headers(exchange);
-    evhttp_add_header(headers, "Content-Type", "application/json; charset=utf-8");
-    if (!response.etag.empty()) evhttp_add_header(headers, "ETag", response.etag.c_str());
-    evbuffer_add(evhttp_request_get_output_buffer(exchange), response.body.data(), response.body.size());
-    evhttp_send_reply(exchange, static_cast<int>(response.status), nullptr, nullptr);
-}
-
-}  // namespace
-
-HttpServer::HttpServer(Server& server, const std::string& address, int port)
-    : _server(server), _loop(event_base_new(), event_base_free), _http(evhttp_new(_loop.get()), evhttp_free) {
-    evhttp* http = _http.get();
-    evhttp_set_allowed_methods(
-        http, EVHTTP_REQ_GET | EVHTTP_REQ_PUT | EVHTTP_REQ_POST | EVHTTP_REQ_PATCH | EVHTTP_REQ_DELETE);
-    evhttp_set_max_body_size(http, kLargestBody);
-    evhttp_set_max_headers_size(http, kLargestHeaders);
-    evhttp_set_flags(http,
-                     EVHTTP_SERVER_LINGERING_CLOSE);  // Lets the sender of a huge body read the refusal.
-    evhttp_set_timeout(http, kIdleSeconds);
-    evhttp_set_gencb(
-        http, [](evhttp_request* exchange, void* self) { static_cast<HttpServer*>(self)->Serve(exchange); },
-        this);
-
-    evhttp_bound_socket* bound = evhttp_bind_socket_with_handle(http, address.c_str(), port);
-    if (!bound) throw std::runtime_error(fmt::format("Cannot listen on {} port {}", address, port));
-    const int socket = evhttp_bound_socket_get_fd(bound);
+    const int socket =
+        ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol);
     const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof(on));  // A socket for each loop, shared fairly.
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));  // Connections inherit it.
+    const bool listening =
+        socket >= 0 && bind(socket, found->ai_addr, found->ai_addrlen) == 0 && listen(socket, kBacklog) == 0;
+    freeaddrinfo(found);
+    if (!listening) {
+        if (socket >= 0) close(socket);
+        throw std::runtime_error(fmt::format("Cannot listen on {} port {}", address, port));
+    }
+    return socket;
+}
 
+std::string UrlOf(int socket, const std::string& address) {
     sockaddr_in6 local{};  // The port is at the same place in both kinds of address.
     socklen_t size = sizeof(local);
     getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size);
     const std::string host = local.sin6_family == AF_INET6 ? "[" + address + "]" : address;
-    _url = fmt::format("http://{}:{}", host, ntohs(local.sin6_port));
+    return fmt::format("http://{}:{}", host, ntohs(local.sin6_port));
 }
 
-HttpServer::~HttpServer() = default;
+// Every file handle the process may open, but for those it has and some to spare.
+size_t HandlesLeft() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const auto open = static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                                        std::filesystem::directory_iterator()));
+    const size_t used = open + kSpareHandles;
+    return limit.rlim_cur > used ? limit.rlim_cur - used : 1;
+}
+
+// Those the process may run on, which may be fewer than the machine has.
+size_t CoresAllowed() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0)
+        return std::max(1u, std::thread::hardware_concurrency());
+    return std::max(1, CPU_COUNT(&cores));
+}
+
+}  // namespace
+
+HttpServer::HttpServer(ServerOptions options, const HttpOptions& http) {
+    options.readCache = std::make_shared<ReadCache>();
+    _writer = std::make_unique<Writer>(options);
+    _listeners.push_back(Listen(http.address, http.port));
+    _url = UrlOf(_listeners[0], http.address);
+
+    const size_t threads = http.threads > 0 ? http.threads : CoresAllowed();
+    const Limits limits = {.idleSeconds = http.timeoutSeconds,
+                           .requestSeconds = std::max(1, http.timeoutSeconds / 2),
+                           .stalledSeconds = http.timeoutSeconds};
+    const int port = std::stoi(_url.substr(_url.rfind(':') + 1));
+    for (size_t i = 0; i < threads; ++i) {
+        if (i > 0) _listeners.push_back(Listen(http.address, port));
+        _loops.push_back(std::make_unique<Loop>(options, *_writer, _listeners[i], limits));
+    }
+    _connectionLimit = http.connections > 0 ? http.connections : std::min<size_t>(HandlesLeft(), 100'000);
+    for (auto& loop : _loops) loop->SetConnectionLimit(std::max<size_t>(1, _connectionLimit / threads));
+}
+
+HttpServer::~HttpServer() {
+    for (auto& loop : _loops) loop->Stop();
+    _writer->Stop();
+    _loops.clear();
+    _writer.reset();
+    for (const int listener : _listeners) close(listener);
+}
 
 void HttpServer::Run() {
     std::signal(SIGPIPE, SIG_IGN);
-    const auto stop = [](int, short, void* loop) { event_base_loopbreak(static_cast<event_base*>(loop)); };
-    const auto keepAlive = [](int, short, void* server) { static_cast<Server*>(server)->KeepAlive(); };
-    const Owned<event> interrupt(evsignal_new(_loop.get(), SIGINT, stop, _loop.get()), event_free);
-    const Owned<event> terminate(evsignal_new(_loop.get(), SIGTERM, stop, _loop.get()), event_free);
-    const Owned<event> timer(event_new(_loop.get(), -1, EV_PERSIST, keepAlive, &_server), event_free);
-    event_add(interrupt.get(), nullptr);
-    event_add(terminate.get(), nullptr);
-    event_add(timer.get(), &kKeepAlivePeriod);
-    event_base_dispatch(_loop.get());
-}
-
-void HttpServer::Serve(evhttp_request* exchange) {
-    const Request request = ReadRequest(exchange);
-    if (request.method != "GET" ||
-        Header(exchange, "Accept").find("text/event-stream") == std::string::npos) {
-        return Reply(exchange, _server.Handle(request));
-    }
-    Response refusal;
-    auto stream = _server.Listen(request, refusal);
-    stream ? StartStream(exchange, std::move(stream)) : Reply(exchange, refusal);
-}
-
-void HttpServer::StartStream(evhttp_request* exchange, std::shared_ptr<EventStream> stream) {
-    evhttp_connection* connection = evhttp_request_get_connection(exchange);
-    _streams[connection] = {exchange, stream};
-    const auto onClosed = [](evhttp_connection* closed, void* self) {
-        const auto open = static_cast<HttpServer*>(self)->_streams.extract(closed);
-        // An unfinished reply whose client has gone is cut off from its connection, and is ours to free.
-        if (open && !evhttp_request_get_connection(open.mapped().exchange)) {
-            evhttp_request_free(open.mapped().exchange);
-        }
-    };
-    evhttp_connection_set_closecb(connection, onClosed, this);
-
-    // A listener never sends anything, so only a stalled write may time it out.
-    const timeval idle = {.tv_sec = kIdleSeconds};
-    bufferevent_set_timeouts(evhttp_connection_get_bufferevent(connection), nullptr, &idle);
-    evkeyvalq* headers = evhttp_request_get_output_headers(exchange);
-    evhttp_add_header(headers, "Content-Type", "text/event-stream");
-    evhttp_add_header(headers, "Connection", "close");
-    evhttp_send_reply_start(exchange, HTTP_OK, nullptr);
-    stream->onAppended = [this, exchange, &events = *stream] { Flush(exchange, events); };
-    Flush(exchange, *stream);
-}
-
-void HttpServer::Flush(evhttp_request* exchange, EventStream& stream) {
-    evhttp_connection* connection = evhttp_request_get_connection(exchange);
-    const size_t backlog =
-        evbuffer_get_length(bufferevent_get_output(evhttp_connection_get_bufferevent(connection)));
-    const Owned<evbuffer> chunk(evbuffer_new(), evbuffer_free);
-    evbuffer_add(chunk.get(), stream.unsent.data(), stream.unsent.size());
-    stream.unsent.clear();
-    evhttp_send_reply_chunk(exchange, chunk.get());
-    if (stream.ended || backlog > kLargestBacklog) {
-        _streams.erase(connection);
-        evhttp_send_reply_end(exchange);
-    }
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);  // The threads started below inherit it.
+    _writer->Start();
+    for (auto& loop : _loops) loop->Start();
+    int signal = 0;
+    sigwait(&stops, &signal);
+    for (auto& loop : _loops) loop->Stop();
+    _writer->Stop();
 }
 
 }  // namespace Backend

@@ -1,49 +1,45 @@
-// Puts a Server on the network. One thread serves everyone, so requests never overlap.
+// Puts the backend on the network. Reads are served on every core, each thread with its own connection to the
+// database and one cache shared by all; writes go to one thread, which commits together those that wait.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/server.h"
 
-struct event;
-struct event_base;
-struct evhttp;
-struct evhttp_connection;
-struct evhttp_request;
-
 namespace Backend {
+
+class Loop;
+class Writer;
+
+struct HttpOptions {
+    std::string address = "127.0.0.1";
+    int port = 0;         // 0 picks a free one.
+    int threads = 0;      // 0: one for each core.
+    int connections = 0;  // At once; 0: as many as the process's file handles allow.
+    // How long a connection may wait without a request, or with answers that its client does not take.
+    int timeoutSeconds = 60;
+};
 
 class HttpServer {
 public:
-    // Port 0 picks a free one. Throws when the address cannot be listened on.
-    HttpServer(Server& server, const std::string& address, int port);
+    // Throws when the data folder cannot be used or the address cannot be listened on.
+    HttpServer(ServerOptions options, const HttpOptions& http);
     ~HttpServer();
 
     const std::string& Url() const { return _url; }
+    size_t ConnectionLimit() const { return _connectionLimit; }
 
     // Serves until the process is interrupted or told to terminate.
     void Run();
 
 private:
-    template <class T>
-    using Owned = std::unique_ptr<T, void (*)(T*)>;
-
-    void Serve(evhttp_request* exchange);
-    void StartStream(evhttp_request* exchange, std::shared_ptr<EventStream> stream);
-    void Flush(evhttp_request* exchange, EventStream& stream);
-
-    struct OpenStream {
-        evhttp_request* exchange;
-        std::shared_ptr<EventStream> events;
-    };
-
-    Server& _server;
+    std::vector<int> _listeners;
     std::string _url;
-    std::map<evhttp_connection*, OpenStream> _streams;
-    Owned<event_base> _loop;
-    Owned<evhttp> _http;  // Last, because closing its connections still reaches for the members above.
+    size_t _connectionLimit = 0;
+    std::unique_ptr<Writer> _writer;
+    std::vector<std::unique_ptr<Loop>> _loops;
 };
 
 }  // namespace Backend

@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "backend/installations.h"
 #include "backend/server.h"
 
 namespace Backend {
 
-// {"entries": {key: text}}; a value that is no text is served as its JSON text. Throws for a broken file,
-// so that players keep the values they have.
-std::string ServedConfig(const ServerOptions& options);
+// The answer to the hosted fetch protocol's request: {"entries": {key: text}, "state": "UPDATE"}, or
+// "NO_TEMPLATE" without entries. A value that is no text is served as its JSON text. Only an installation
+// that proves its id is served. Throws for a broken file, so that players keep the values they have.
+Response ServedConfig(const ServerOptions& options, const Installations& installations,
+                      const std::string& body);
 
 }  // namespace Backend

@@ -3,8 +3,10 @@
 #include <chrono>
 
 #include "backend/accounts/accounts_api.h"
+#include "backend/base/fetched_keys.h"
 #include "backend/country.h"
 #include "backend/database/database_api.h"
+#include "backend/database/read_cache.h"
 #include "backend/served_config.h"
 
 namespace Backend {
@@ -12,6 +14,13 @@ namespace {
 
 constexpr std::string_view kAccountsRoute = "/identitytoolkit.googleapis.com/v1/accounts:";
 constexpr std::string_view kTokenRoute = "/securetoken.googleapis.com/v1/token";
+// Where the hosted issuer publishes the keys that check its id tokens; this backend publishes its own there.
+constexpr std::string_view kCertificatesRoute =
+    "/robot/v1/metadata/x509/securetoken@system.gserviceaccount.com";
+constexpr std::string_view kInstallationsRoute = "/firebaseinstallations.googleapis.com/v1/projects/";
+constexpr std::string_view kConfigRoute = "/firebaseremoteconfig.googleapis.com/v1/projects/";
+constexpr std::string_view kConfigFetch = "/namespaces/firebase:fetch";
+constexpr std::string_view kKeysRoute = "/service_accounts/v1/jwk/securetoken@system.gserviceaccount.com";
 
 int64_t SystemTime() {
     using namespace std::chrono;
@@ -25,6 +34,19 @@ std::string PrepareFile(const std::filesystem::path& folder) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
     return folder / "backend.sqlite";
+}
+
+// What follows the project's name in a path of the hosted services' form, ".../projects/<project>/...".
+std::string_view AfterProject(std::string_view path, std::string_view route) {
+    path.remove_prefix(route.size());
+    const size_t slash = path.find('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(slash);
+}
+
+// A function's path on the functions emulator, as on this backend: "/<project>/<region>/<name>".
+bool IsFunction(std::string_view path, std::string_view name) {
+    return path.ends_with(name) && std::ranges::count(path, '/') == 3 &&
+           path.substr(path.rfind('/') + 1) == name;
 }
 
 Response Answer(const Value& body) {
@@ -50,18 +72,43 @@ struct Server::Services {
         : options(std::move(given)),
           now(options.now ? options.now : SystemTime),
           sql(PrepareFile(options.dataFolder), options.waitForDisk),
-          tokens(sql, now, options.seed),
+          tokens(sql, options.project, now, options.seed),
           accounts(sql, tokens, now),
-          accountsApi(sql, accounts, tokens, now),
-          database(sql, accounts, tokens, now) {}
+          accountsApi(sql, accounts, tokens, options.project, now),
+          installations(tokens),
+          database(sql, accounts, tokens, VerifyWith(TokenIssuer()), now, options.readCache.get()) {}
+
+    // The account service whose id tokens the database takes: this backend's own, or another issuer that
+    // publishes its keys, so that accounts and database can move to the hosted services one at a time.
+    const IdTokenVerifier& TokenIssuer() {
+        if (options.issuerKeys.empty()) return tokens;
+        issuerKeys.emplace(options.issuerKeys, now);
+        return issuer.emplace(
+            options.project, [this] { return issuerKeys->Get(); }, now);
+    }
+
+    // The one place where the database learns who sent a token.
+    static VerifyIdToken VerifyWith(const IdTokenVerifier& verifier) {
+        return [&verifier](const std::string& token) { return verifier.Verify(token); };
+    }
 
     Response Route(const Request& request) {
         if (request.body.size() > kLargestBody) throw Refusal(Status::TooLarge, "The body is too large");
         const Url url = ParseUrl(request.target);
-        if (url.path == "/.info.json") return Answer({{"serverTime", now()}});
+        // A browser asks before it sends a request of another origin; the transport adds what it may send.
+        if (request.method == "OPTIONS") return {.status = Status::NoContent};
         if (url.path.ends_with(".json")) return database.Handle(request, url);
-        if (url.path == "/remote-config") return {.body = ServedConfig(options)};
-        if (url.path == "/verifyIDToken") return {.body = CountryAnswer(options.country)};
+        if (url.path == kKeysRoute) return Answer(tokens.KeySet());
+        if (url.path == kCertificatesRoute) return Answer(tokens.Certificates());
+        if (IsFunction(url.path, "verifyIDToken")) return CountryLookup(request, options.country);
+        if (url.path.starts_with(kInstallationsRoute)) {
+            const std::string_view rest = AfterProject(url.path, kInstallationsRoute);
+            if (rest.starts_with("/installations")) return installations.Handle(request, rest.substr(14));
+        }
+        if (url.path.starts_with(kConfigRoute) && AfterProject(url.path, kConfigRoute) == kConfigFetch) {
+            if (request.method != "POST") throw Refusal(Status::WrongMethod, "Method not allowed");
+            return ServedConfig(options, installations, request.body);
+        }
         if (request.method == "POST") {
             if (url.path == kTokenRoute) return accountsApi.Refresh(request.body);
             if (url.path == "/social/login") return accountsApi.SocialLogin(request.body);
@@ -78,6 +125,9 @@ struct Server::Services {
     Tokens tokens;
     Accounts accounts;
     AccountsApi accountsApi;
+    Installations installations;
+    std::optional<FetchedKeys> issuerKeys;
+    std::optional<PublishedKeysVerifier> issuer;
     DatabaseApi database;
 };
 
@@ -85,13 +135,30 @@ Server::Server(ServerOptions options) : _services(std::make_unique<Services>(std
 Server::~Server() = default;
 
 Response Server::Handle(const Request& request) {
-    return Guarded([&] { return _services->Route(request); });
+    Response response = Guarded([&] { return _services->Route(request); });
+    _services->database.Settle();
+    return response;
+}
+
+std::vector<Response> Server::HandleAll(const std::vector<Request>& requests) {
+    std::vector<Response> responses;
+    const Response failure = Guarded([&] {
+        _services->sql.Atomically([&] {
+            for (const Request& request : requests) {
+                responses.push_back(Guarded([&] { return _services->Route(request); }));
+            }
+        });
+        return Response{};
+    });
+    _services->database.Settle();
+    if (failure.status != Status::Ok) responses.assign(requests.size(), failure);
+    return responses;
 }
 
 std::shared_ptr<EventStream> Server::Listen(const Request& request, Response& refusal) {
     std::shared_ptr<EventStream> stream;
     refusal = Guarded([&] {
-        stream = _services->database.Listen(ParseUrl(request.target));
+        stream = _services->database.Listen(request, ParseUrl(request.target));
         return Response{};
     });
     return stream;

@@ -8,19 +8,28 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/base/message.h"
 
 namespace Backend {
 
+class ReadCache;
+
 struct ServerOptions {
-    std::filesystem::path dataFolder;  // Empty: nothing is kept.
-    std::string country;               // Empty: that of the locale.
-    std::string configOverrides;       // A JSON object, served over the values of remote_config.json.
-    std::function<int64_t()> now;      // Milliseconds since 1970; the system clock when not given.
-    std::optional<uint64_t> seed;      // Makes ids and tokens repeatable, and so guessable: never in public.
+    std::filesystem::path dataFolder;   // Empty: nothing is kept.
+    std::string country;                // Empty: that of the locale.
+    std::string project = "stackmoor";  // The project that id tokens are for, as the hosted issuer names it.
+    // Where another issuer publishes its keys (the hosted one's, say). The database then takes that
+    // issuer's id tokens for `project`, in place of this backend's own.
+    std::string issuerKeys;
+    std::string configOverrides;   // A JSON object, served over the values of remote_config.json.
+    std::function<int64_t()> now;  // Milliseconds since 1970; the system clock when not given.
+    std::optional<uint64_t> seed;  // Makes ids and tokens repeatable, and so guessable: never in public.
     // A write always survives the death of the process. With this it survives a power cut too.
     bool waitForDisk = false;
+    // Shared by the servers that serve one data folder together. Empty: every read goes to the database.
+    std::shared_ptr<ReadCache> readCache;
 };
 
 class Server {
@@ -29,6 +38,10 @@ public:
     ~Server();
 
     Response Handle(const Request& request);
+
+    // Handles the requests in order and commits them together, which waits for the disk once for all. A
+    // refused one changes nothing; if the commit fails, every answer is a failure.
+    std::vector<Response> HandleAll(const std::vector<Request>& requests);
 
     // Opens a stream of server-sent events, which stays open for as long as the caller keeps it. When the
     // request is refused there is no stream, and `refusal` says why.

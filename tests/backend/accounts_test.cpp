@@ -1,3 +1,4 @@
+#include "backend/base/jwt.h"
 #include "backend/online_fixture.h"
 #include "platform/device/clock.h"
 #include "platform/storage/files.h"
@@ -9,6 +10,12 @@ constexpr auto kDenied = DatabaseError::PermissionDenied;
 
 class AccountsTest : public BothWays {};
 RUN_BOTH_WAYS(AccountsTest);
+
+std::string SubjectOf(const std::string& idToken) {
+    const size_t first = idToken.find('.'), last = idToken.rfind('.');
+    return Json::Parse(Backend::FromBase64Url(idToken.substr(first + 1, last - first - 1)).value())["sub"]
+        .AsString();
+}
 
 DatabaseReference CopyOf(OnlineClient& client, const AuthUser& linked) {
     return At(client, "players", "PlayerDataState/facebookcom_" + linked.providers.at(0).userId);
@@ -29,7 +36,7 @@ TEST_P(AccountsTest, OverlappingSignInsGiveOneUserWhoIsKeptAcrossRuns) {
     EXPECT_EQ(Me().auth.CurrentUser()->displayName, "Nubo");
     EXPECT_FALSE(Me().secondaryAuth.CurrentUser());
     Me().network.SetOnline(true);
-    EXPECT_THAT(Await(Me().auth.Token()), testing::StartsWith(id));
+    EXPECT_EQ(SubjectOf(Await(Me().auth.Token())), id);
 }
 
 TEST_P(AccountsTest, TheServerCopyFollowsTheLoginToASecondDevice) {

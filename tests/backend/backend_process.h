@@ -5,33 +5,57 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+struct BackendOptions {
+    std::vector<std::string> arguments;  // More of them.
+    rlim_t fileLimit = 0;                // Of open files; 0 keeps ours.
+    std::filesystem::path log;           // Where its standard error goes; empty keeps ours.
+};
+
 class BackendProcess {
 public:
-    explicit BackendProcess(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {
+    explicit BackendProcess(std::filesystem::path dataFolder, BackendOptions options = {})
+        : _dataFolder(std::move(dataFolder)), _options(std::move(options)) {
         Start();
     }
     ~BackendProcess() { Stop(); }
     BackendProcess(const BackendProcess&) = delete;
 
     const std::string& Url() const { return _url; }
+    int Port() const { return std::stoi(_url.substr(_url.rfind(':') + 1)); }
+    pid_t Id() const { return _id; }
 
     // After a stop, it comes back on the same port.
     void Start() {
         const auto program =
             std::filesystem::canonical("/proc/self/exe").replace_filename("stackmoor-backend");
         const std::string port = _url.empty() ? "0" : _url.substr(_url.rfind(':') + 1);
+        std::vector<std::string> words = {"stackmoor-backend", "--data", _dataFolder, "--port", port,
+                                          "--country",         "NZ"};
+        words.insert(words.end(), _options.arguments.begin(), _options.arguments.end());
+        std::vector<char*> arguments;  // Made before the fork, which may not allocate.
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
         int output[2];
         if (pipe(output) != 0 || (_id = fork()) < 0) throw std::runtime_error("Cannot start a process");
         if (_id == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             dup2(output[1], STDOUT_FILENO);
-            execl(program.c_str(), "stackmoor-backend", "--data", _dataFolder.c_str(), "--port", port.c_str(),
-                  "--country", "NZ", nullptr);
+            if (!_options.log.empty()) {
+                dup2(open(_options.log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600), STDERR_FILENO);
+            }
+            if (_options.fileLimit) {
+                const rlimit limit = {_options.fileLimit, _options.fileLimit};
+                setrlimit(RLIMIT_NOFILE, &limit);
+            }
+            execv(program.c_str(), arguments.data());
             _exit(1);
         }
         close(output[1]);
@@ -53,6 +77,7 @@ public:
 
 private:
     std::filesystem::path _dataFolder;
+    BackendOptions _options;
     std::string _url;
     pid_t _id = 0;
 };

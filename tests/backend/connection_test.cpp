@@ -84,6 +84,25 @@ TEST_F(OverHttp, AcknowledgedWritesSurviveAKillAndClientsPickUpAgain) {
     EXPECT_THAT(watcher.connected, ElementsAre(true, false, true));
 }
 
+class ConfigTest : public BothWays {};
+RUN_BOTH_WAYS(ConfigTest);
+
+TEST_F(OverHttp, TheServersClockIsReadFromItsAnswers) {
+    const DateTime real =
+        DateTime::FromUnixMilliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::system_clock::now().time_since_epoch())
+                                           .count());
+    Clock::SetUtc(real - TimeSpan::FromDays(1));
+    Restart();
+    std::optional<double> offset;
+    const Owner listener;
+    At(Me(), "default", ".info/serverTimeOffset").Listen(listener, [&](const Snapshot& now) {
+        if (now.Value().AsDouble() != 0) offset = now.Value().AsDouble();
+    });
+    RunUntil([&] { return offset.has_value(); });
+    EXPECT_NEAR(*offset, TimeSpan::FromDays(1).TotalMilliseconds(), 3000);
+}
+
 TEST_F(OverHttp, ServesTheOperatorsConfigurationAndCountry) {
     const auto fetch = [](const char* file) {
         WriteFileAtomically(DataFolder::File("server/remote_config.json"), file);
@@ -105,12 +124,37 @@ TEST_F(OverHttp, ServesTheOperatorsConfigurationAndCountry) {
 
     const HttpResponse place = Await(Me().CallFunction("verifyIDToken", {{"auth_token", "a+b="}}));
     EXPECT_EQ(Json::Parse(place.body)["data"]["country"], "NZ");
+    EXPECT_EQ(Await(Me().CallFunction("verifyIDToken", {})).status, 401);
+}
+
+TEST_P(ConfigTest, AnInstallationRenewsItsTokenAndStartsAgainWhenForgotten) {
+    RemoteConfig& config = Me().remoteConfig;
+    Await(config.FetchAndActivate());
+    const Installation first = Await(Me().installations.Current());
+    EXPECT_EQ(first.id.size(), 22u);
+    EXPECT_EQ(Await(Me().installations.Current()).token, first.token);
+
+    Clock::Advance(TimeSpan::FromDays(7));
+    config.Expire();
+    Await(config.FetchAndActivate());
+    const Installation renewed = Await(Me().installations.Current());
+    EXPECT_EQ(renewed.id, first.id);
+    EXPECT_NE(renewed.token, first.token);
+
+    Clock::Advance(TimeSpan::FromDays(7));
+    config.Expire();
+    Me().network.Inject({.urlPart = "authTokens:generate", .response = {404, "{}"}});
+    Await(config.FetchAndActivate());
+    EXPECT_NE(Await(Me().installations.Current()).id, first.id);
+
+    Restart();
+    EXPECT_NE(Await(Me().installations.Current()).id, first.id);
 }
 
 TEST_F(OnlineTest, AThrottledFetchStaysThrottledForAWhile) {
     Online::Connect({.servedConfig = R"({"flag": true})"_json});
     RemoteConfig& config = Me().remoteConfig;
-    Me().network.Inject({.urlPart = "remote-config", .response = {429}});
+    Me().network.Inject({.urlPart = "firebase:fetch", .response = {429}});
     EXPECT_THROW(Await(config.FetchAndActivate()), Failure);
     EXPECT_THROW(Await(config.FetchAndActivate()), Failure);
     EXPECT_EQ(config.Info().failureReason, FetchFailureReason::Throttled);

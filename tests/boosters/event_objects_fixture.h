@@ -29,9 +29,9 @@ protected:
 
     static InGameEventsUIIndicator& Hud() { return *FindComponent<InGameEventsUIIndicator>(); }
 
-    static Vec2 Showing(const Object& object) {
+    Vec2 Showing(const Object& object) {
         const auto* item = object.Get<CollectableObject>();
-        const auto pixel = item ? Drive::PixelShowing(*item) : std::nullopt;
+        const auto pixel = item ? Drive::PixelShowing(*this, *item) : std::nullopt;
         if (!pixel) Drive::Fail("{} is out of sight", object.name);
         return *pixel;
     }

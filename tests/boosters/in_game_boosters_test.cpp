@@ -28,7 +28,7 @@ protected:
     }
 
     void Collect(std::string_view name) {
-        Tap(Drive::PixelShowing(*Item(name)).value());
+        Tap(Drive::PixelShowing(*this, *Item(name)).value());
         Wait(1.3f);
     }
 };

@@ -14,7 +14,9 @@ TEST(TimeUtility, SaysHowLongAgo) {
     constexpr double kDay = 86400;
     const std::pair<double, const char*> cases[] = {
         {59, "59 seconds ago"},
-        {60, "about 1 minutes ago"},
+        {60, "about a minute ago"},
+        {119, "about a minute ago"},
+        {120, "about 2 minutes ago"},
         {3600, "about an hour ago"},
         {5400, "about 1 hours ago"},
         {kDay, "yesterday"},

@@ -1,7 +1,10 @@
 // The player record: what survives a restart, damage and adoption, and the typed access to it.
+#include <climits>
+
 #include <gmock/gmock.h>
 
 #include "core/record/data_manager.h"
+#include "core/record/record_ranges.h"
 #include "core/record/save_data_helper.h"
 #include "core/record/save_manager.h"
 #include "engine/object/frame.h"
@@ -59,6 +62,76 @@ TEST(Save, SetsAnUnreadableFileAsideInsteadOfWritingOverIt) {
         EXPECT_EQ(Player().coin, 900);
         EXPECT_TRUE(file.Read());
         EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.path.string(), ++count)).data, damaged);
+    }
+}
+
+TEST(Save, BringsEveryNumberIntoRangeOnLoadAndNeverSetsTheFileAsideForIt) {
+    constexpr int kMost = RecordRanges::kMostAmount;
+    struct Case {
+        std::string_view saved;
+        int level, coin, life, taskChest, prizeBar, attemptLevel;
+    };
+    const Case cases[] = {
+        {R"({"level": -2147483648, "coin": -5, "life": -1, "taskChest": -3, "currentPrizeBarIndex": -2})", 1,
+         0, 0, 0, 0, -1},
+        {R"({"level": 2147483647, "coin": 2147483647, "taskChest": 99999999999, "life": 1e300})", 1'000'000,
+         kMost, 5, kMost, 0, -1},
+        {R"({"coin": 50, "coin": -7, "level": 12, "level": -4, "levelAttemptData": {"level": -9}})", 1, 0, 5,
+         0, 0, -1},
+        {R"({"levelAttemptData": {"level": 30, "attemptCount": 2}, "coin": 12.5e9})", 1, kMost, 5, 0, 0, 30},
+    };
+    const EncryptedFile file = SaveManager::SecureFile();
+    for (const Case& saved : cases) {
+        Restart();
+        ASSERT_TRUE(file.Write(saved.saved));
+        Restart();
+        SCOPED_TRACE(saved.saved);
+        EXPECT_EQ(Player().level, saved.level);
+        EXPECT_EQ(Player().coin, saved.coin);
+        EXPECT_EQ(Player().life, saved.life);
+        EXPECT_EQ(Player().taskChest, saved.taskChest);
+        EXPECT_EQ(Player().currentPrizeBarIndex, saved.prizeBar);
+        EXPECT_EQ(Player().levelAttemptData.level, saved.attemptLevel);
+        EXPECT_FALSE(std::filesystem::exists(file.path.string() + ".damaged-1"));
+    }
+}
+
+TEST(TypedAccess, SumsSaturateAndNoStockGoesBelowZero) {
+    constexpr int kMost = RecordRanges::kMostAmount;
+    for (const auto& [key, start, amount, result] : {std::tuple{coin, kMost, 100, kMost},
+                                                     {coin, 2, -5, 0},
+                                                     {gem, 7, INT_MAX, kMost},
+                                                     {bomb, 0, INT_MIN, 0},
+                                                     {level, 45, INT_MIN, 1},
+                                                     {star, 3, 4, 7}}) {
+        DataManager::SaveToPlayerState(key, start);
+        DataManager::AddToPlayerState(key, amount);
+        EXPECT_EQ(DataManager::LoadFromPlayerState(key), result) << EnumName(key) << " " << amount;
+    }
+}
+
+// Cut at every length, a bit flipped all along, emptied, or grown to 100 MB: the file is set aside whole, the
+// game starts as a new player, and the next save is whole.
+TEST(Save, ADamagedFileOfEveryKindIsSetAsideWhole) {
+    const EncryptedFile file = SaveManager::SecureFile();
+    Restart();
+    Player().level = 45;
+    SaveManager::SaveGameState();
+    const std::string real = ReadFile(file.path).data;
+    std::vector<std::string> damaged = {"", std::string(100'000'000, 'x') + real};
+    for (size_t length = 0; length < real.size(); ++length) damaged.push_back(real.substr(0, length));
+    constexpr size_t kFlipStride = 11;
+    for (size_t at = 0; at < real.size(); at += kFlipStride) {
+        damaged.push_back(real);
+        damaged.back()[at] ^= static_cast<char>(1 << (at % 8));
+    }
+    for (const std::string& content : damaged) {
+        std::filesystem::remove(file.path.string() + ".damaged-1");
+        ASSERT_TRUE(WriteFileAtomically(file.path, content));
+        Restart();
+        ASSERT_EQ(Player().level, 1) << content.size();
+        ASSERT_EQ(ReadFile(file.path.string() + ".damaged-1").data, content);
+        ASSERT_TRUE(file.Read());
     }
 }
 

@@ -72,7 +72,9 @@ TEST_F(GemChallenge, EachCollectionIsPaidOnceAlsoWhenTheTrackChanges) {
         {"collectionTier": 0, "rewardCurrency": "Coin", "rewardAmount": 100, "costAmount": 40},
         {"collectionTier": 9, "rewardCurrency": "hint", "rewardAmount": 2, "costAmount": 40}]}})"});
     TapWhenReady("GemChallenge");
-    TapWhenReady("Claim");
+    Until([&] { return FindTappable("Claim").has_value(); }, "the claim");
+    EXPECT_FALSE(Shows("70/40"));  // A full bar reads "Claim" in place of its cost.
+    Tap("Claim");
     EXPECT_EQ(Player().coin, 1000);
     EXPECT_TRUE(Shows("30/40"));
     EXPECT_FALSE(FindTappable("Claim"));

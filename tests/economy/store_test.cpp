@@ -9,6 +9,7 @@
 #include "economy/store/iap_manager.h"
 #include "platform/analytics/journal.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 #include "platform/store/placeholder_store.h"
 
 namespace Systems {
@@ -130,6 +131,26 @@ TEST_P(KilledPurchase, IsGrantedExactlyOnce) {
 INSTANTIATE_TEST_SUITE_P(, KilledPurchase,
                          testing::Values(Payment::Succeeds, Payment::IsDeferred, Payment::IsNotDelivered,
                                          Payment::IsNotConfirmed));
+
+// The save of the grant fails, and the store's own write does not. Killed before or after a later save that
+// keeps the grant, the game pays the purchase once.
+TEST_F(Shop, APurchaseWhoseSaveFailedIsGrantedOnceAcrossAKill) {
+    for (const bool isSavedLater : {false, true}) {
+        SCOPED_TRACE(isSavedLater);
+        std::filesystem::remove_all(folder);
+        InAKilledRun([&] {
+            OpenShop();
+            FailWritesAfter(1, 1);  // The store notes the payment, then the record fails to save.
+            Buy(COIN_1);
+            if (isSavedLater) Command("pause");
+        });
+        StartInMenu({.data = folder});
+        Wait(1);
+        EXPECT_EQ(Player().coin, 900 + ShopPackageItems::CoinsOf(COIN_1));
+        EXPECT_EQ(Player().grantedTransactions.size(), 1u);
+        EXPECT_EQ(KeptJson(folder, "purchases").Get().Size(), 0u);
+    }
+}
 
 TEST_F(Shop, TheRemovalOfAdvertsComesBackFromItsReceipt) {
     InAKilledRun([&] {

@@ -29,5 +29,22 @@ TEST_F(Campaign, ANewPlayerReachesTheSecondMapWithNothingLeftInTheWay) {
     EXPECT_TRUE(Shows("Ver." + GameConstants::appVersion())) << "a first session names its version too";
 }
 
+// Winning the last level there is leaves Play leading to the popup for a player who has played every level,
+// in the same run and after a restart; the driver cannot enter a level past the last one, and says so at
+// once.
+TEST_F(Campaign, PastTheLastLevelPlayShowsThatEveryLevelHasBeenPlayed) {
+    Start({.level = 6000, .seed = 4});
+    Drive::PlayCampaign(*this, 6001);
+    Tap("Play");
+    EXPECT_TRUE(Shows("You have played every level"));
+}
+
+TEST_F(Campaign, AStartPastTheLastLevelOffersThePopupAndNoLevel) {
+    EXPECT_THROW(Start({.record = R"({"star": 0, "lastDailyRewardClaimDate": 2147483647})", .level = 6001}),
+                 Drive::DriveError);
+    TapWhenReady("Play");
+    EXPECT_TRUE(Shows("You have played every level"));
+}
+
 }  // namespace
 }  // namespace Systems

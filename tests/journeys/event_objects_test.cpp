@@ -45,19 +45,19 @@ public:
 
 void BreakCrate(Debut& test) {
     test.GoneBy<CrateBox>(
-        [&](CrateBox& crate) { test.Throw(Debut::Showing(crate.object), Debut::WallBeside(crate.object)); });
+        [&](CrateBox& crate) { test.Throw(test.Showing(crate.object), Debut::WallBeside(crate.object)); });
 }
 
 void OpenChest(Debut& test) {
     const Vec3 chest = Debut::First<TreasureChest>().object.Position();
     test.GoneBy<TreasureChest>([&](TreasureChest&) {
-        test.Carry(Debut::Showing(Debut::First<TreasureChestKey>().object), Drive::PixelOf(chest));
+        test.Carry(test.Showing(Debut::First<TreasureChestKey>().object), Drive::PixelOf(chest));
     });
 }
 
 void TapCannon(Debut& test) {
     Cannon& cannon = Debut::First<Cannon>();
-    test.Tap(Debut::Showing(cannon.object));
+    test.Tap(test.Showing(cannon.object));
     test.Wait(3);
     EXPECT_TRUE(cannon.object.IsActive());
 }

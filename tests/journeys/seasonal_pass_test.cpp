@@ -12,12 +12,11 @@ namespace {
 
 using Pass = SeasonalPassManager;
 
-// The shipped season, ended a day before the game's clock stands.
+// The shipped season that is open at the game's clock, served as having ended a day before.
 std::string EndedSeason() {
-    std::string season = Catalogue::Read("config/SeasonalPassConfig");
-    const std::string end = "12-31-2027 23:59:59";
-    season.replace(season.find(end), end.size(), "02-28-2027 10:00:00");
-    return Json::Object({{"SeasonalPassConfig", season}}).Dump();
+    Json season = Json::Parse(Catalogue::Read("config/SeasonalPassConfig"))[0];
+    season.Set("endPeriod", "02-28-2027 10:00:00");
+    return Json::Object({{"SeasonalPassConfig", season.Dump()}}).Dump();
 }
 
 class SeasonalPassJourney : public MenuTest {

@@ -13,12 +13,11 @@ namespace {
 
 using Payment = PlaceholderStore::Payment;
 
-// The shipped ladder, with another end.
+// The shipped season that is open at the game's clock, served with another end.
 std::string SeasonEnding(std::string_view end) {
-    std::string season = Catalogue::Read("config/SeasonalTreasure");
-    const std::string shipped = "12-31-2027 23:59:59";
-    season.replace(season.find(shipped), shipped.size(), end);
-    return Json::Object({{"SeasonalTreasure", season}}).Dump();
+    Json season = Json::Parse(Catalogue::Read("config/SeasonalTreasure"))[0];
+    season.Set("endDate", end);
+    return Json::Object({{"SeasonalTreasure", season.Dump()}}).Dump();
 }
 
 class SeasonalTreasureJourney : public MenuTest {
@@ -107,7 +106,7 @@ TEST_F(SeasonalTreasureJourney, TheLadderIsClaimedFreeByAdvertAndBoughtInTurn) {
 
 TEST_F(SeasonalTreasureJourney, ASkippedAdvertOrADeclinedPaymentClaimsNothing) {
     StartQuietMenu({.record = R"({"level": 35, "seasonalTreasureIndex": 1,
-        "seasonalTreasureEndDate": "12-31-2027 23:59:59"})"});
+        "seasonalTreasureEndDate": "03-31-2027 23:59:59"})"});
     OpenLadder();
     Press("WATCH AD");
     Press("CloseAdvert");
@@ -133,7 +132,7 @@ TEST_F(SeasonalTreasureJourney, AnEndedSeasonHidesItsButton) {
 
 TEST_F(SeasonalTreasureJourney, ANewSeasonStartsItsLadderAtTheBottom) {
     StartQuietMenu({.record = R"({"level": 35, "seasonalTreasureIndex": 2,
-        "seasonalTreasureEndDate": "12-31-2027 23:59:59"})",
+        "seasonalTreasureEndDate": "03-31-2027 23:59:59"})",
                     .config = SeasonEnding("12-31-2100 23:59:59")});
     EXPECT_EQ(Player().seasonalTreasureIndex, 0);
     EXPECT_EQ(Player().seasonalTreasureEndDate, "12-31-2100 23:59:59");
@@ -143,7 +142,7 @@ TEST_F(SeasonalTreasureJourney, ANewSeasonStartsItsLadderAtTheBottom) {
 
 TEST_F(SeasonalTreasureJourney, APurchaseThatArrivesAfterARestartPaysTheOpenPaidOfferOnce) {
     ASSERT_EXIT((StartQuietMenu({.data = folder, .record = R"({"level": 35, "coin": 900,
-                    "seasonalTreasureIndex": 2, "seasonalTreasureEndDate": "12-31-2027 23:59:59"})"}),
+                    "seasonalTreasureIndex": 2, "seasonalTreasureEndDate": "03-31-2027 23:59:59"})"}),
                  store.payment = Payment::IsNotDelivered, OpenLadder(), BuyFirstTier(), std::_Exit(0)),
                 testing::ExitedWithCode(0), "");
     StartQuietMenu({.data = folder});

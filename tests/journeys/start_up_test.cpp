@@ -98,6 +98,57 @@ TEST_F(Restart, KeepsTheConsentAndTheRecordAndSetsADamagedOneAside) {
     EXPECT_EQ(ReadFile(folder / "player.save.damaged-1").data, cut);
 }
 
+// A save key in the data folder's settings, mistyped or new, never costs the save made under the build's own.
+TEST_F(Restart, ASaveKeyInTheSettingsNeverSetsTheSaveAside) {
+    ASSERT_EQ(Play(R"(--skip-intro --record '{"coin": 4321}')", "record").status, 0);
+    for (const std::string& line :
+         std::vector<std::string>{"save.key =", "save.key = 1234", "save.key = " + std::string(64, 'a')}) {
+        WriteFileAtomically(folder / "settings.conf", line);
+        const DriveOutcome next = Play("--skip-intro", "until scene Menu\nrecord");
+        EXPECT_EQ(next.status, 0) << line << next.output;
+        EXPECT_THAT(next.output, HasSubstr(R"("coin":4321)")) << line;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "player.save.damaged-1"));
+}
+
+// The game kills itself at a chosen moment of a win's reward, a save, a file's write or a purchase. The next
+// start loads the record, sets nothing aside, keeps the level that was saved, and pays a purchase once. Each
+// run has a seed of its own, as each device has a clock of its own, so that the store's ids differ.
+TEST_F(Restart, AKillAtAChosenMomentLosesNothingAndPaysNothingTwice) {
+    constexpr std::string_view kBuy =
+        "until scene Menu\nwait 1\ntap AddCoins\nwait 1\ndrag 270 800 270 150 0.4\nwait 1\n"
+        "drag 270 800 270 150 0.4\nwait 1\ntap Buy_COIN_1\nwait 1\ntap ConfirmPurchase\nwait 3\n";
+    const auto saved = [&](std::string_view member) {
+        const DriveOutcome start = Play("", "until scene Menu\nwait 2\nrecord");
+        EXPECT_EQ(start.status, 0) << start.output;
+        const Json answer = Json::Parse(start.output.substr(start.output.rfind("{\"ok\"")));
+        return answer["record"][member].AsInt();
+    };
+    ASSERT_EQ(Play(R"(--skip-intro --record '{"level": 30}')", "record").status, 0);
+    int coin = saved("coin");
+    ASSERT_EQ(Play("--seed 100", std::string(kBuy)).status, 0);
+    const int pack = saved("coin") - coin;
+    ASSERT_GT(pack, 0);
+
+    constexpr int kKilled = 128 + SIGKILL;
+    const std::pair<const char*, int> moments[] = {{"reward", 1}, {"save", 2},  {"write", 3}, {"purchase", 1},
+                                                   {"reward", 2}, {"write", 1}, {"save", 1},  {"write", 2}};
+    for (int seed = 101; const auto& [moment, pass] : moments) {
+        SCOPED_TRACE(fmt::format("{} {}", moment, pass));
+        const int level = saved("level");
+        coin = saved("coin");
+        const bool buys = std::string_view(moment) == "purchase";
+        const std::string play = fmt::format("until scene Menu\ncampaign {}\n", level + 3);
+        const DriveOutcome killed = Play(fmt::format("--seed {}", seed++),
+                                         fmt::format("arm {} {}\n{}", moment, pass, buys ? kBuy : play));
+        EXPECT_EQ(killed.status, kKilled) << killed.output;
+        EXPECT_GE(saved("level"), level);
+        if (buys) EXPECT_EQ(saved("coin"), coin + pack);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("damaged")));
+    }
+}
+
 // Each pause saves the record; the game is killed while it goes on pausing, a few answers in.
 TEST_F(Restart, AKillWhileSavingLeavesARecordThatLoads) {
     std::filesystem::remove_all(folder);

@@ -48,6 +48,21 @@ TEST_F(Touch, ACrowdedHeapIsStillInThreeSecondsAndEveryTapSendsWhatItHits) {
     EXPECT_EQ(CollectableObjectManager::tapCount, 100);
 }
 
+// A tap takes the toy that is drawn under it, whether the heap is falling or at rest; one between toys takes
+// none.
+TEST_F(Touch, ATapTakesTheToyThatIsDrawnThere) {
+    Load(Heap(0, 14, 11));
+    UntilScene(kGameScene.name);
+    for (const float seconds : {0.5f, 5.0f}) {
+        Wait(seconds);
+        const Json taps = Command("picking 2000");
+        const int onToy = taps["onToy"].AsInt();
+        EXPECT_GT(onToy, 1000) << "the heap covers most of its own extent";
+        EXPECT_GE(taps["picked"].AsInt(), onToy * 0.99) << "after " << seconds << " s";
+        EXPECT_LE(taps["emptyPicked"].AsInt(), (2000 - onToy) / 100) << "after " << seconds << " s";
+    }
+}
+
 TEST_F(Touch, NothingLeavesTheTrayHoweverWildTheDrag) {
     Enter(Heap(0, 10, 15));
     RandomSource random(3);
@@ -73,7 +88,7 @@ TEST_F(Touch, TellsAFlickAndADragIntoTheHoleFromADrop) {
     // Carries a toy to the top of the tray, and from there as given. Tells whether the hole took it.
     const auto isTaken = [&](Vec2 to, float seconds, float holdAfter) {
         const int before = Drive::OpenCards().at(0)->objectCount;
-        Input::PushPointerDown(Drive::PixelShowing(*Item(Toy(0))).value(), 0);
+        Input::PushPointerDown(Drive::PixelShowing(*this, *Item(Toy(0))).value(), 0);
         Step();
         Input::PushPointerMove(top, 0);
         Wait(0.8f);
@@ -101,7 +116,7 @@ TEST_F(Touch, AHoldThatIsCutShortLeavesNothingBehind) {
     Enter(Heap(1, 0, 3));
     const Ref<CollectableObject> item = Item(Toy(0));
     const auto press = [&] {
-        Input::PushPointerDown(Drive::PixelShowing(*item).value(), 0);
+        Input::PushPointerDown(Drive::PixelShowing(*this, *item).value(), 0);
         Wait(0.05f);
         ASSERT_EQ(MovementManager::Instance()->selectedCO, item);
     };
@@ -119,7 +134,7 @@ TEST_F(Touch, AHoldThatIsCutShortLeavesNothingBehind) {
     Destroy(item->object);
     Wait(0.5f);
     Input::PushPointerUp(Input::PointerPosition(), 0);
-    Tap(Drive::PixelShowing(*Item(Toy(0))).value());
+    Tap(Drive::PixelShowing(*this, *Item(Toy(0))).value());
     EXPECT_EQ(HexagonManager::detectedObjCount, 1);
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/log.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
 #include "platform/storage/ciphers.h"
@@ -71,6 +72,30 @@ TEST(DataFolder, IsClaimedOnceAndItsSettingsOverrideTheDefaults) {
                         "# app.version = 3\nlink.terms = https://a.example/?b=c\r\n");
     EXPECT_EQ(Settings::Text("link.terms"), "https://a.example/?b=c");
     EXPECT_EQ(Settings::Text("app.version"), "1.0.0");
+}
+
+TEST(DataFolder, ASettingNotInTheFormOfItsDefaultIsReportedAndTheDefaultKept) {
+    const auto folder = DataFolder::File("player");
+    DataFolder::Open(folder);
+    WriteFileAtomically(folder / "settings.conf",
+                        "save.key =\n"
+                        "content.accessToken = not hexadecimal at all!\n"
+                        "adverts.gameId = many\n"
+                        "link.terms =   \n"
+                        "gameAnalytics.gameKey = 00112233445566778899aabbccddeeff\n"
+                        "backend.country = \n");
+    std::vector<std::string> warnings;
+    Engine::Log::SetListener([&](Engine::Log::Level level, std::string_view line) {
+        if (level == Engine::Log::Level::Warning) warnings.emplace_back(line);
+    });
+    for (const char* name : {"save.key", "content.accessToken", "adverts.gameId", "link.terms"})
+        EXPECT_EQ(Settings::Text(name), Settings::Default(name)) << name;
+    EXPECT_EQ(Settings::Text("gameAnalytics.gameKey"), "00112233445566778899aabbccddeeff");
+    EXPECT_EQ(Settings::Text("backend.country"), "");
+    Engine::Log::SetListener({});
+    EXPECT_EQ(warnings.size(), 4);
+    for (const std::string& warning : warnings)
+        EXPECT_THAT(warning, testing::Not(testing::HasSubstr("many")));
 }
 
 TEST(Ciphers, AgreeWithOtherImplementations) {

@@ -229,6 +229,25 @@ TEST_F(TeamScreens, AChatShownAgainCatchesUpAndALongOneScrolls) {
     UntilText("while you were away");
 }
 
+TEST_F(TeamScreens, TheTimesOfMessagesGoOnWhileTheChatStaysOpen) {
+    OpenInOwls(R"("level":30)");
+    PutMessage("m1", Words("mate", "Otto", "an hour back", Clock::Now().AddHours(-1.5).Ticks()));
+    OpenTeams();
+    UntilText("an hour back");
+    TypeInto("ChatText", "just now");
+    UntilText("just now");
+    EXPECT_TRUE(Shows("seconds ago"));
+    for (const auto& [jump, mine, mate] : {std::tuple{"clock +60", "about a minute ago", "about 1 hours ago"},
+                                           {"clock +60", "about 2 minutes ago", "about 1 hours ago"},
+                                           {"clock +600", "about 12 minutes ago", "about 1 hours ago"},
+                                           {"clock +3600", "about 1 hours ago", "about 2 hours ago"}}) {
+        Command(jump);
+        Wait(1.5f);
+        EXPECT_TRUE(Shows(mine)) << jump;
+        EXPECT_TRUE(Shows(mate)) << jump;
+    }
+}
+
 TEST_F(TeamScreens, LeavingFromTheTeamPageBringsBackTheWaysToJoin) {
     OpenInOwls(R"("level":30)");
     OpenTeams();

@@ -68,7 +68,7 @@ public:
 private:
     bool TapAny(const Items& items) {
         for (const auto& item : items) {
-            if (const auto pixel = PixelShowing(*item)) return _driver.Tap(*pixel), true;
+            if (const auto pixel = PixelShowing(_driver, *item)) return _driver.Tap(*pixel), true;
         }
         return false;
     }
@@ -84,7 +84,7 @@ private:
 
     // Let go at speed, towards the farther side wall.
     bool Smash(CollectableObject& crate) {
-        const auto pixel = PixelShowing(crate);
+        const auto pixel = PixelShowing(_driver, crate);
         if (!pixel) return Uncover({crate});
         const Vec2 wall(Flat(crate).x > 0 ? TrayInside().min.x : TrayInside().max.x, Flat(crate).y);
         Carry(*pixel, PixelOver(wall), kSteadySeconds, kThrowSeconds, 0);
@@ -92,7 +92,7 @@ private:
     }
 
     bool Bring(CollectableObject& item, Vec2 place) {
-        const auto pixel = PixelShowing(item);
+        const auto pixel = PixelShowing(_driver, item);
         if (!pixel) return Uncover({item});
         Carry(*pixel, *pixel + PixelOver(place) - PixelOver(Flat(item)), 0, kCarrySeconds, kSteadySeconds);
         return true;
@@ -103,8 +103,8 @@ private:
         if (buried.empty()) return false;
         const CollectableObject& item = *Chance(buried);
         const Vec2 pixel = PixelOver(Flat(item) + _random.InsideUnitCircle() * 0.25f);
-        const CollectableObject* cover = ItemAt(pixel);
-        if (!cover || cover == &item) return false;
+        const CollectableObject* cover = SeeHeap(_driver).DrawnAt(glm::ivec2(glm::floor(pixel)));
+        if (!cover || cover == &item || ItemAt(pixel) != cover) return false;
         Carry(pixel, PixelOver(PlaceAwayFrom(buried)), 0, kCarrySeconds, kSteadySeconds);
         return true;
     }

@@ -11,6 +11,7 @@ namespace {
 
 // clang-format off
 const std::map<std::string_view, Json (*)(Driver&, Arguments)> kCommands = {
+    {"arm", ArmCommand},
     {"campaign", CampaignCommand},
     {"clock", ClockCommand},
     {"content", ContentCommand},
@@ -24,12 +25,14 @@ const std::map<std::string_view, Json (*)(Driver&, Arguments)> kCommands = {
     {"monkey", MonkeyCommand},
     {"online", OnlineCommand},
     {"pause", PauseCommand},
+    {"picking", PickingCommand},
     {"play", PlayCommand},
     {"record", RecordCommand},
     {"resume", ResumeCommand},
     {"screen", ScreenCommand},
     {"screens", ScreensCommand},
     {"shot", ShotCommand},
+    {"storage", StorageCommand},
     {"tap", TapCommand},
     {"type", TypeCommand},
     {"until", UntilCommand},

@@ -40,6 +40,7 @@ Json KeyCommand(Driver& driver, Arguments arguments);
 // commands/level.cpp
 Json HeapCommand(Driver& driver, Arguments arguments);
 Json PlayCommand(Driver& driver, Arguments arguments);
+Json PickingCommand(Driver& driver, Arguments arguments);
 
 // commands/long_runs.cpp
 Json CampaignCommand(Driver& driver, Arguments arguments);
@@ -60,5 +61,9 @@ Json LeagueCommand(Driver& driver, Arguments arguments);
 Json DbCommand(Driver& driver, Arguments arguments);
 Json EventsCommand(Driver& driver, Arguments arguments);
 Json OnlineCommand(Driver& driver, Arguments arguments);
+
+// commands/faults.cpp
+Json ArmCommand(Driver& driver, Arguments arguments);
+Json StorageCommand(Driver& driver, Arguments arguments);
 
 }  // namespace Drive

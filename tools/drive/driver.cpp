@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/object/frame.h"
 #include "engine/ui/screen_items.h"
+#include "level/records/level_data.h"
 #include "platform/device/clock.h"
 #include "platform/online/online.h"
 
@@ -31,6 +32,8 @@ void Driver::Start(const Options& options) {
     StartApp();
     if (options.level == 0) return;
     UntilScene(kMenuScene.name);
+    if (LevelData::HasPlayedEveryLevel())
+        Fail("There is no level {}: the last one is {}", options.level, LevelData::maxLevelNumber);
     SceneLoadingManager::Instance()->FadeToLevel(kGameScene.index);
     UntilScene(kGameScene.name);
 }

@@ -1,6 +1,7 @@
 #include "drive/monkey.h"
 
 #include <deque>
+#include <map>
 #include <set>
 
 #include <fmt/ranges.h>
@@ -12,6 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/object/frame.h"
 #include "engine/object/screen.h"
+#include "engine/text/input_field.h"
 #include "platform/online/online.h"
 
 namespace Drive {
@@ -19,9 +21,27 @@ namespace {
 
 constexpr size_t kDeedsRemembered = 12;
 constexpr float kLongestJumpDays = 40;
+constexpr float kYearInDays = 365;
+constexpr int kLongTextLength = 10'000;
+constexpr int kWatchedFrames = 20;  // After a deed, for controls that come and go.
 constexpr const char* kKeys[] = {"Enter", "Escape", "Backspace", "Left"};
 constexpr const char* kWords[] = {"Owls",          "a",    "   ",       "<color=#ff0000>x",
                                   "Совы 🦉", "{0}{", "a/b.c#$[]", "-99999999999"};
+// What players paste into a name or a chat line: emoji joined by zero-width joiners, flags and skin tones,
+// right-to-left text with its marks, combining accents, and one line of ten thousand characters.
+constexpr const char* kHardTexts[] = {"👨‍👩‍👧‍👦🏳️‍🌈👍🏽🦉",
+                                      "مرحبا بالعالم",
+                                      "שלום עולם 123",
+                                      "\u202Eevil\u202C",
+                                      "Z̴̧̛a̷l̸g̶o̵",
+                                      "\xF0\x9F\xA6\x89 مرحبا abc"};
+
+std::string LongText(RandomSource& random) {
+    constexpr const char* kPieces[] = {"a", "🦉", "ש", "م", " ", "W", "\u0301"};
+    std::string text;
+    for (int count = 0; count < kLongTextLength; ++count) text += random.Pick(kPieces);
+    return text;
+}
 
 class Monkey {
 public:
@@ -29,6 +49,7 @@ public:
 
     void Step(int number) {
         Act();
+        if (_random.Chance(0.25f)) TapWhatComesAndGoes();
         _driver.Wait(_random.Chance(0.1f) ? _random.Range(0.5f, 3.0f) : _random.Range(0.0f, 0.3f));
         if (const auto complaint = Complaint()) {
             _driver.FailShowing(fmt::format("{} at step {}, after {}", *complaint, number, _deeds));
@@ -45,17 +66,80 @@ private:
         if (roll < 89)
             return Do(
                 fmt::format("drag {} {:.2f}", Anywhere() + " " + Anywhere(), _random.Range(0.02f, 0.6f)));
-        if (roll < 92) return Do(fmt::format("type {}x", _random.Pick(kWords)));
+        if (roll < 92) return TypeSomething();
         if (roll < 94) return Do(fmt::format("key {}", _random.Pick(kKeys)));
-        if (roll < 96)
-            return Do(Online::Client().network.IsOnline() && _random.Chance(0.4f) ? "online off"
-                                                                                  : "online on");
+        if (roll < 96) return ChangeConnection();
         const bool goesAway = roll < 99;
         if (goesAway) Do("pause");
-        const float days =
-            std::pow(_random.Value(), 6.0f) * kLongestJumpDays * (_random.Chance(0.2f) ? -1 : 1);
+        const float longest = _random.Chance(0.1f) ? kYearInDays : kLongestJumpDays;
+        const float days = (longest == kYearInDays ? 1 : std::pow(_random.Value(), 6.0f)) * longest *
+                           (_random.Chance(0.2f) ? -1 : 1);
         Do(fmt::format("clock {:+.0f}", TimeSpan::FromDays(days).TotalSeconds()));
         if (goesAway) Do("resume");
+    }
+
+    // Into a text field when there is one: the words, the hard texts or the long one.
+    void TypeSomething() {
+        const std::vector<ScreenItem> fields = TextFields();
+        if (!fields.empty() && _random.Chance(0.7f)) {
+            const ScreenItem& field = _random.Pick(fields);
+            Remember("tap " + field.object->name);
+            _driver.Tap(field.tapPixel);
+        }
+        const int kind = _random.Range(0, 10);
+        std::string text = kind < 5   ? std::string(_random.Pick(kWords)) + "x"
+                           : kind < 9 ? std::string(_random.Pick(kHardTexts))
+                                      : LongText(_random);
+        Remember(fmt::format("type {:.40}", text));
+        _driver.Type(std::move(text));
+        if (_random.Chance(0.5f)) Do("key Enter");
+    }
+
+    std::vector<ScreenItem> TextFields() const {
+        std::vector<ScreenItem> fields = _driver.TappableControls();
+        std::erase_if(fields, [](const ScreenItem& item) {
+            return !item.control || !dynamic_cast<InputField*>(item.control.Get());
+        });
+        return fields;
+    }
+
+    // Off, back on, or lost in the middle of whatever requests are in flight, a few frames after the deed
+    // that sent them.
+    void ChangeConnection() {
+        const int roll = _random.Range(0, 10);
+        if (roll < 5) {
+            for (int frames = _random.Range(0, 4); frames > 0; --frames) _driver.Step();
+            return Do("online drop");
+        }
+        Do(Online::Client().network.IsOnline() && roll < 8 ? "online off" : "online on");
+    }
+
+    // A tap in the very frame that a control appears, or at the place of one in the frame that it goes, as
+    // impatient players tap through every animation.
+    void TapWhatComesAndGoes() {
+        std::map<std::string, Vec2> before = TappablePixels();
+        for (int frame = 0; frame < kWatchedFrames; ++frame) {
+            _driver.Step();
+            std::map<std::string, Vec2> now = TappablePixels();
+            for (const auto& [name, pixel] : now) {
+                if (before.contains(name)) continue;
+                Remember("tap as it comes " + name);
+                return _driver.Tap(pixel);
+            }
+            for (const auto& [name, pixel] : before) {
+                if (now.contains(name)) continue;
+                Remember("tap as it goes " + name);
+                return _driver.Tap(pixel);
+            }
+            before = std::move(now);
+        }
+    }
+
+    std::map<std::string, Vec2> TappablePixels() const {
+        std::map<std::string, Vec2> pixels;
+        for (const ScreenItem& control : _driver.TappableControls())
+            pixels.emplace(control.object->name, control.tapPixel);
+        return pixels;
     }
 
     void TapControl() {

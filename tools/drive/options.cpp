@@ -48,9 +48,11 @@ void PrepareRecord(const Options& options) {
     const EncryptedFile file = SaveManager::SecureFile();
     PlayerDataState record;
     if (file.Exists()) {
-        const FileResult saved = file.Read();
-        if (!saved) Fail("Cannot change the saved record: {}", saved.error);
-        ReadJson(Json::Parse(saved.data), record);
+        try {
+            record = SaveManager::ReadSavedRecord();
+        } catch (const std::runtime_error& error) {
+            Fail("Cannot change the saved record: {}", error.what());
+        }
     }
     if (skipsIntro) MarkIntroSeen(record);
     LayOver(record, ParseObject(options.record, "--record"));

@@ -31,7 +31,11 @@ Value ParseRequest(const std::string& body) {
 Response AccountsApi::Handle(const std::string& verb, const std::string& body) {
     return Answer([&]() -> Value {
         const Value request = ParseRequest(body);
-        if (verb == "signUp") return StartSession(_accounts.Create());
+        if (verb == "signUp") {
+            Value session = StartSession(_accounts.Create());
+            session["kind"] = "identitytoolkit#SignupNewUserResponse";
+            return session;
+        }
         if (verb == "signInWithIdp") return SignInWithIdp(request);
         if (verb == "lookup") return {{"users", Value::array({Describe(Identify(request).account)})}};
         if (verb == "update") return Update(request);
@@ -47,10 +51,11 @@ Response AccountsApi::Refresh(const std::string& body) {
         const auto claims = _tokens.Verify(TokenKind::Refresh, token);
         if (!claims) Refuse("INVALID_REFRESH_TOKEN");
         if (!_accounts.Find(claims->subject)) Refuse("USER_NOT_FOUND");
-        return {{"user_id", claims->subject},
-                {"id_token", _tokens.Issue(TokenKind::Id, claims->subject, claims->signedInAt)},
-                {"refresh_token", token},
-                {"expires_in", std::to_string(kIdTokenLife.count())}};
+        const std::string idToken = _tokens.IdToken(SessionOf(claims->subject, claims->signedInAt));
+        return {{"access_token", idToken}, {"expires_in", std::to_string(kIdTokenLife.count())},
+                {"token_type", "Bearer"},  {"refresh_token", token},
+                {"id_token", idToken},     {"user_id", claims->subject},
+                {"project_id", _project}};
     });
 }
 
@@ -62,7 +67,7 @@ Response AccountsApi::SocialLogin(const std::string& body) {
         if (name.empty() || password.empty()) Refuse("MISSING_NAME_OR_PASSWORD");
         const auto identity = _accounts.LogIn(name, password);
         if (!identity) Refuse("INVALID_PASSWORD");
-        return {{"access_token", _tokens.Issue(TokenKind::Social, identity->id, _now())}};
+        return {{"access_token", _tokens.SocialToken(identity->id, identity->name)}};
     });
 }
 
@@ -78,7 +83,7 @@ Response AccountsApi::Answer(const std::function<Value()>& call) {
 }
 
 AccountsApi::Caller AccountsApi::Identify(const Value& request) {
-    const auto claims = _tokens.Verify(TokenKind::Id, TextMember(request, "idToken"));
+    const auto claims = _tokens.Verify(TextMember(request, "idToken"));
     if (!claims) Refuse("INVALID_ID_TOKEN");
     const auto account = _accounts.Find(claims->subject);
     if (!account) Refuse("USER_NOT_FOUND");
@@ -89,9 +94,15 @@ Value AccountsApi::StartSession(Account account) {
     account.lastLoginAt = _now();
     _accounts.Save(account);
     return {{"localId", account.id},
-            {"idToken", _tokens.Issue(TokenKind::Id, account.id, account.lastLoginAt)},
+            {"idToken", _tokens.IdToken(SessionOf(account.id, account.lastLoginAt))},
             {"refreshToken", _tokens.Issue(TokenKind::Refresh, account.id, account.lastLoginAt)},
             {"expiresIn", std::to_string(kIdTokenLife.count())}};
+}
+
+Session AccountsApi::SessionOf(const std::string& account, int64_t signedInAt) {
+    const auto identity = _accounts.LinkedIdentity(account);
+    if (!identity) return {account, signedInAt};
+    return {account, signedInAt, std::string(kSocialProvider), identity->id};
 }
 
 Value AccountsApi::Describe(const Account& account) {
@@ -107,14 +118,17 @@ Value AccountsApi::Describe(const Account& account) {
     return user;
 }
 
-// With an id token this links the identity to the caller; without, it signs in as whoever has it.
+// With an id token this links the identity to the caller; without, it signs in as whoever has it. The
+// answer carries what the provider said, as the hosted service's does.
 Value AccountsApi::SignInWithIdp(const Value& request) {
     const Form credential = ParseForm(TextMember(request, "postBody"));
-    const auto identity = _tokens.Verify(TokenKind::Social, Field(credential, "access_token"));
+    const std::string accessToken = Field(credential, "access_token");
+    const auto identity = _tokens.Verify(TokenKind::Social, accessToken);
     if (!identity || Field(credential, "providerId") != kSocialProvider) Refuse("INVALID_IDP_RESPONSE");
     const auto owner = _accounts.Find(_accounts.LinkedAccount(identity->subject));
 
     Account account;
+    bool isNewUser = false;
     if (request.contains("idToken")) {
         account = Identify(request).account;
         const bool linkedAlready = owner && owner->id == account.id;
@@ -126,9 +140,19 @@ Value AccountsApi::SignInWithIdp(const Value& request) {
         Refuse("USER_MISMATCH");
     } else {
         account = _accounts.Create();
+        isNewUser = true;
     }
     _accounts.Link(identity->subject, account.id);
-    return StartSession(account);
+    Value session = StartSession(account);
+    const Value profile = identity->token.is_object() ? identity->token : Value{{"sub", identity->subject}};
+    session.update({{"kind", "identitytoolkit#VerifyAssertionResponse"},
+                    {"providerId", kSocialProvider},
+                    {"federatedId", identity->subject},
+                    {"displayName", TextMember(profile, "name")},
+                    {"rawUserInfo", profile.dump()},
+                    {"oauthAccessToken", accessToken},
+                    {"isNewUser", isNewUser}});
+    return session;
 }
 
 Value AccountsApi::Update(const Value& request) {

@@ -7,8 +7,12 @@ namespace Backend {
 
 class AccountsApi {
 public:
-    AccountsApi(Sql& sql, Accounts& accounts, Tokens& tokens, Clock now)
-        : _sql(sql), _accounts(accounts), _tokens(tokens), _now(std::move(now)) {}
+    AccountsApi(Sql& sql, Accounts& accounts, Tokens& tokens, std::string project, Clock now)
+        : _sql(sql),
+          _accounts(accounts),
+          _tokens(tokens),
+          _project(std::move(project)),
+          _now(std::move(now)) {}
 
     Response Handle(const std::string& verb, const std::string& body);
     Response Refresh(const std::string& body);
@@ -23,6 +27,7 @@ private:
     Response Answer(const std::function<Value()>& call);
     Caller Identify(const Value& request);
     Value StartSession(Account account);
+    Session SessionOf(const std::string& account, int64_t signedInAt);
     Value Describe(const Account& account);
 
     Value SignInWithIdp(const Value& request);
@@ -32,6 +37,7 @@ private:
     Sql& _sql;
     Accounts& _accounts;
     Tokens& _tokens;
+    std::string _project;
     Clock _now;
 };
 

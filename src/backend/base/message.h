@@ -11,13 +11,19 @@ inline constexpr size_t kLargestBody = 1 << 20;
 
 enum class Status {
     Ok = 200,
+    NoContent = 204,
     BadRequest = 400,
     Unauthorized = 401,
+    Forbidden = 403,
     NotFound = 404,
     WrongMethod = 405,
+    TimedOut = 408,
     Conflict = 412,
     TooLarge = 413,
+    HeadersTooLarge = 431,
     ServerError = 500,
+    NotImplemented = 501,
+    WrongVersion = 505,
 };
 
 struct Request {
@@ -25,7 +31,9 @@ struct Request {
     std::string target;  // The path and the query, still URL-encoded.
     std::string body;
     bool wantsEtag = false;
-    std::string ifMatch;  // Write only while the node has this ETag.
+    std::string ifMatch;         // Write only while the node has this ETag.
+    std::string authorization;   // The Authorization header: "Bearer " and a token.
+    std::string methodOverride;  // The X-HTTP-Method-Override header, which a POST may carry.
 };
 
 struct Response {

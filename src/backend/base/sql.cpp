@@ -74,6 +74,17 @@ Value Sql::One(const char* statement, Arguments arguments) {
 }
 
 void Sql::Atomically(const std::function<void()>& work) {
+    if (!sqlite3_get_autocommit(_connection)) {
+        Run("SAVEPOINT part");
+        try {
+            work();
+            Run("RELEASE part");
+        } catch (...) {
+            sqlite3_exec(_connection, "ROLLBACK TO part; RELEASE part", nullptr, nullptr, nullptr);
+            throw;
+        }
+        return;
+    }
     Run("BEGIN IMMEDIATE");
     try {
         work();

@@ -28,7 +28,7 @@ public:
     // The first column of the first row; null when there is no row.
     Value One(const char* statement, Arguments arguments = {});
 
-    // Keeps all that the work wrote or, if it throws, nothing.
+    // Keeps all that the work wrote or, if it throws, nothing. Inside another such work, it is kept with it.
     void Atomically(const std::function<void()>& work);
 
 private:

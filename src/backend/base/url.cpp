@@ -1,5 +1,6 @@
 #include "backend/base/url.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -18,9 +19,16 @@ Url ParseUrl(const std::string& target) {
     return {{path.get(), length}, mark == std::string::npos ? Form() : ParseForm(target.substr(mark + 1))};
 }
 
+// Empty fields are skipped, as browsers do: the JS SDK's credentials begin with "&".
 Form ParseForm(const std::string& text) {
+    std::string joined;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('&', start), text.size());
+        if (end > start) joined.append(joined.empty() ? "" : "&").append(text, start, end - start);
+        start = end + 1;
+    }
     evkeyvalq fields;
-    if (evhttp_parse_query_str(text.c_str(), &fields) != 0)
+    if (evhttp_parse_query_str(joined.c_str(), &fields) != 0)
         throw Refusal(Status::BadRequest, "Invalid query");
     Form form;
     for (const evkeyval* field = fields.tqh_first; field; field = field->next.tqe_next) {

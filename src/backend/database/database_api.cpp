@@ -8,41 +8,92 @@ namespace {
 
 // Everyone waits while one write is stored. A full team is about 250 leaves.
 constexpr size_t kMostLeavesInWrite = 20'000;
+constexpr std::string_view kPushAlphabet = "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kBearer = "Bearer ";
 
 Refusal Denied() {
     return {Status::Unauthorized, "Permission denied"};
 }
 
-Response Describe(Value tree, bool withEtag) {
-    Response response{.body = WithArrays(std::move(tree)).dump()};
+// A child that is an object is sent as true; anything else as it is.
+Value Shallow(Value tree) {
+    if (!tree.is_object()) return tree;
+    for (auto& member : tree.items()) {
+        if (member.value().is_object()) member.value() = true;
+    }
+    return tree;
+}
+
+std::string MethodOf(const Request& request) {
+    if (request.method != "POST" || request.methodOverride.empty()) return request.method;
+    const std::string& method = request.methodOverride;
+    if (method != "GET" && method != "PUT" && method != "PATCH" && method != "DELETE") {
+        throw Refusal(Status::BadRequest, "Invalid X-HTTP-Method-Override");
+    }
+    return method;
+}
+
+std::string TokenOf(const Request& request, const Url& url) {
+    for (const char* name : {"auth", "access_token"}) {
+        if (url.query.contains(name)) return url.query.at(name);
+    }
+    return request.authorization.starts_with(kBearer) ? request.authorization.substr(kBearer.size()) : "";
+}
+
+// A node that does not exist answers null, with an ETag of its own.
+Response Render(const Value& tree, Status status, bool withEtag, const Printing& printing) {
+    const Value sent = WithArrays(printing.isShallow ? Shallow(tree) : tree);
+    Response response{.status = status, .body = sent.dump()};
     if (withEtag) response.etag = response.body == "null" ? "null_etag" : Digest(response.body);
+    if (printing.isPretty) response.body = sent.dump(2);
+    if (printing.isSilent && status == Status::Ok)
+        response = {.status = Status::NoContent, .etag = response.etag};
     return response;
 }
 
 }  // namespace
 
-DatabaseApi::DatabaseApi(Sql& sql, Accounts& accounts, const Tokens& tokens, Clock now)
+DatabaseApi::DatabaseApi(Sql& sql, Accounts& accounts, Tokens& tokens, VerifyIdToken verify, Clock now,
+                         ReadCache* cache)
     : _sql(sql),
       _tokens(tokens),
+      _verify(std::move(verify)),
       _now(now),
       _store(sql),
       _rules(_store, accounts),
-      _listeners(_store, _rules, now) {}
+      _listeners(_store, _rules, now),
+      _cache(cache) {}
 
 Response DatabaseApi::Handle(const Request& request, const Url& url) {
     const Query query = Query::FromUrl(url);
-    const std::string user = Admit(url, query.path).subject;
-    if (request.method == "GET") return Describe(_store.Read(query), request.wantsEtag);
-    if (!query.orderBy.empty()) throw Refusal(Status::BadRequest, "A query cannot be written to");
-    if (request.method == "PUT" || request.method == "DELETE") return Put(user, query.path, request);
-    if (request.method != "PATCH") throw Refusal(Status::WrongMethod, "Method not allowed");
+    const Printing printing = Printing::FromUrl(url);
+    const std::string method = MethodOf(request);
+    if (method != "GET" && query.order != Query::Order::None) {
+        throw Refusal(Status::BadRequest, "A query cannot be written to");
+    }
+    const std::string user = Admit(request, url, query.path).subject;
+    if (method == "GET") return Read(query, url, request.wantsEtag, printing);
+    const Answer answer = Perform(user, method, request, query);
+    return Render(answer.value, answer.status, answer.withEtag, printing);
+}
+
+DatabaseApi::Answer DatabaseApi::Perform(const std::string& user, const std::string& method,
+                                         const Request& request, const Query& query) {
+    if (method == "PUT") return Put(user, query.path, ParseValue(request.body), request);
+    if (method == "DELETE") return Put(user, query.path, nullptr, request);
+    if (method == "POST") {
+        const std::string key = NewPushKey();
+        Put(user, Child(query.path, key), ParseValue(request.body), request);
+        return {.value = {{"name", key}}};
+    }
+    if (method != "PATCH") throw Refusal(Status::WrongMethod, "Method not allowed");
     if (!request.ifMatch.empty()) throw Refusal(Status::BadRequest, "PATCH takes no if-match");
     return Patch(user, query.path, ParseValue(request.body));
 }
 
-std::shared_ptr<EventStream> DatabaseApi::Listen(const Url& url) {
+std::shared_ptr<EventStream> DatabaseApi::Listen(const Request& request, const Url& url) {
     const Query query = Query::FromUrl(url);
-    return _listeners.Add(query, Admit(url, query.path));
+    return _listeners.Add(query, Admit(request, url, query.path));
 }
 
 Value DatabaseApi::OperatorRead(const Path& path) {
@@ -50,56 +101,113 @@ Value DatabaseApi::OperatorRead(const Path& path) {
 }
 
 void DatabaseApi::OperatorWrite(const Path& path, const Value& value) {
-    const Trees writes = {{path, ToTree(value, path, _now())}};
-    _sql.Atomically([&] { _store.Write(writes); });
+    Trees writes;
+    _sql.Atomically([&] {
+        writes = {{path, ToTree(value, path, {_now(), [&](const Path& at) { return _store.Read(at); }})}};
+        _store.Write(writes);
+    });
+    Forget(writes);
     _listeners.Announce(writes);
 }
 
 // Writing needs the right to read as well, because a conflict answers with the stored value.
-Claims DatabaseApi::Admit(const Url& url, const Path& path) const {
-    const auto claims = _tokens.Verify(TokenKind::Id, Field(url.query, "auth"));
+Claims DatabaseApi::Admit(const Request& request, const Url& url, const Path& path) const {
+    const std::string token = TokenOf(request, url);
+    const auto claims = _verify(token);
     if (!claims) throw Refusal(Status::Unauthorized, "Auth token is missing, invalid or expired");
     if (!_rules.MayRead(claims->subject, path)) throw Denied();
     return *claims;
 }
 
-Response DatabaseApi::Put(const std::string& user, const Path& path, const Request& request) {
-    Value tree = request.method == "DELETE" ? Value() : ToTree(ParseValue(request.body), path, _now());
+DatabaseApi::Answer DatabaseApi::Put(const std::string& user, const Path& path, const Value& sent,
+                                     const Request& request) {
     if (!request.ifMatch.empty()) {
-        Response stored = Describe(_store.Read(path), true);
-        stored.status = Status::Conflict;
-        if (stored.etag != request.ifMatch) return stored;
+        const Value stored = _store.Read(path);
+        const Value shown = WithArrays(stored);
+        const std::string body = shown.dump();
+        if ((body == "null" ? "null_etag" : Digest(body)) != request.ifMatch) {
+            return {.status = Status::Conflict, .value = stored, .withEtag = true};
+        }
     }
-    Commit(user, {{path, tree}});
-    return Describe(std::move(tree), request.wantsEtag);
+    return {.value = Commit(user, {{path, &sent}}).at(path), .withEtag = request.wantsEtag};
 }
 
-Response DatabaseApi::Patch(const std::string& user, const Path& path, const Value& members) {
+DatabaseApi::Answer DatabaseApi::Patch(const std::string& user, const Path& path, const Value& members) {
     if (!members.is_object()) throw Refusal(Status::BadRequest, "PATCH needs an object");
-    Trees writes;
-    Value written = Value::object();
-    for (const auto& member : members.items()) {
-        const Path target = Below(path, member.key());
-        Value& tree = writes[target] = ToTree(member.value(), target, _now());
-        written[member.key()] = WithArrays(tree);
-    }
+    std::map<Path, const Value*> sent;
+    for (const auto& member : members.items()) sent[Below(path, member.key())] = &member.value();
     // In the order of paths, a node is directly followed by what lies below it.
     const auto overlap = [](const auto& a, const auto& b) { return Overlap(a.first, b.first); };
-    if (writes.size() != members.size() || std::ranges::adjacent_find(writes, overlap) != writes.end()) {
+    if (sent.size() != members.size() || std::ranges::adjacent_find(sent, overlap) != sent.end()) {
         throw Refusal(Status::BadRequest, "The paths of an update overlap");
     }
-    Commit(user, writes);
-    return {.body = written.dump()};
+    const Trees written = Commit(user, sent);
+    Value shown = Value::object();
+    for (const auto& member : members.items()) shown[member.key()] = written.at(Below(path, member.key()));
+    return {.value = shown};
 }
 
-void DatabaseApi::Commit(const std::string& user, const Trees& writes) {
-    size_t leaves = 0;
-    for (const auto& [path, tree] : writes) leaves += CountLeaves(tree);
-    if (leaves > kMostLeavesInWrite) throw Refusal(Status::TooLarge, "Too many values in one write");
+// Server values are filled in from what is stored at the moment of the write. What was sent is not copied
+// before ToTree has checked its depth.
+Trees DatabaseApi::Commit(const std::string& user, const std::map<Path, const Value*>& sent) {
+    Trees writes;
     _sql.Atomically([&] {
+        const ServerValues values = {_now(), [&](const Path& at) { return _store.Read(at); }};
+        size_t leaves = 0;
+        for (const auto& [path, value] : sent) {
+            leaves += CountLeaves(writes[path] = ToTree(*value, path, values));
+        }
+        if (leaves > kMostLeavesInWrite) throw Refusal(Status::TooLarge, "Too many values in one write");
         if (!_rules.TryWrite(user, writes)) throw Denied();
     });
+    Forget(writes);
     _listeners.Announce(writes);
+    return writes;
+}
+
+// Eight characters of time, then twelve that tell apart the keys made in one millisecond, so that later keys
+// sort later even when the clock was set back.
+std::string DatabaseApi::NewPushKey() {
+    const int64_t now = _now();
+    if (now > _lastPushTime) {
+        _lastPushTime = now;
+        _pushSerial = std::stoull(_tokens.NewId().substr(0, 15), nullptr, 16);
+    } else {
+        ++_pushSerial;
+    }
+    std::string key(20, '-');
+    int64_t time = _lastPushTime;
+    for (int i = 7; i >= 0; --i, time >>= 6) key[i] = kPushAlphabet[time & 63];
+    uint64_t serial = _pushSerial;
+    for (int i = 19; i >= 8; --i, serial >>= 6) key[i] = kPushAlphabet[serial & 63];
+    return key;
+}
+
+// Every parameter but the token may change the answer, so all of them are in the key.
+Response DatabaseApi::Read(const Query& query, const Url& url, bool withEtag, const Printing& printing) {
+    const auto read = [&] { return Render(_store.Read(query), Status::Ok, withEtag, printing); };
+    if (!_cache) return read();
+    std::string key = withEtag ? "etag" : "";
+    for (const auto& [name, value] : url.query) {
+        if (name != "auth" && name != "access_token") key += fmt::format("\n{}\n{}", name, value);
+    }
+    if (auto answer = _cache->Find(query.path, key)) return *std::move(answer);
+    const uint64_t generation = _cache->Generation();
+    Response response = read();
+    _cache->Keep(query.path, key, generation, response);
+    return response;
+}
+
+void DatabaseApi::Forget(const Trees& writes) {
+    if (!_cache) return;
+    std::vector<Path> paths;
+    for (const auto& [path, tree] : writes) paths.push_back(path);
+    _cache->Forget(paths);
+    _unsettled.insert(_unsettled.end(), paths.begin(), paths.end());
+}
+
+void DatabaseApi::Settle() {
+    if (_cache) _cache->Forget(std::exchange(_unsettled, {}));
 }
 
 }  // namespace Backend

@@ -61,7 +61,12 @@ void Listeners::Send(Audience& audience, const std::string& event) {
         if (!stream || stream->ended) continue;
         const bool expired = listener.claims.expiresAt <= now;
         stream->ended = expired || !_rules.MayRead(listener.claims.subject, audience.query.path);
-        stream->unsent += !stream->ended ? event : Event(expired ? "auth_revoked" : "cancel");
+        if (!stream->ended) {
+            stream->unsent += event;
+        } else {
+            stream->unsent += expired ? Event("auth_revoked", "credential is no longer valid")
+                                      : Event("cancel", "Permission denied");
+        }
         if (stream->onAppended) stream->onAppended();
     }
 }

@@ -5,10 +5,33 @@ namespace {
 
 constexpr std::string_view kSuffix = ".json";
 
+// Parameters of the transport, not of the query.
+constexpr std::string_view kOtherParameters[] = {"ns", "auth", "access_token", "print", "shallow"};
+
 Value Parameter(const std::string& name, const std::string& text, bool (Value::*isAcceptable)() const) {
     Value value = ParseValue(text);
     if (!(value.*isAcceptable)()) throw Refusal(Status::BadRequest, "Invalid " + name);
     return value;
+}
+
+// A count of children, which must fit the signed counts that the store works with.
+int64_t Limit(const std::string& name, const std::string& text) {
+    const Value limit = Parameter(name, text, &Value::is_number_unsigned);
+    if (!std::in_range<int64_t>(limit.get<uint64_t>())) throw Refusal(Status::BadRequest, "Invalid " + name);
+    return limit.get<int64_t>();
+}
+
+// Priorities are not kept, so "$priority" is refused as an invalid key.
+void SetOrder(Query& query, const std::string& orderBy) {
+    if (orderBy == "$key") {
+        query.order = Query::Order::Key;
+    } else if (orderBy == "$value") {
+        query.order = Query::Order::Value;
+    } else {
+        query.order = Query::Order::Child;
+        query.orderBy = Below({}, orderBy);
+        if (query.orderBy.empty()) throw Refusal(Status::BadRequest, "orderBy needs a child path");
+    }
 }
 
 }  // namespace
@@ -18,23 +41,58 @@ Query Query::FromUrl(const Url& url) {
     const std::string instance = url.query.contains("ns") ? url.query.at("ns") : "default";
     Query query{.path = Locate(instance, url.path.substr(0, url.path.size() - kSuffix.size()))};
 
+    bool hasFilter = false;
     for (const auto& [name, text] : url.query) {
         if (name == "orderBy") {
-            query.orderBy = Parameter(name, text, &Value::is_string);
-        } else if (name == "startAt") {
+            SetOrder(query, Parameter(name, text, &Value::is_string));
+            continue;
+        }
+        hasFilter = true;
+        if (name == "startAt") {
             query.startAt = Parameter(name, text, &Value::is_primitive);
         } else if (name == "endAt") {
             query.endAt = Parameter(name, text, &Value::is_primitive);
+        } else if (name == "equalTo") {
+            query.startAt = query.endAt = Parameter(name, text, &Value::is_primitive);
+        } else if (name == "limitToFirst") {
+            query.limitToFirst = Limit(name, text);
         } else if (name == "limitToLast") {
-            query.limitToLast = Parameter(name, text, &Value::is_number_unsigned).get<int64_t>();
-        } else if (name != "ns" && name != "auth") {
+            query.limitToLast = Limit(name, text);
+        } else if (std::ranges::count(kOtherParameters, name)) {
+            hasFilter = false;
+        } else {
             throw Refusal(Status::BadRequest, "Unknown parameter " + name);
         }
     }
-    if (query.orderBy.empty() && (query.startAt || query.endAt || query.limitToLast)) {
-        throw Refusal(Status::BadRequest, "A range or a limit needs orderBy");
+    if (query.order == Order::None && hasFilter) {
+        throw Refusal(Status::BadRequest, "orderBy must be defined when other query parameters are defined");
+    }
+    if (query.limitToFirst && query.limitToLast) {
+        throw Refusal(Status::BadRequest, "limitToFirst and limitToLast cannot be combined");
+    }
+    if (query.order == Order::Key) {
+        for (const auto* bound : {&query.startAt, &query.endAt}) {
+            if (*bound && !(*bound)->is_string())
+                throw Refusal(Status::BadRequest, "A key range needs texts");
+        }
     }
     return query;
+}
+
+Printing Printing::FromUrl(const Url& url) {
+    const std::string print = Field(url.query, "print"), shallow = Field(url.query, "shallow");
+    if (print != "" && print != "pretty" && print != "silent")
+        throw Refusal(Status::BadRequest, "Invalid print");
+    if (shallow != "" && shallow != "true" && shallow != "false") {
+        throw Refusal(Status::BadRequest, "Invalid shallow");
+    }
+    const Printing printing{print == "pretty", print == "silent", shallow == "true"};
+    if (printing.isShallow && std::ranges::any_of(url.query, [](const auto& parameter) {
+            return !std::ranges::count(kOtherParameters, parameter.first);
+        })) {
+        throw Refusal(Status::BadRequest, "Mixing shallow with other query parameters is not allowed");
+    }
+    return printing;
 }
 
 }  // namespace Backend

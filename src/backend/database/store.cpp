@@ -38,11 +38,24 @@ Cell ToCell(const Value& value) {
 }
 
 Cell First(const Query& query) {
-    return query.startAt ? ToCell(*query.startAt) : Cell{};
+    if (!query.startAt) return {};
+    return query.order == Query::Order::Key ? Cell{Kind::Text, KeyOrder(query.startAt->get<std::string>())}
+                                            : ToCell(*query.startAt);
 }
 
 Cell Last(const Query& query) {
-    return query.endAt ? ToCell(*query.endAt) : Cell{Kind::Object};
+    if (!query.endAt) return {Kind::Object};
+    return query.order == Query::Order::Key ? Cell{Kind::Text, KeyOrder(query.endAt->get<std::string>())}
+                                            : ToCell(*query.endAt);
+}
+
+// Where a child stands in the order of the query.
+Cell Rank(const Query& query, const std::string& key, const Value& child) {
+    if (query.order == Query::Order::Key) return {Kind::Text, KeyOrder(key)};
+    if (query.order == Query::Order::Value) return ToCell(child);
+    const Value* field = &child;
+    for (const std::string& name : query.orderBy) field = &Member(*field, name);
+    return ToCell(*field);
 }
 
 // Whether the path leads to, is, or lies inside a record of the pattern.
@@ -55,8 +68,9 @@ bool Touches(const Path& path, const Path& pattern) {
 
 bool IsIndexed(const Query& query) {
     return std::ranges::any_of(kIndexes, [&](const Index& index) {
-        return query.path.size() + 1 == index.records.size() && Touches(query.path, index.records) &&
-               std::ranges::count(index.fields, query.orderBy);
+        return query.order == Query::Order::Child && query.orderBy.size() == 1 &&
+               query.path.size() + 1 == index.records.size() && Touches(query.path, index.records) &&
+               std::ranges::count(index.fields, query.orderBy[0]);
     });
 }
 
@@ -101,16 +115,29 @@ Value Store::Read(const Path& path) {
 }
 
 Value Store::Read(const Query& query) {
-    if (query.orderBy.empty()) return Read(query.path);
+    if (query.order == Query::Order::None) return Read(query.path);
     if (!IsIndexed(query)) return ReadSorted(query);
 
     const Cell first = First(query), last = Last(query);
+    const Sql::Arguments arguments = {Join(query.path),
+                                      query.orderBy[0],
+                                      first.kind,
+                                      first.content,
+                                      last.kind,
+                                      last.content,
+                                      query.limitToFirst.value_or(query.limitToLast.value_or(-1))};
+    const auto rows = query.limitToFirst
+                          ? _sql.Run(
+                                "SELECT key FROM ranks WHERE parent = ? AND field = ? AND (kind, content) "
+                                "BETWEEN (?, ?) AND (?, ?) ORDER BY kind, content, keyOrder LIMIT ?",
+                                arguments)
+                          : _sql.Run(
+                                "SELECT key FROM ranks WHERE parent = ? AND field = ? AND (kind, content) "
+                                "BETWEEN (?, ?) AND (?, ?) ORDER BY kind DESC, content DESC, keyOrder "
+                                "DESC LIMIT ?",
+                                arguments);
     Value children;
-    for (const Sql::Row& row : _sql.Run("SELECT key FROM ranks WHERE parent = ? AND field = ? AND (kind, "
-                                        "content) BETWEEN (?, ?) AND (?, ?) "
-                                        "ORDER BY kind DESC, content DESC, keyOrder DESC LIMIT ?",
-                                        {Join(query.path), query.orderBy, first.kind, first.content,
-                                         last.kind, last.content, query.limitToLast.value_or(-1)})) {
+    for (const Sql::Row& row : rows) {
         const std::string key = row[0];
         children[key] = Read(Child(query.path, key));
     }
@@ -120,16 +147,19 @@ Value Store::Read(const Query& query) {
 Value Store::ReadSorted(const Query& query) {
     Value all = Read(query.path);
     if (!all.is_object()) return nullptr;
-    std::map<std::pair<Cell, std::string>, std::string> keys;
+    std::vector<std::pair<std::pair<Cell, std::string>, std::string>> ranked;
     for (const auto& member : all.items()) {
-        const Cell cell = ToCell(Member(member.value(), query.orderBy));
-        if (!(cell < First(query)) && !(Last(query) < cell))
-            keys[{cell, KeyOrder(member.key())}] = member.key();
+        const Cell cell = Rank(query, member.key(), member.value());
+        if (!(cell < First(query)) && !(Last(query) < cell)) {
+            ranked.push_back({{cell, KeyOrder(member.key())}, member.key()});
+        }
     }
+    std::sort(ranked.begin(), ranked.end());
+    const auto count = static_cast<int64_t>(ranked.size());
+    const int64_t end = std::min(count, query.limitToFirst.value_or(count));
+    const int64_t begin = std::max(int64_t{0}, end - query.limitToLast.value_or(count));
     Value children;
-    for (auto key = keys.rbegin(); key != keys.rend() && std::ssize(children) != query.limitToLast; ++key) {
-        children[key->second] = std::move(all[key->second]);
-    }
+    for (int64_t i = begin; i < end; ++i) children[ranked[i].second] = std::move(all[ranked[i].second]);
     return children;
 }
 

@@ -7,8 +7,14 @@
 
 namespace Backend {
 
-// Checks a value sent for the path, and fills in its server timestamps. Throws Refusal.
-Value ToTree(const Value& sent, const Path& path, int64_t now);
+// What a server value is made of: {".sv": "timestamp"} and {".sv": {"increment": n}}.
+struct ServerValues {
+    int64_t now = 0;
+    std::function<Value(const Path&)> stored;  // The value there before the write.
+};
+
+// Checks a value sent for the path, and fills in its server values. Throws Refusal.
+Value ToTree(const Value& sent, const Path& path, const ServerValues& values);
 
 // The tree as clients get it: an object with mostly consecutive number keys is an array again.
 Value WithArrays(Value tree);

@@ -29,6 +29,7 @@ bool TimeUtility::IsBeforeToday(DateTime date) {
 std::string TimeUtility::AsTimeAgo(DateTime date) {
     const TimeSpan span = Clock::Now() - date;
     if (span.TotalSeconds() < 60) return fmt::format("{0} seconds ago", span.Seconds());
+    if (span.TotalMinutes() < 2) return "about a minute ago";
     if (span.TotalMinutes() < 60) return fmt::format("about {0} minutes ago", span.Minutes());
     if (span.TotalHours() <= 1) return "about an hour ago";
     if (span.TotalHours() < 24) return fmt::format("about {0} hours ago", span.Hours());

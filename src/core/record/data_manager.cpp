@@ -3,6 +3,7 @@
 #include "boosters/unlimited/time_mechanic.h"
 #include "core/common/logger.h"
 #include "core/record/player_data_state.h"
+#include "core/record/record_ranges.h"
 #include "economy/lives/life_manager.h"
 #include "engine/object/frame.h"
 
@@ -77,7 +78,7 @@ void DataManager::SaveToPlayerState(PlayerDataType key, int value) {
     if (key == life) {
         Player().life = std::clamp(value, 0, LifeManager::MAX_LIFE_COUNT());
     } else if (int* field = FieldOf(key)) {
-        *field = value;
+        *field = RecordRanges::OfKey(key).Clamp(value);
     } else if (IsUnlimitedKind(key)) {
         ExtendUnlimited(key, value);
     } else {
@@ -94,7 +95,7 @@ int DataManager::LoadFromPlayerState(PlayerDataType key) {
 }
 
 void DataManager::AddToPlayerState(PlayerDataType key, int amount) {
-    SaveToPlayerState(key, LoadFromPlayerState(key) + amount);
+    SaveToPlayerState(key, RecordRanges::SaturatingAdd(LoadFromPlayerState(key), amount));
 }
 
 }  // namespace Systems

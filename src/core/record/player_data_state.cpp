@@ -1,5 +1,6 @@
 #include "core/record/player_data_state.h"
 
+#include "core/record/record_ranges.h"
 #include "core/record/save_manager.h"
 
 // In the order in which they are saved.
@@ -43,7 +44,8 @@ void PlayerDataState::WriteFields(Json& object) const {
     if (!grantedTransactions.empty()) object.Set("grantedTransactions", ToJson(grantedTransactions));
 }
 
-void PlayerDataState::ReadFields(const Json& object) {
+void PlayerDataState::ReadFields(const Json& json) {
+    const Json object = RecordRanges::Clamped(json);
     Engine::Detail::ReadFields(object, WITH_NAMES(SAVED_FIELDS));
     ReadJson(object["grantedTransactions"], grantedTransactions);
 }

@@ -1,6 +1,7 @@
 #include "core/record/save_manager.h"
 
 #include "core/common/game_constants.h"
+#include "core/panels/generic_flying_text.h"
 #include "core/record/data_manager.h"
 #include "core/record/save_data_helper.h"
 #include "core/sound/sound_manager.h"
@@ -12,6 +13,8 @@
 #include "events/seasonal_pass/seasonal_pass_manager.h"
 #include "level/records/level_data.h"
 #include "meta/maps/meta_data_manager.h"
+#include "platform/device/kill_points.h"
+#include "platform/device/settings.h"
 #include "platform/storage/data_folder.h"
 #include "services/analytics/analytics_manager.h"
 #include "social/boards/leaderboard_manager.h"
@@ -77,19 +80,33 @@ void SaveManager::OnApplicationPause(bool paused) {
     if (paused) Save();
 }
 
+PlayerDataState SaveManager::ReadSavedRecord() {
+    // A save key put into the data folder's settings must not cost a save made under the build's own: it is
+    // read with that, and written again under the new key.
+    const EncryptedFile file = SecureFile();
+    const EncryptedFile builtIn{file.path, Settings::Default(SaveDataHelper::hashingKey.name)};
+    const bool isUnderBuiltInKey = builtIn.password != file.password && !file.Read() && builtIn.Read();
+    if (isUnderBuiltInKey)
+        Log::Warning("The save was made under the build's own key, and is kept under the new one");
+    return ReadRecord(isUnderBuiltInKey ? builtIn : file);
+}
+
 void SaveManager::Load() {
     try {
-        State() = ReadRecord(SecureFile());
+        State() = ReadSavedRecord();
     } catch (const std::runtime_error& error) {
         Log::Info("Something went wrong while reading data: {}. Creating a default one.", error.what());
         State() = {};
         _isFileUnread = SecureFile().Exists();
     }
+    // Reading brought every number into range but this one, whose top depends on another.
+    State().life = std::clamp(State().life, 0, LifeManager::MAX_LIFE_COUNT());
     State().gameVersion = GameConstants::appVersion();
     _isLoaded = true;
 }
 
-void SaveManager::Save() {
+bool SaveManager::Save() {
+    KillPoints::Pass("save");
     const EncryptedFile file = SecureFile();
     try {
         FileResult result = _isFileUnread && file.Exists() ? SetFileAside(file.path) : FileResult();
@@ -97,15 +114,32 @@ void SaveManager::Save() {
             _isFileUnread = false;
             result = file.Write(ToJson(State()).Dump());
         }
-        if (result) return Log::Info("Data saved to {}", file.path.string());
+        ReportSaving(result);
+        if (result) {
+            Log::Info("Data saved to {}", file.path.string());
+            return true;
+        }
         AnalyticsManager::LogError("Something went wrong while writing data: " + result.error);
     } catch (const std::exception& error) {
         Log::Error("Something went wrong while writing data: {}", error.what());
     }
+    return false;
 }
 
-void SaveManager::SaveGameState() {
-    if (const auto manager = Instance(); manager && manager->_isLoaded) manager->Save();
+// The game plays on with the record in memory, and the next save tries again. The player hears of it once
+// until a save succeeds, on the first screen that has a toast.
+void SaveManager::ReportSaving(const FileResult& result) {
+    if (result) {
+        _isFailureToldOf = false;
+    } else if (!_isFailureToldOf && GenericFlyingText::Instance()) {
+        GenericFlyingText::Show(kCannotSaveText);
+        _isFailureToldOf = true;
+    }
+}
+
+bool SaveManager::SaveGameState() {
+    const auto manager = Instance();
+    return manager && manager->_isLoaded && manager->Save();
 }
 
 void SaveManager::SetPlayerDataState(const PlayerDataState& newState) {

@@ -10,12 +10,17 @@ namespace Systems {
 
 class SaveManager : public MonoSingleton<SaveManager> {
 public:
+    static constexpr char kCannotSaveText[] =
+        "Your progress can't be saved right now. Free some space on the device.";
+
     // Always the same object, so a reference to it outlasts an adoption. Player() is the short name.
     static PlayerDataState& State();
     static EncryptedFile SecureFile();
+    // The record in the file, as a start reads it. Throws std::runtime_error.
+    static PlayerDataState ReadSavedRecord();
 
-    // Does nothing until the record has been loaded.
-    static void SaveGameState();
+    // Does nothing until the record has been loaded. True when the record is on the disk.
+    static bool SaveGameState();
 
     static void SetPlayerDataState(const PlayerDataState& newState);
     static void SwitchDefaultPlayerDataStates();
@@ -25,11 +30,13 @@ private:
     void OnApplicationPause(bool paused) override;
 
     void Load();
-    void Save();
+    bool Save();
     static void SwitchNewPlayerDataState();
+    void ReportSaving(const FileResult& result);
 
     bool _isLoaded = false;
     bool _isFileUnread = false;  // It may still hold someone's progress, so it must never be written over.
+    bool _isFailureToldOf = false;
 };
 
 }  // namespace Systems

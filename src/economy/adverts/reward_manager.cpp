@@ -3,6 +3,7 @@
 #include "core/common/game_constants.h"
 #include "core/record/data_manager.h"
 #include "core/record/player_data_state.h"
+#include "core/record/record_ranges.h"
 #include "core/sound/sound_manager.h"
 #include "economy/adverts/ad_manager.h"
 #include "economy/rewards/reward_animation_manager.h"
@@ -23,7 +24,7 @@ using namespace GameConstants;
 
 void PayCoins(int amount, const char* source) {
     DataManager::AddToPlayerState(PlayerDataType::coin, amount);
-    Player().cumulativeCoin += amount;
+    Player().cumulativeCoin = RecordRanges::SaturatingAdd(Player().cumulativeCoin, amount, {});
     AnalyticsManager::GainResource(resourceType_coin, amount, source, itemType_reward);
 }
 

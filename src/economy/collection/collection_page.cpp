@@ -9,6 +9,7 @@
 namespace Systems {
 namespace {
 
+constexpr char kClaimText[] = "Claim";  // A full bar reads as what it does.
 constexpr Kit::Palette kTiers[] = {Kit::kBlue, Kit::kGreen, Kit::kRed, Kit::kGold};
 
 const Kit::Palette& PaletteOfTier(int tier) {
@@ -28,7 +29,8 @@ void CollectionCell::BindData(int collectionIdx) {
     lockedOverlay->SetActive(!isUnlocked);
     tick->SetActive(isClaimed);
     rays->SetActive(isCurrent);
-    claimButton->object.SetActive(isCurrent && CollectionData::CheckClaimable());
+    const bool isClaimable = isCurrent && CollectionData::CheckClaimable();
+    claimButton->object.SetActive(isClaimable);
 
     reward->object.SetActive(isUnlocked);
     reward->SetReward(info.rewardCurrency, info.rewardAmount);
@@ -36,7 +38,8 @@ void CollectionCell::BindData(int collectionIdx) {
     fillBar->fillAmount = isCurrent   ? CollectionUtils::GetFillValue(info.costAmount)
                           : isClaimed ? 1.0f
                                       : 0.0f;
-    costText->SetText(isCurrent   ? CollectionUtils::GetCostText(info.costAmount)
+    costText->SetText(isClaimable ? kClaimText
+                      : isCurrent ? CollectionUtils::GetCostText(info.costAmount)
                       : isClaimed ? fmt::format("{0}/{0}", info.costAmount)
                                   : "");
 }

@@ -4,6 +4,7 @@
 #include "core/common/game_constants.h"
 #include "core/record/data_manager.h"
 #include "core/record/player_data_state.h"
+#include "core/record/record_ranges.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currencies/currencies_layout.h"
 #include "economy/safe/coin_reserves_data.h"
@@ -33,8 +34,8 @@ int CoinManager::GetCollectCoins() {
 
 int CoinManager::SaveCollectCoins() {
     const int amount = collectCoin = savedTotalCoin = GetCollectCoins();
-    Player().coin += amount;
-    Player().cumulativeCoin += amount;
+    Player().coin = RecordRanges::SaturatingAdd(Player().coin, amount, {});
+    Player().cumulativeCoin = RecordRanges::SaturatingAdd(Player().cumulativeCoin, amount, {});
     CoinReservesData::AddReservedCoin(amount);
     return ReportLevelGain(GameConstants::resourceType_coin, amount);
 }

@@ -4,6 +4,7 @@
 
 #include "boosters/unlimited/time_mechanic.h"
 #include "core/common/game_constants.h"
+#include "core/record/record_ranges.h"
 #include "core/record/save_manager.h"
 #include "engine/base/log.h"
 #include "services/analytics/analytics_manager.h"
@@ -83,7 +84,7 @@ void LifeManager::SpendExtraLife() {
 }
 
 void LifeManager::RewardExtraLife(int livesToAdd) {
-    Player().extraLife += livesToAdd;
+    Player().extraLife = RecordRanges::SaturatingAdd(Player().extraLife, livesToAdd, {});
     Log::Info("Extra life count : {0}", Player().extraLife);
     AnalyticsManager::GainResource(GameConstants::resourceType_life, livesToAdd,
                                    GameConstants::itemID_prizeBar, GameConstants::itemType_reward);

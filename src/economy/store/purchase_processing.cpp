@@ -6,6 +6,7 @@
 #include "economy/store/iap_manager.h"
 #include "economy/store/unlock_content_command.h"
 #include "platform/analytics/analytics.h"
+#include "platform/device/kill_points.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Systems {
@@ -38,23 +39,25 @@ void SendBusinessEvent(const Product& product, ItemType item) {
                                   payload.signature});
 }
 
+enum class Grant { Refused, Saved, Unsaved };
+
 // The transaction is noted in the same save as its grant. Should the game die before the store hears of it,
-// the note keeps the next delivery from paying again.
-bool GrantAndSave(UnlockContentCommand& command, const std::string& transactionId) {
+// the note keeps the next delivery from paying again. Should the save fail, the store is not told, so that a
+// grant that never reached the disk is paid again at the next start, and one that a later save kept is not.
+Grant GrantAndSave(UnlockContentCommand& command, const std::string& transactionId) {
     std::vector<std::string>& granted = Player().grantedTransactions;
     granted.push_back(transactionId);
     try {
         if (!command.Execute()) {
             granted.pop_back();
-            return false;
+            return Grant::Refused;
         }
     } catch (...) {
         granted.pop_back();
         throw;
     }
     if (granted.size() > kGrantsRemembered) granted.erase(granted.begin());
-    SaveManager::SaveGameState();
-    return true;
+    return SaveManager::SaveGameState() ? Grant::Saved : Grant::Unsaved;
 }
 
 PurchaseProcessingResult Postpone() {
@@ -82,8 +85,10 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
     Log::Info("ProcessPurchase: PASS. Product: '{0}'", product.id);
 
     UnlockContentCommand command(product.id);
+    Grant grant = Grant::Refused;
     try {
-        if (!GrantAndSave(command, product.transactionId)) return Postpone();
+        grant = GrantAndSave(command, product.transactionId);
+        if (grant == Grant::Refused) return Postpone();
     } catch (const std::exception& error) {
         return FailAndKeep(
             fmt::format("ProcessPurchase exception with product : {}. Exception: {}. "
@@ -98,7 +103,8 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
     });
     Attempt(product, [&] { command.Present(); });
     Attempt(product, [] { IAP_PopupStateManager::UpdateIAPPopupState(IAP_PurchaseState::SUCCESSFUL); });
-    return Complete;
+    KillPoints::Pass("purchase");
+    return grant == Grant::Saved ? Complete : Pending;
 }
 
 }  // namespace Systems

@@ -6,6 +6,7 @@
 #include <EGL/eglext.h>
 #include <stb_image_write.h>
 
+#include "engine/render/gl/cover_pass.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/scene_picture.h"
 
@@ -52,6 +53,8 @@ struct Offscreen::Context {
     EglContext egl;
     Renderer renderer;
     Gl::Target target;
+    Gl::Target coverTarget;
+    std::optional<Gl::CoverPass> cover;  // Made when first asked for.
     Picture scene;
     glm::ivec2 size{0};
 };
@@ -97,6 +100,23 @@ Screenshot Offscreen::Read() const {
         }
     }
     return shot;
+}
+
+ModelCover Offscreen::DrawCover(const Picture& picture) {
+    const glm::ivec2 size = picture.windowSize;
+    Context& context = *_context;
+    if (!context.cover) context.cover.emplace();
+    context.coverTarget.Begin({.size = size, .depth = true});
+    context.cover->Draw(picture.world.solids, picture.stage);
+    std::vector<uint8_t> rgba(size.x * size.y * 4);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    context.target.Begin({context.size});
+    ModelCover cover{size.x, size.y, std::vector<uint32_t>(size.x * size.y)};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x)
+            cover.names[y * size.x + x] = Gl::CoverName(&rgba[((size.y - 1 - y) * size.x + x) * 4]);
+    }
+    return cover;
 }
 
 }  // namespace Engine

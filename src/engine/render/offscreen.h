@@ -17,6 +17,16 @@ struct Screenshot {
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 };
 
+struct ModelCover {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> names;
+
+    uint32_t At(int x, int y) const {
+        return x < 0 || y < 0 || x >= width || y >= height ? 0 : names[y * width + x];
+    }
+};
+
 // One at a time.
 class Offscreen {
 public:
@@ -33,6 +43,10 @@ public:
 
     // What was last drawn.
     Screenshot Read() const;
+
+    // Which of the picture's world models covers each pixel of the window, as they are drawn there: its place
+    // in the list plus one, or 0 for none. Rows from the top. Leaves what Read gives as it was.
+    ModelCover DrawCover(const Picture& picture);
 
 private:
     struct Context;

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/object/frame.h"
 #include "engine/object/screen.h"
+#include "engine/window/display_watch.h"
 
 namespace Engine {
 namespace {
@@ -90,6 +91,7 @@ void EventPump::OnEvent(const SDL_Event& event) {
         case SDL_APP_WILLENTERBACKGROUND: SetMinimised(true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetMinimised(false); break;
         case SDL_QUIT: Frame::RequestQuit(); break;  // SDL makes one of SIGINT and SIGTERM too.
+        case SDL_SYSWMEVENT: DisplayWatch::OnSystemEvent(*event.syswm.msg); break;
     }
 }
 

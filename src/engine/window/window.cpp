@@ -12,6 +12,7 @@
 #include "engine/object/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_picture.h"
+#include "engine/window/display_watch.h"
 #include "engine/window/event_pump.h"
 
 namespace Engine {
@@ -128,14 +129,19 @@ struct Window::Parts {
 Window::Window(const std::string& title, Sprite icon) : _parts(std::make_unique<Parts>(title)) {
     SDL_GL_SetSwapInterval(1);
     if (icon) SetIcon(_parts->window.get(), icon);
+    DisplayWatch::Watch(_parts->window.get());
 }
 
-Window::~Window() = default;
+// Without a display, tearing the window down would only talk to a connection that is gone.
+Window::~Window() {
+    if (DisplayWatch::IsDisplayLost()) (void)_parts.release();
+}
 
 void Window::Run() {
     SteadyClock::time_point lastFrame = SteadyClock::now(), due = lastFrame;
     while (!Frame::IsQuitRequested()) {
         _parts->events.Pump();
+        if (DisplayWatch::IsWindowGone()) break;
         if (_parts->events.IsMinimised()) {
             std::this_thread::sleep_for(kMinimisedNap);
             lastFrame = SteadyClock::now();

@@ -1,6 +1,7 @@
 #include "events/common/event_widgets.h"
 
 #include "meta/menu/menu_ui.h"
+#include "meta/unlock/unlockers.h"
 
 namespace Systems {
 
@@ -8,6 +9,11 @@ void EventRibbon::Show(std::string title, bool isGreen) const {
     const Kit::Palette& palette = isGreen ? Kit::kGreen : Kit::kNavy;
     imgRibbon->sprite = Kit::Skin("badge", palette);
     txtTitle->SetStyle(Kit::Outlined(palette)).SetText(std::move(title));
+}
+
+bool IsUnlocked(const Object& slot) {
+    const EventUnlocker* unlocker = slot.Get<EventUnlocker>();
+    return !unlocker || unlocker->isUnlocked;
 }
 
 EventRibbon& AddEventRibbon(const SideButton& side) {

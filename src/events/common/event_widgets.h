@@ -22,6 +22,9 @@ public:
 
 EventRibbon& AddEventRibbon(const SideButton& side);
 
+// Whether the side button's slot has been reached by the player's level; one without an unlocker has.
+bool IsUnlocked(const Object& slot);
+
 // A sign on a side button's corner for an event that cannot start without a connection. It starts hidden.
 Object& AddOfflineMarker(const SideButton& side);
 

@@ -11,6 +11,11 @@ void SeasonalPassHolder::Awake() {
     if (!_manager) return Log::Error("SeasonalPassManager not initialized. Please check it!!");
     ShowState(_manager->PrevCollectableItemCount);
     _manager->CollectableItemCountChanged.Subscribe(*this, &SeasonalPassHolder::CheckCollectableItems);
+    _manager->SeasonOpened.Subscribe(*this, [this] {
+        if (!IsUnlocked(object)) return;
+        Activate();
+        ShowState(SeasonalPassManager::GetCollectableItemsCount());
+    });
 }
 
 void SeasonalPassHolder::OnEnable() {

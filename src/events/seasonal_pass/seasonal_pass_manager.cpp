@@ -10,6 +10,7 @@
 #include "economy/rewards/reward_animation_panel.h"
 #include "engine/base/strings.h"
 #include "events/common/event_rules.h"
+#include "events/common/season_schedule.h"
 #include "platform/device/clock.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/remote_config/remote_config_data_manager.h"
@@ -33,8 +34,26 @@ const SeasonalPassItemData* RewardOf(const SeasonalPassListItemData& stage, size
 void SeasonalPassManager::Awake() {
     RemoteConfigDataManager::OnFetchComplete.Subscribe(*this, &SeasonalPassManager::UpdateValues);
     Scenes::OnSceneLoaded.Subscribe(*this, [this](const std::string& scene) {
-        if (scene == kMenuScene.name) CheckSeasonDuration();
+        if (scene != kMenuScene.name) return;
+        CheckSeasonDuration();
+        OpenNextSeason();
     });
+}
+
+void SeasonalPassManager::SetSchedule(std::vector<SeasonalPassData> schedule) {
+    KeepLadders(schedule, &SeasonalPassData::items);
+    seasonalPassSchedule = std::move(schedule);
+    if (!seasonalPassSchedule.empty())
+        seasonalPassData = OpenSeason(seasonalPassSchedule, &SeasonalPassData::endPeriod);
+}
+
+// Once an ended season has been settled, with its bank paid and its state reset, the schedule's next one
+// opens.
+void SeasonalPassManager::OpenNextSeason() {
+    if (seasonalPassSchedule.empty() || !IsExpired() || IsBonusBankRewardClaimed()) return;
+    seasonalPassData = OpenSeason(seasonalPassSchedule, &SeasonalPassData::endPeriod);
+    UpdateValues();
+    if (seasonalPassData) SeasonOpened();
 }
 
 void SeasonalPassManager::Start() {

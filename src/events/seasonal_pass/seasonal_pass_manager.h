@@ -21,6 +21,11 @@ public:
     static constexpr int LIVES_WITH_PASS = 8;
 
     static inline std::optional<SeasonalPassData> seasonalPassData;
+    // The shipped seasons, one after the other; empty when a configuration was served.
+    static inline std::vector<SeasonalPassData> seasonalPassSchedule;
+
+    // Takes the schedule and the season of it that is open now; an empty one leaves the season as it is.
+    static void SetSchedule(std::vector<SeasonalPassData> schedule);
 
     // What the purchase paid, for the claim panel that the pass screen opens when it closes.
     std::vector<SeasonalPassItemData> CollectedSeasonalPassItemDatas;
@@ -33,6 +38,7 @@ public:
     Event<> ActivatePurchaseDone;
     Event<> CollectableItemCountChanged;
     Event<> BonusBankGainCoins;
+    Event<> SeasonOpened;  // The schedule's next season, after the menu has been built.
 
     // False when the key counted toward nothing: the season is over, or the pass is done and not bought.
     bool GainKey();
@@ -68,6 +74,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OpenNextSeason();
 
     // Only a reward that opening a stage put on the claimable list takes itself off it again.
     void Collect(const SeasonalPassItemData& item, bool wasClaimable);

@@ -7,6 +7,7 @@
 #include "economy/adverts/reward_manager.h"
 #include "economy/rewards/reward_animation_manager.h"
 #include "events/common/event_rules.h"
+#include "events/common/season_schedule.h"
 #include "platform/device/clock.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/remote_config/remote_config_data_manager.h"
@@ -24,13 +25,29 @@ std::optional<DateTime> DateOf(const std::string& text) {
 
 void SeasonalTreasureManager::Awake() {
     RemoteConfigDataManager::OnFetchComplete.Subscribe(*this, &Manager::CheckSeasonIsActive);
+    Scenes::OnSceneLoaded.Subscribe(*this, [this](const std::string& scene) {
+        if (scene == kMenuScene.name && !seasonalTreasureSchedule.empty() && IsExpired()) {
+            CheckSeasonIsActive();
+            if (!IsExpired()) SeasonOpened();
+        }
+    });
 }
 
 void SeasonalTreasureManager::Start() {
     if (!kSplashScene.IsCurrent()) CheckSeasonIsActive();
 }
 
+void SeasonalTreasureManager::SetSchedule(std::vector<SeasonalTreasureData> schedule) {
+    KeepLadders(schedule, &SeasonalTreasureData::rewards);
+    seasonalTreasureSchedule = std::move(schedule);
+    if (!seasonalTreasureSchedule.empty())
+        seasonalTreasureData = OpenSeason(seasonalTreasureSchedule, &SeasonalTreasureData::endDate);
+}
+
+// A new end date starts the ladder again, also when the schedule's next season has opened meanwhile.
 void SeasonalTreasureManager::CheckSeasonIsActive() {
+    if (!seasonalTreasureSchedule.empty() && IsExpired())
+        seasonalTreasureData = OpenSeason(seasonalTreasureSchedule, &SeasonalTreasureData::endDate);
     if (!seasonalTreasureData) return;
     PlayerDataState& state = Player();
     if (state.seasonalTreasureEndDate.empty()) state.seasonalTreasureEndDate = seasonalTreasureData->endDate;

@@ -16,9 +16,15 @@ public:
     static constexpr int PAID_TIERS = 6;
 
     static inline std::optional<SeasonalTreasureData> seasonalTreasureData;
+    // The shipped seasons, one after the other; empty when a configuration was served.
+    static inline std::vector<SeasonalTreasureData> seasonalTreasureSchedule;
+
+    // Takes the schedule and the season of it that is open now; an empty one leaves the season as it is.
+    static void SetSchedule(std::vector<SeasonalTreasureData> schedule);
 
     Event<> ReceivedAdRewards;
     Event<> ReceivedIAPRewards;
+    Event<> SeasonOpened;  // The schedule's next season, after the menu has been built.
     // The items of bought offers, until the ladder hands them to the claim panel.
     std::vector<SeasonalTreasureItemData> CollectedSeasonalTreasureItemDatas;
 

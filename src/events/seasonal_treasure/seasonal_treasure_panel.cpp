@@ -24,6 +24,11 @@ void ShowBlocker(bool shown) {
 
 }  // namespace
 
+void SeasonalTreasureHolder::Awake() {
+    if (const auto manager = Manager::Instance())
+        manager->SeasonOpened.Subscribe(*this, [this] { object.SetActive(IsUnlocked(object)); });
+}
+
 void SeasonalTreasureHolder::OnEnable() {
     if (!Manager::Instance()) return;
     if (Manager::IsExpired()) object.SetActive(false);

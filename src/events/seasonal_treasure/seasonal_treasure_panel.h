@@ -22,6 +22,7 @@ public:
 
     void OnClicked();
 
+    void Awake() override;
     void OnEnable() override;
 };
 

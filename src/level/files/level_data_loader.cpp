@@ -1,6 +1,6 @@
 #include "level/files/level_data_loader.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/base/log.h"
 #include "level/objects/collectable_object_bank.h"
@@ -12,8 +12,15 @@ namespace {
 
 // Twice the largest heap that ships. A count in the millions would hang the start of the level.
 constexpr int64_t kMostObjects = 500;
+// Shipped levels give 50 to 245 seconds; a level of days would never end.
+constexpr float kMostSeconds = 3600;
 
-// Some time to play it in, a heap that fits, and toys of this version of the game to find.
+// A batch of no cards, or fewer, could never be won.
+bool DealsCards(const LevelInfo& info) {
+    return std::ranges::all_of(info.cardBatch, [](int cards) { return cards > 0 && cards <= kMostObjects; });
+}
+
+// Some time to play it in, cards to deal, a heap that fits, and toys of this version of the game to find.
 bool IsPlayable(const LevelInfo& info) {
     int64_t total = 0;
     for (const ObjectInfo& entry : info.objects) {
@@ -21,7 +28,8 @@ bool IsPlayable(const LevelInfo& info) {
         if (entry.count < 0 || (isToy && ToyAddress(entry.name).empty())) return false;
         total += entry.count;
     }
-    return total > 0 && total <= kMostObjects && std::isfinite(info.time) && info.time > 0;
+    return total > 0 && total <= kMostObjects && info.time > 0 && info.time <= kMostSeconds &&
+           DealsCards(info);
 }
 
 }  // namespace
@@ -44,7 +52,12 @@ Task<std::optional<LevelInfo>> LevelDataLoader::GetCurrentLevelDataFromDB(int le
         Log::Info("Load level from db task is cancelled or faulted.");
         co_return std::nullopt;
     }
-    co_return FromJson<std::optional<LevelInfo>>(read.Result().Value());
+    try {
+        co_return FromJson<std::optional<LevelInfo>>(read.Result().Value());
+    } catch (const JsonError& error) {
+        Log::Info("The level in the database cannot be read: {}", error.what());
+        co_return std::nullopt;
+    }
 }
 
 }  // namespace Systems

@@ -50,6 +50,11 @@ bool LevelData::NeedsAnotherFile() {
     return LevelAddressableLoader::GetLevelJsonIndex(CurrentLevel) != _catalogueFile;
 }
 
+bool LevelData::HasPlayedEveryLevel() {
+    const int lastFile = int(LevelAddressableLoader::Addresses.size()) - 1;
+    return !PlayModeManager::IsRound() && _catalogueFile == lastFile && CurrentLevel > maxLevelNumber;
+}
+
 void LevelData::SetCurrentLevelInfo() {
     _override.Stop();
     CurrentLevel = PlayModeManager::IsRound() ? Player().leagueProgression.roundCumulative : Player().level;

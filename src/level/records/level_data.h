@@ -34,6 +34,8 @@ public:
 
     static bool CheckLevelInfoExist(int level) { return gameLevels.contains(level); }
     static bool CheckLevelProgress(int level);  // It has been passed.
+    // The current level lies past the last level of the last file: the player has played every one.
+    static bool HasPlayedEveryLevel();
 
     static LevelDifficulty CurrentDifficulty();  // Easy while there is no current level.
     static std::string GetCurrentLevelDiff() { return std::string(EnumName(CurrentDifficulty())); }

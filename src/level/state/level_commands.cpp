@@ -17,6 +17,7 @@
 #include "level/records/level_data.h"
 #include "meta/prize_bar/seasonal_object_manager.h"
 #include "meta/start/menu_starter_animation_data.h"
+#include "platform/device/kill_points.h"
 #include "services/account/player_updates.h"
 #include "services/analytics/analytics_manager.h"
 #include "social/league/league_rounds.h"
@@ -115,6 +116,7 @@ void WinCommand::Execute() {
     SoundManager::Instance()->StopMusic();
     LevelData::GetNextLevelData();
     PlayerLevelUpdateHandler::Handle(Player().level - 1);
+    KillPoints::Pass("reward");
     SaveManager::SaveGameState();
 }
 

@@ -61,7 +61,8 @@ bool PlayButton::CheckPlayDataConsumed() {
 
 void PlayButton::OnLevelButtonClicked() {
     if (_isTutorial) return SceneLoadingManager::Instance()->FadeToLevel(kGameTutorialScene.index);
-    if (!LevelData::currentLevelInfo) return OnLevelNull();
+    // Past the last level there is no record to play, and no connection would bring one.
+    if (!LevelData::currentLevelInfo && !LevelData::HasPlayedEveryLevel()) return OnLevelNull();
     if (CheckPlayDataConsumed()) return UIManager::Instance()->GetPopup(*noLevelPopup);
     if (Player().life > 0 || TimeMechanic::IsInfiniteLife()) return OnValidPlay();
     OnLivesConsumed();

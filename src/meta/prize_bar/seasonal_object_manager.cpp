@@ -2,6 +2,7 @@
 
 #include "core/common/extensions.h"
 #include "core/record/player_data_state.h"
+#include "core/record/record_ranges.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/tween/tweens.h"
@@ -71,7 +72,8 @@ void SeasonalObjectManager::ShowCounter() const {
 }
 
 int SeasonalObjectManager::SaveSeasonalObjects() const {
-    Player().collectedSeasonalObject += _seasonalObjectValue;
+    Player().collectedSeasonalObject =
+        RecordRanges::SaturatingAdd(Player().collectedSeasonalObject, _seasonalObjectValue, {});
     AnalyticsManager::GainResource("seasonalObject", _seasonalObjectValue, "levelEnd", "collect");
     return _seasonalObjectValue;
 }

@@ -69,7 +69,12 @@ std::string WithApiKey(const std::string& url) {
 
 Auth::Auth(Network& network, const std::filesystem::path& folder)
     : _network(network),
-      _kept(folder, "user"),
+      _kept(folder, "user",
+            [](const Json& kept) {
+                kept.AsObject();
+                FromJson<std::optional<AuthUser>>(kept["user"]);
+                Text(kept["refreshToken"]);
+            }),
       _user(FromJson<std::optional<AuthUser>>(_kept.Get()["user"])),
       _refreshToken(Text(_kept.Get()["refreshToken"])) {}
 

@@ -16,7 +16,7 @@ const char* Explain(const HttpResponse& refusal) {
 }  // namespace
 
 SocialLogin::SocialLogin(Network& network, const std::filesystem::path& folder)
-    : _network(network), _accessToken(folder, "social_login") {}
+    : _network(network), _accessToken(folder, "social_login", FromJson<std::string>) {}
 
 Task<> SocialLogin::Initialize() {
     co_await NextFrame();

@@ -3,6 +3,7 @@
 #include "engine/async/time.h"
 #include "engine/base/json.h"
 #include "platform/device/clock.h"
+#include "platform/device/settings.h"
 
 namespace Platform {
 namespace {
@@ -11,6 +12,17 @@ constexpr double kSecondsBetweenChecks = 10;
 constexpr double kSecondsBetweenRetries = 2;
 constexpr int kTimeoutMs = 5000;
 constexpr int64_t kOffsetNoiseMs = 1000;
+constexpr int64_t kHalfASecond = 500;  // A Date header counts whole seconds.
+
+// A shallow read of the default database's root: cheap, and answered by any database that is there, if only
+// with a refusal, and with a Date header.
+std::string ProbeUrl() {
+    const std::string address = Settings::Text("backend.database.default");
+    const size_t mark = std::min(address.find('?'), address.size());
+    std::string url = address.substr(0, mark);
+    if (url.ends_with('/')) url.pop_back();
+    return url + "/.json" + (mark == address.size() ? "?" : address.substr(mark) + "&") + "shallow=true";
+}
 
 }  // namespace
 
@@ -21,7 +33,7 @@ ConnectionWatch::ConnectionWatch(Network& network) : _network(network) {
 Task<> ConnectionWatch::Watch() {
     while (true) {
         const bool wasOnline = _network.IsOnline();
-        const auto check = co_await _network.Send({.url = "/.info.json", .timeoutMs = kTimeoutMs}).Settled();
+        const auto check = co_await _network.Send({.url = ProbeUrl(), .timeoutMs = kTimeoutMs}).Settled();
         if (check.Succeeded()) Note(check.Result());
 
         const double due =
@@ -34,12 +46,12 @@ Task<> ConnectionWatch::Watch() {
     }
 }
 
-// Any answer but a server's failure shows a connection, so a host that does not know this path will do.
+// Any answer but a server's failure shows a connection. The server's clock is its Date header's; the
+// embedded backend, which keeps the game's time, sends none.
 void ConnectionWatch::Note(const HttpResponse& answer) {
     _connected = answer.status != 0 && answer.status < HttpResponse::kServerError;
-    const Json serverTime = Json::TryParse(answer.body).value_or(Json())["serverTime"];
-    if (!serverTime.IsInteger() || serverTime.AsInt64() < 0) return;
-    const int64_t offset = serverTime.AsInt64() - Clock::UtcNow().UnixMilliseconds();
+    if (answer.serverTime <= 0) return;
+    const int64_t offset = answer.serverTime + kHalfASecond - Clock::UtcNow().UnixMilliseconds();
     if (std::abs(offset - _serverTimeOffset) > kOffsetNoiseMs) _serverTimeOffset = offset;
 }
 

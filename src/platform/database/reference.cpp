@@ -3,6 +3,17 @@
 #include "platform/database/database.h"
 
 namespace Platform {
+namespace {
+
+// A reference made while there was no database to reach, as when the embedded one cannot open its files:
+// each use fails as it would offline, so that the feature goes on as it does without a connection.
+template <class T>
+Task<T> Unreachable() {
+    co_await NextFrame();
+    throw DatabaseError(DatabaseError::Disconnected, "There is no database to reach");
+}
+
+}  // namespace
 
 Json ServerTimestamp() {
     return Json::Object({{".sv", "timestamp"}});
@@ -33,10 +44,11 @@ Query Query::LimitToLast(int count) const {
 }
 
 Task<Snapshot> Query::Get() const {
-    return _database->Read(*this);
+    return _database ? _database->Read(*this) : Unreachable<Snapshot>();
 }
 
 Subscription Query::Listen(const Owner& subscriber, ValueHandler onValue, ErrorHandler onError) const {
+    if (!_database) return {};
     return _database->Listen(*this, subscriber, std::move(onValue), std::move(onError));
 }
 
@@ -64,7 +76,7 @@ DatabaseReference DatabaseReference::Child(std::string_view path) const {
 }
 
 DatabaseReference DatabaseReference::Push() const {
-    return Child(_database->NewKey());
+    return _database ? Child(_database->NewKey()) : *this;
 }
 
 Task<> DatabaseReference::Set(const Json& value) const {
@@ -72,18 +84,20 @@ Task<> DatabaseReference::Set(const Json& value) const {
 }
 
 Task<> DatabaseReference::SetRawJson(std::string json) const {
-    return _database->Write(*this, "PUT", std::move(json));
+    return _database ? _database->Write(*this, "PUT", std::move(json)) : Unreachable<void>();
 }
 
 Task<> DatabaseReference::Remove() const {
-    return _database->Write(*this, "DELETE", "");
+    return _database ? _database->Write(*this, "DELETE", "") : Unreachable<void>();
 }
 
 Task<> DatabaseReference::Update(const Json& valuesByPath) const {
+    if (!_database) return Unreachable<void>();
     return _database->Write(*this, "PATCH", Json::Object(valuesByPath.AsObject()).Dump());
 }
 
 Task<Snapshot> DatabaseReference::RunTransaction(const Owner& owner, Transaction function) const {
+    if (!_database) return Unreachable<Snapshot>();
     return _database->Transact(*this, owner.GetLife(), std::move(function));
 }
 

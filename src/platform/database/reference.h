@@ -45,7 +45,7 @@ public:
     using ChildHandler = std::function<void(ChildChange, const Snapshot&)>;
     using ErrorHandler = std::function<void(const DatabaseError&)>;
 
-    // False for a default-made one, which must not be used.
+    // False for a default-made one, whose tasks fault as offline and whose listeners never hear.
     explicit operator bool() const { return _database.Get(); }
 
     Query OrderByChild(std::string field) const;

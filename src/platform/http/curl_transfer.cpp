@@ -67,11 +67,17 @@ std::string CurlTransfer::TakeStreamText() {
     return isAccepted ? std::exchange(_received, {}) : "";
 }
 
+// A header's text, or an empty one. curl keeps it only until the next header is asked for.
+std::string CurlTransfer::Header(const char* name) const {
+    curl_header* header = nullptr;
+    return curl_easy_header(_handle, name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK ? header->value : "";
+}
+
 HttpResponse CurlTransfer::Finish(CURLcode result) {
     if (result != CURLE_OK) return {0, curl_easy_strerror(result)};
-    curl_header* etag = nullptr;
-    const bool hasEtag = curl_easy_header(_handle, "ETag", 0, CURLH_HEADER, -1, &etag) == CURLHE_OK;
-    return {Status(), std::move(_received), hasEtag ? etag->value : ""};
+    const std::string date = Header("Date");
+    const time_t serverTime = date.empty() ? -1 : curl_getdate(date.c_str(), nullptr);
+    return {Status(), std::move(_received), Header("ETag"), serverTime > 0 ? serverTime * 1000 : 0};
 }
 
 void CurlTransfer::AddHeader(const std::string& header) {

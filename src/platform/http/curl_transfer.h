@@ -23,6 +23,7 @@ public:
 private:
     void AddHeader(const std::string& header);
     int Status() const;
+    std::string Header(const char* name) const;
 
     CURLM* _multi;
     CURL* _handle = curl_easy_init();

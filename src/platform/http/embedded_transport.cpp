@@ -8,8 +8,8 @@ void EmbeddedTransport::Start(Id id, const HttpRequest& request) {
     if (!_server || !request.url.starts_with('/')) {
         return _answers.push_back({id, "", HttpResponse{0, "No backend at this address"}});
     }
-    const Backend::Request passed{request.method, request.url, request.body, request.wantsEtag,
-                                  request.ifMatch};
+    const Backend::Request passed{request.method,    request.url,     request.body,
+                                  request.wantsEtag, request.ifMatch, request.authorization};
     Backend::Response response;
     if (!request.isStream) {
         response = _server->Handle(passed);

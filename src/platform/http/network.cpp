@@ -47,6 +47,11 @@ void Network::SetOnline(bool online) {
     if (std::exchange(_online, online) != online) ++_disturbances;
 }
 
+void Network::DropTransfers() {
+    for (auto& [id, transfer] : _transfers) transfer.isDropped = true;
+    if (!_transfers.empty()) ++_disturbances;
+}
+
 Task<HttpResponse> Network::Start(const HttpRequest& request, Transfer transfer) {
     const TaskSource<HttpResponse> end = transfer.end;
     if (const auto failure = _online ? TakeFailure(request) : InjectedFailure{.response = NoConnection()}) {
@@ -74,7 +79,7 @@ Task<> Network::Deliver() {
         co_await NextFrame();
         std::vector<Transport::Arrival> arrivals = _transport->TakeArrivals();
         for (const auto& [id, transfer] : _transfers) {
-            if (!transfer.onText || (_online && transfer.reader.IsAlive())) continue;
+            if (!transfer.onText || (_online && transfer.reader.IsAlive() && !transfer.isDropped)) continue;
             _transport->CloseStream(id);
             arrivals.push_back({id, "", NoConnection()});
         }
@@ -83,6 +88,7 @@ Task<> Network::Deliver() {
             if (transfer == _transfers.end()) continue;
             const bool isRead = transfer->second.reader.IsAlive();
             if (arrival.response) {
+                if (transfer->second.isDropped) arrival.response = NoConnection();
                 if (arrival.response->status == 0 && (isRead || !transfer->second.onText)) ++_disturbances;
                 _transfers.extract(transfer).mapped().end.Succeed(std::move(*arrival.response));
             } else if (isRead && _online) {

@@ -18,7 +18,7 @@ std::string EncodeForm(const Form& form);
 
 // For tests: makes the next requests that match go wrong, without sending them.
 struct InjectedFailure {
-    std::string urlPart;  // Such as "teams_messages", "accounts:delete" or "remote-config".
+    std::string urlPart;  // Such as "teams_messages", "accounts:delete" or "firebase:fetch".
     std::string method;   // Empty for any.
     int skip = 0;         // So many matching requests pass first.
     int times = 1;
@@ -41,6 +41,9 @@ public:
     // The device's connection. Switching it off cuts the streams and fails every new request.
     void SetOnline(bool online);
     bool IsOnline() const { return _online; }
+    // As when the connection drops mid-way: every request in flight loses its answer, though the server may
+    // have acted on it, and every stream is cut.
+    void DropTransfers();
 
     // Counts the switches and the transfers that broke off: each is a reason to check the connection.
     int Disturbances() const { return _disturbances; }
@@ -52,6 +55,7 @@ private:
         TaskSource<HttpResponse> end;
         Life reader;
         std::function<void(const std::string&)> onText;
+        bool isDropped = false;
     };
 
     Task<HttpResponse> Start(const HttpRequest& request, Transfer transfer);

@@ -29,6 +29,7 @@ struct HttpResponse {
     int status = 0;  // 0: no answer came, and the body says why.
     std::string body;
     std::string etag;
+    int64_t serverTime = 0;  // The Date header, in milliseconds since 1970; 0 when there was none.
 
     bool Succeeded() const { return status >= 200 && status < 300; }
     std::string ErrorText() const;

@@ -15,7 +15,8 @@ OnlineClient::OnlineClient(std::unique_ptr<Transport> transport, const std::file
       auth(network, folder),
       secondaryAuth(network, {}),
       socialLogin(network, folder),
-      remoteConfig(network, folder),
+      installations(network, folder, seed),
+      remoteConfig(network, installations, folder),
       pushMessages(network, seed),
       _connection(network),
       _pushKeys(seed) {}

@@ -28,6 +28,7 @@ public:
     Auth auth;
     Auth secondaryAuth;  // A user of its own over the same accounts, never kept.
     SocialLogin socialLogin;
+    Installations installations;
     RemoteConfig remoteConfig;
     PushMessages pushMessages;
 

@@ -16,8 +16,14 @@ bool ConfigValue::AsBool() const {
     return std::ranges::count(kTrue, ToLower(Trim(text))) > 0;
 }
 
-RemoteConfig::RemoteConfig(Network& network, const std::filesystem::path& folder)
-    : _network(network), _activated(folder, "remote_config") {
+RemoteConfig::RemoteConfig(Network& network, Installations& installations,
+                           const std::filesystem::path& folder)
+    : _network(network),
+      _installations(installations),
+      _activated(folder, "remote_config", [](const Json& kept) {
+          FromJson<int64_t>(kept["fetchTime"]);
+          kept["entries"].AsObject();
+      }) {
     _info.fetchTime = DateTime(FromJson<int64_t>(_activated.Get()["fetchTime"]));
 }
 
@@ -30,15 +36,20 @@ Task<> RemoteConfig::FetchAndActivate() {
     if (age < 0 || age >= _settings.minimumFetchIntervalMs) {
         const int timeout =
             (_settings.fetchTimeoutMs > 0 ? _settings : RemoteConfigSettings()).fetchTimeoutMs;
-        const HttpResponse response =
-            co_await _network.Send({.url = Settings::Text("backend.remoteConfig"), .timeoutMs = timeout});
+        const HttpResponse response = co_await Fetch(timeout);
         if (response.status == HttpResponse::kTooManyRequests) {
             _info.throttledUntil = Clock::UtcNow() + kThrottleTime;
             Fail(FetchFailureReason::Throttled, response.ErrorText());
         }
-        const Json entries = Json::TryParse(response.body).value_or(Json())["entries"];
-        if (!response.Succeeded() || !entries.IsObject())
+        const Json answer = Json::TryParse(response.body).value_or(Json());
+        const std::string state = answer["state"].IsString() ? answer["state"].AsString() : "";
+        Json entries = answer["entries"];
+        // A project without a template, or with an empty one, has no values to lay over the defaults.
+        if (state == "NO_TEMPLATE" || state == "EMPTY_CONFIG") entries = Json::Object();
+        if (state == "NO_CHANGE") entries = _activated.Get()["entries"];
+        if (!response.Succeeded() || !answer.IsObject() || state == "INSTANCE_STATE_UNSPECIFIED")
             Fail(FetchFailureReason::Error, response.ErrorText());
+        if (!entries.IsObject()) Fail(FetchFailureReason::Error, "The answer holds no values");
         _info.fetchTime = Clock::UtcNow();
         _activated.Set(Json::Object({{"entries", entries}, {"fetchTime", _info.fetchTime.Ticks()}}));
     }
@@ -53,6 +64,25 @@ std::map<std::string, ConfigValue> RemoteConfig::AllValues() const {
         values[key] = {value.IsString() ? value.AsString() : value.Dump()};
     }
     return values;
+}
+
+// The hosted fetch: the installation's id and token, and what the service may tell values apart by.
+Task<HttpResponse> RemoteConfig::Fetch(int timeoutMs) {
+    Installation installation;
+    try {
+        installation = co_await _installations.Current();
+    } catch (const Failure& failure) {
+        co_return HttpResponse{0, failure.what()};
+    }
+    const Json request = Json::Object({{"app_instance_id", installation.id},
+                                       {"app_instance_id_token", installation.token},
+                                       {"app_id", Settings::Text("backend.appId")},
+                                       {"sdk_version", "stackmoor:1"}});
+    const std::string url = Settings::Text("backend.remoteConfig") + "/projects/" +
+                            Settings::Text("backend.projectId") + "/namespaces/firebase:fetch?" +
+                            EncodeForm({{"key", Settings::Text("backend.apiKey")}});
+    co_return co_await _network.Send(
+        {.method = "POST", .url = url, .body = request.Dump(), .timeoutMs = timeoutMs});
 }
 
 void RemoteConfig::Fail(FetchFailureReason reason, const std::string& text) {

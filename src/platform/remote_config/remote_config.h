@@ -1,9 +1,10 @@
-// Values that the backend serves by key, laid over the game's defaults. What was fetched last is kept between
-// runs.
+// Values that the backend serves by key, laid over the game's defaults, fetched by the hosted remote
+// configuration's protocol. What was fetched last is kept between runs.
 #pragma once
 
 #include "platform/device/date_time.h"
 #include "platform/http/network.h"
+#include "platform/remote_config/installations.h"
 #include "platform/storage/kept_json.h"
 
 namespace Platform {
@@ -31,7 +32,7 @@ struct FetchInfo {
 
 class RemoteConfig : public Owner {
 public:
-    RemoteConfig(Network& network, const std::filesystem::path& folder);
+    RemoteConfig(Network& network, Installations& installations, const std::filesystem::path& folder);
 
     void SetSettings(RemoteConfigSettings settings) { _settings = settings; }
     void SetDefaults(std::map<std::string, std::string> defaults) { _defaults = std::move(defaults); }
@@ -47,8 +48,10 @@ public:
 
 private:
     [[noreturn]] void Fail(FetchFailureReason reason, const std::string& text);
+    Task<HttpResponse> Fetch(int timeoutMs);
 
     Network& _network;
+    Installations& _installations;
     KeptJson _activated;
     RemoteConfigSettings _settings;
     std::map<std::string, std::string> _defaults;

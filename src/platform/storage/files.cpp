@@ -1,13 +1,17 @@
 #include "platform/storage/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
+
+#include "platform/device/kill_points.h"
 
 namespace Platform {
 namespace {
@@ -19,7 +23,28 @@ FileResult LastError(const fs::path& path) {
     return {.error = fmt::format("{}: {}", path.string(), std::generic_category().message(errno))};
 }
 
+constexpr int kNoFault = -1;
+constexpr int kEndless = -1;
+std::mutex faultGuard;
+int writesBeforeFault = kNoFault;
+int faultsLeft = kEndless;
+
+bool IsFaultDue() {
+    const std::lock_guard lock(faultGuard);
+    if (writesBeforeFault == kNoFault) return false;
+    if (writesBeforeFault > 0) {
+        --writesBeforeFault;
+        return false;
+    }
+    if (faultsLeft > 0 && --faultsLeft == 0) writesBeforeFault = kNoFault;
+    return true;
+}
+
 FileResult WriteToDisk(const fs::path& path, std::string_view data) {
+    if (IsFaultDue()) {
+        errno = ENOSPC;
+        return LastError(path);
+    }
     const File file(std::fopen(path.c_str(), "wbe"), std::fclose);
     const bool isWritten = file && std::fwrite(data.data(), 1, data.size(), file.get()) == data.size() &&
                            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
@@ -49,6 +74,7 @@ FileResult ReadFile(const fs::path& path) {
 FileResult WriteFileAtomically(const fs::path& path, std::string_view data) {
     const fs::path draft = path.string() + ".new";
     FileResult result = WriteToDisk(draft, data);
+    if (result) KillPoints::Pass("write");
     if (result && std::rename(draft.c_str(), path.c_str()) != 0) result = LastError(path);
     if (result) {
         SyncFolder(path.parent_path());
@@ -56,6 +82,12 @@ FileResult WriteFileAtomically(const fs::path& path, std::string_view data) {
         unlink(draft.c_str());
     }
     return result;
+}
+
+void FailWritesAfter(std::optional<int> count, std::optional<int> times) {
+    const std::lock_guard lock(faultGuard);
+    writesBeforeFault = count ? std::max(*count, 0) : kNoFault;
+    faultsLeft = times ? std::max(*times, 1) : kEndless;
 }
 
 FileResult SetFileAside(const fs::path& path) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ FileResult ReadFile(const std::filesystem::path& path);
 
 // Whenever the process or the machine stops, and whatever fails, the file is whole: the old or the new one.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view data);
+
+// For tests and the driver: after `count` more writes have succeeded, writes fail as on a full disk: so many
+// times, or until the fault is lifted with nullopt.
+void FailWritesAfter(std::optional<int> count, std::optional<int> times = std::nullopt);
 
 // Renames a damaged file to the first free "<name>.damaged-N", for someone to recover.
 FileResult SetFileAside(const std::filesystem::path& path);

@@ -8,11 +8,21 @@ namespace Platform {
 
 using namespace Engine;
 
-KeptJson::KeptJson(const std::filesystem::path& folder, std::string_view name) {
+KeptJson::KeptJson(const std::filesystem::path& folder, std::string_view name, const Reader& read) {
     if (folder.empty()) return;
     _path = folder / name;
-    const FileResult read = EncryptedFile{_path, Settings::Text("save.key")}.Read();
-    if (read) _value = Json::TryParse(read.data).value_or(Json());
+    const EncryptedFile file{_path, Settings::Text("save.key")};
+    if (!file.Exists()) return;
+    const FileResult kept = file.Read();
+    try {
+        if (!kept) throw JsonError(kept.error);
+        _value = Json::Parse(kept.data);
+        if (read) read(_value);
+    } catch (const JsonError& error) {
+        Log::Warning("{} cannot be used, and is set aside: {}", _path.filename().string(), error.what());
+        _value = Json();
+        SetFileAside(_path);
+    }
 }
 
 void KeptJson::Set(Json value) {

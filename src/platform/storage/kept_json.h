@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/base/json.h"
 
@@ -9,8 +10,12 @@ namespace Platform {
 
 class KeptJson {
 public:
-    // With an empty folder nothing is kept. A missing or damaged file reads as null.
-    KeptJson(const std::filesystem::path& folder, std::string_view name);
+    // Reads the kept value as its owner does, throwing JsonError when it is not of the owner's shape.
+    using Reader = std::function<void(const Engine::Json&)>;
+
+    // With an empty folder nothing is kept. A missing file reads as null. So does a damaged one or one of
+    // another shape, which is set aside: what it held is fetched again.
+    KeptJson(const std::filesystem::path& folder, std::string_view name, const Reader& read = {});
 
     const Engine::Json& Get() const { return _value; }
     void Set(Engine::Json value);

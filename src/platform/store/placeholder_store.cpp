@@ -48,7 +48,7 @@ Task<> PlaceholderStore::Start() {
         co_return;
     }
     ReadCatalogue();
-    _file.emplace(DataFolder::Path(), "purchases");
+    _file.emplace(DataFolder::Path(), "purchases", FromJson<std::vector<Transaction>>);
     _transactions = FromJson<std::vector<Transaction>>(_file->Get());
     for (const Transaction& transaction : _transactions) {
         Product* product = Find(transaction.productId);

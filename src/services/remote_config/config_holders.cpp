@@ -1,5 +1,6 @@
 // Which feature holds the value of each key.
 #include "boosters/catalogue/booster_data.h"
+#include "core/record/record_ranges.h"
 #include "core/splash/splash_checks.h"
 #include "economy/adverts/inter_ads_config_data.h"
 #include "economy/adverts/reward_manager.h"
@@ -27,12 +28,22 @@
 namespace Systems {
 namespace {
 
-// The holder changes only if the whole text can be read.
+// The holder changes only if the whole text can be read. Its numbers come into range here, so that no sum
+// of a configured amount or index can overflow.
 template <class T>
 void Read(const std::string& text, T& holder) {
     const Json json = Json::Parse(text);
     if (!json.IsObject() && !json.IsArray()) throw JsonError("Neither a record nor a list");
-    holder = FromJson<T>(json);
+    holder = FromJson<T>(RecordRanges::ClampedConfig(json));
+}
+
+// One season, as a served configuration gives it, or the shipped schedule of them.
+template <class Manager, class Season>
+void ReadSeasons(const std::string& text, std::optional<Season>& season) {
+    const Json json = Json::Parse(text);
+    if (json.IsArray()) return Manager::SetSchedule(FromJson<std::vector<Season>>(json));
+    Read(text, season);
+    Manager::SetSchedule({});
 }
 
 }  // namespace
@@ -57,8 +68,10 @@ void FirebaseConfigDataProvider::ApplyValue(ConfigKeys key, const std::string& t
         case ConfigKeys::RewardInfoFromConfig: return Read(text, RewardInfoFromConfig::rewardConfigData);
         case ConfigKeys::StarChestData: return Read(text, StarChest::StarChestData);
         case ConfigKeys::ExtraTimeConfig: return Read(text, ExtraTimeManager::extraTimeItems);
-        case ConfigKeys::SeasonalPassConfig: return Read(text, SeasonalPassManager::seasonalPassData);
-        case ConfigKeys::SeasonalTreasure: return Read(text, SeasonalTreasureManager::seasonalTreasureData);
+        case ConfigKeys::SeasonalPassConfig:
+            return ReadSeasons<SeasonalPassManager>(text, SeasonalPassManager::seasonalPassData);
+        case ConfigKeys::SeasonalTreasure:
+            return ReadSeasons<SeasonalTreasureManager>(text, SeasonalTreasureManager::seasonalTreasureData);
         case ConfigKeys::DiscountConfig: return Read(text, DiscountDataConfig::DiscountDatas);
         case ConfigKeys::BalloonRace: return Read(text, BalloonRaceManager::balloonRaceData);
         case ConfigKeys::MetaItemsNew: return Read(text, MetaDataManager::MetaItemDict);

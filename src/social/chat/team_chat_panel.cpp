@@ -31,9 +31,14 @@ void PlayerTeamMessage::SetPlayerNameText(const std::string& name) const {
     playerNameText->SetText(name);
 }
 
-void PlayerTeamMessage::SetTimeText(DateTime sent) const {
+void PlayerTeamMessage::SetTimeText(DateTime sent) {
+    _sent = sent;
+    RefreshTimeText();
+}
+
+void PlayerTeamMessage::RefreshTimeText() const {
     // A sender whose clock runs ahead wrote it just now, not in the future.
-    timeText->SetText(TimeUtility::AsTimeAgo(std::min(sent, Clock::Now())));
+    timeText->SetText(TimeUtility::AsTimeAgo(std::min(_sent, Clock::Now())));
 }
 
 void HelpTeamMessage::SetHelpingStatus(bool canHelp, int currentHelp, int maxHelp) {
@@ -192,7 +197,18 @@ void TeamChatPanel::Update() {
         Player().lastLifeRequestTime.clear();
     }
     UpdateCountdown();
+    UpdateTimesAgo();
     RefreshRequestButton();
+}
+
+// The finest of the texts counts seconds, so once a second keeps every one true.
+void TeamChatPanel::UpdateTimesAgo() {
+    if (Clock::Now() - _timesShownAt < TimeSpan::FromSeconds(1)) return;
+    _timesShownAt = Clock::Now();
+    for (const auto& [id, bubble] : _bubbles) {
+        if (const auto* player = dynamic_cast<const PlayerTeamMessage*>(bubble.Get()))
+            player->RefreshTimeText();
+    }
 }
 
 void TeamChatPanel::UpdateCountdown() const {

@@ -37,10 +37,12 @@ public:
     void SetPlayerId(std::string id) { _playerId = std::move(id); }
     const std::string& PlayerId() const { return _playerId; }
     void SetPlayerNameText(const std::string& name) const;
-    void SetTimeText(DateTime sent) const;
+    void SetTimeText(DateTime sent);
+    void RefreshTimeText() const;  // The time since it was sent goes on while the chat stays open.
 
 private:
     std::string _playerId;
+    DateTime _sent;
 };
 
 class HelpTeamMessage : public PlayerTeamMessage {
@@ -112,12 +114,14 @@ private:
     void StartListeners();
     void StopListeners();
     void UpdateCountdown() const;
+    void UpdateTimesAgo();
 
     std::map<std::string, Ref<BaseTeamMessage>> _bubbles;
     std::unique_ptr<GetTeamMessagesCommand> _messageReader;
     std::unique_ptr<TeamInfoCommand> _teamReader;
     Ref<BadgeView> _currentBadgeView;
     std::optional<DateTime> _lastRequestTime;
+    DateTime _timesShownAt;
     bool _firstOpen = true;
     bool _canRequest = true;
     std::optional<bool> _shownCanRequest;  // What the button looks like.

@@ -5,8 +5,10 @@
 #include "core/connection/connection_state_manager.h"
 #include "core/panels/generic_flying_text.h"
 #include "core/record/player_data_state.h"
+#include "core/record/record_ranges.h"
 #include "economy/lives/life_manager.h"
 #include "engine/base/log.h"
+#include "platform/device/kill_points.h"
 #include "services/account/player_updates.h"
 #include "services/setup/firebase_manager.h"
 #include "social/chat/chat_commands.h"
@@ -175,12 +177,14 @@ Task<> TeamsManager::CheckExtraLives() {
     // A failed read says nothing about the request, which keeps its helps and its cooldown.
     if (!DBUtils::LogTaskCompletion(read, "CheckExtraLives")) co_return;
     if (Player().lastLifeRequestMessageID != requestId || !read.Result().Value().IsInteger()) co_return;
-    const int64_t helps = read.Result().Value().AsInt64();
+    // A count from the database, which any team member can write.
+    const int64_t helps = std::clamp<int64_t>(read.Result().Value().AsInt64(), 0, RecordRanges::kMostAmount);
     const int checked = Player().lastLifeRequestCheckAmount;
     if (helps < 1 || checked >= helps) co_return;
     // Helps raise the stock up to its limit and never take away what prizes put above it.
     LifeManager::SetExtraLivesCount(static_cast<int>(Player().extraLife + (helps - checked)));
     Player().lastLifeRequestCheckAmount = static_cast<int>(helps);
+    KillPoints::Pass("help");
 }
 
 }  // namespace Systems

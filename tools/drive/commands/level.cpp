@@ -1,16 +1,19 @@
 // Commands for the level in play.
+#include <random>
+
 #include "drive/auto_player.h"
 #include "drive/commands.h"
 #include "drive/heap_sight.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/screen_items.h"
 #include "level/state/game_manager.h"
 
 namespace Drive {
 namespace {
 
-Json Describe(const CollectableObject& item) {
-    const auto pixel = PixelShowing(item);
+Json Describe(Driver& driver, const CollectableObject& item) {
+    const auto pixel = PixelShowing(driver, item);
     return Json::Object({{"name", item.object.name},
                          {"tag", item.object.tag},
                          {"layer", Physics::LayerName(item.object.layer)},
@@ -19,18 +22,43 @@ Json Describe(const CollectableObject& item) {
 
 }  // namespace
 
-Json HeapCommand(Driver&, Arguments) {
+Json HeapCommand(Driver& driver, Arguments) {
     if (!GameManager::Instance()) Fail("No level is in play; the scene is {}", Scenes::CurrentName());
     Json cards = Json::Array();
     for (const auto& card : OpenCards()) {
         cards.Append(Json::Object({{"name", card->objectName}, {"count", card->objectCount}}));
     }
     Json objects = Json::Array();
-    for (const auto& item : CollectableObject::CollectableObjects) objects.Append(Describe(*item));
+    for (const auto& item : CollectableObject::CollectableObjects) objects.Append(Describe(driver, *item));
     return Json::Object({{"state", EnumName(GameManager::state)},
                          {"time", SecondsLeft()},
                          {"cards", cards},
                          {"objects", objects}});
+}
+
+// Taps at random pixels of the heap, each checked against the item drawn there.
+Json PickingCommand(Driver& driver, Arguments arguments) {
+    if (!GameManager::Instance()) Fail("No level is in play; the scene is {}", Scenes::CurrentName());
+    const int count = int(arguments.Number());
+    const HeapPicture& picture = SeeHeap(driver);
+    const auto extent = picture.Extent();
+    if (!extent) Fail("No toy is drawn");
+    std::mt19937 random{uint32_t(count)};
+    std::uniform_int_distribution<int> across(extent->first.x, extent->second.x);
+    std::uniform_int_distribution<int> down(extent->first.y, extent->second.y);
+    int onToy = 0, picked = 0, emptyPicked = 0;
+    for (int tried = 0; tried < count;) {
+        const glm::ivec2 pixel(across(random), down(random));
+        const Vec2 centre = Vec2(pixel) + 0.5f;
+        if (ControlAt(centre)) continue;
+        ++tried;
+        const CollectableObject* drawn = picture.DrawnAt(pixel);
+        const CollectableObject* taken = ItemAt(centre);
+        onToy += drawn != nullptr;
+        picked += drawn && taken == drawn;
+        emptyPicked += !drawn && taken;
+    }
+    return Json::Object({{"onToy", onToy}, {"picked", picked}, {"emptyPicked", emptyPicked}});
 }
 
 Json PlayCommand(Driver& driver, Arguments) {

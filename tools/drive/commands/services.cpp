@@ -20,7 +20,11 @@ Json EventsCommand(Driver&, Arguments) {
 
 Json OnlineCommand(Driver&, Arguments arguments) {
     const std::string state = arguments.Word();
-    if (state != "on" && state != "off") Fail("online takes on or off");
+    if (state == "drop") {
+        Online::Client().network.DropTransfers();
+        return {};
+    }
+    if (state != "on" && state != "off") Fail("online takes on, off or drop");
     Online::Client().network.SetOnline(state == "on");
     return {};
 }

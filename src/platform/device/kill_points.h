@@ -1,0 +1,17 @@
+// Named moments inside a save, a purchase and a reward, at which a test can have the process killed, to show
+// that a kill there loses nothing and grants nothing twice. Unarmed, a moment costs one comparison.
+#pragma once
+
+#include <string_view>
+
+namespace Platform::KillPoints {
+
+// The process dies by SIGKILL at the given pass (1 for the next) of the named moment.
+void Arm(std::string_view name, int pass = 1);
+
+// "write" (a file's new content is on the disk but not yet in its place), "save" (the record is changed but
+// not yet written), "purchase" (granted and saved, the store not yet told) and "reward" (credited, not yet
+// saved) and "help" (a team's helps credited, not yet saved).
+void Pass(std::string_view name);
+
+}  // namespace Platform::KillPoints

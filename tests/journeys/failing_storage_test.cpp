@@ -1,0 +1,109 @@
+// Storage that fails under the game: a full disk, a failing write, damaged cached files, a backend that
+// cannot open its database. The game plays on, keeps the last good record and sets nothing good aside.
+#include "core/record/save_manager.h"
+#include "platform/device/settings.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/encrypted_file.h"
+#include "platform/storage/files.h"
+#include "support/drive_process.h"
+#include "support/game_test.h"
+
+namespace Systems {
+namespace {
+
+using testing::HasSubstr;
+using FailingStorage = GameTest;
+
+PlayerDataState SavedRecord() {
+    const FileResult read = SaveManager::SecureFile().Read();
+    if (!read) Drive::Fail("The save cannot be read: {}", read.error);
+    return FromJson<PlayerDataState>(Json::Parse(read.data));
+}
+
+std::vector<std::string> SetAside(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            names.push_back(entry.path().string());
+    }
+    return names;
+}
+
+TEST_F(FailingStorage, AFullDiskKeepsTheLastRecordTellsThePlayerOnceAndSavesWhenSpaceReturns) {
+    StartInMenu({.record = R"({"level": 45, "coin": 4321})"});
+    int toldOf = 0;
+    bool wasShowing = false;
+    afterEachStep = [&] {
+        const bool isShowing = Shows(SaveManager::kCannotSaveText);
+        toldOf += isShowing && !wasShowing;
+        wasShowing = isShowing;
+    };
+    Platform::FailWritesAfter(0);
+    Command("campaign 48");
+    Command("pause");
+    Command("resume");
+    EXPECT_EQ(SavedRecord().level, 45);
+    EXPECT_EQ(SavedRecord().coin, 4321);
+    EXPECT_EQ(toldOf, 1);
+
+    Platform::FailWritesAfter(std::nullopt);
+    Command("campaign 49");
+    afterEachStep = {};
+    EXPECT_EQ(SavedRecord().level, 49);
+    EXPECT_EQ(SavedRecord().coin, Player().coin);
+    EXPECT_THAT(SetAside(Platform::DataFolder::Path()), testing::IsEmpty());
+}
+
+// The write that fails is each one in turn: the record on the disk is always one that was whole.
+TEST_F(FailingStorage, AWriteThatFailsAnywhereLeavesARecordThatLoads) {
+    StartInMenu({.record = R"({"level": 30})"});
+    for (int writes = 0; writes < 6; ++writes) {
+        const int confirmed = SavedRecord().level;
+        Platform::FailWritesAfter(writes);
+        Command(fmt::format("campaign {}", Player().level + 1));
+        Platform::FailWritesAfter(std::nullopt);
+        EXPECT_GE(SavedRecord().level, confirmed) << writes;
+    }
+    Command("pause");
+    EXPECT_EQ(SavedRecord().level, Player().level);
+    EXPECT_THAT(SetAside(Platform::DataFolder::Path()), testing::IsEmpty());
+}
+
+// Above level 20 the menu lists teams, which once followed a reference that the missing database left empty.
+TEST_F(FailingStorage, ABackendThatCannotOpenItsDatabaseLeavesTheGameOffline) {
+    ASSERT_TRUE(Platform::WriteFileAtomically(Platform::DataFolder::File("backend"), ""));
+    StartInMenu({.record = R"({"level": 21})"});
+    Wait(3);
+    Command("campaign 22");
+}
+
+// A cached file that is sealed well but holds another shape is set aside, and what it held is fetched again.
+TEST(DamagedCache, IsSetAsideAndTheGameStarts) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"online/user", "5"},
+        {"online/user", R"({"user": {"userId": []}, "refreshToken": "r"})"},
+        {"online/user", R"({"user": [], "refreshToken": {}})"},
+        {"online/remote_config", R"({"entries": 5, "fetchTime": 1})"},
+        {"online/remote_config", R"({"entries": {}, "fetchTime": "soon"})"},
+        {"online/social_login", R"({"token": 1})"},
+        {"purchases", "5"},
+        {"purchases", R"([{"id": {}, "productId": "coin_1"}])"},
+        {"online/user", "not json"},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", name, content));
+        const std::filesystem::path folder = Platform::DataFolder::File("player");
+        std::filesystem::remove_all(folder);
+        ASSERT_EQ(RunDrive(folder, R"(--skip-intro --record '{"coin": 4321}')", "until scene Menu").status,
+                  0);
+        const Platform::EncryptedFile file{folder / name, Platform::Settings::Text("save.key")};
+        ASSERT_TRUE(file.Write(content));
+        const DriveOutcome again = RunDrive(folder, "--skip-intro", "until scene Menu\nwait 2\nrecord");
+        EXPECT_EQ(again.status, 0) << again.output;
+        EXPECT_THAT(again.output, HasSubstr(R"("coin":4321)"));
+        EXPECT_TRUE(std::filesystem::exists(file.path.string() + ".damaged-1"));
+    }
+}
+
+}  // namespace
+}  // namespace Systems
