@@ -21,7 +21,7 @@ public:
         ColorBytes flash;
     };
 
-    // `pixelsHigh` is the height of the picture, which tells how large a model is drawn.
+    // `pixelsHigh` is the height of the stage on the screen, which tells how large a model is drawn.
     void Begin(const Mat4& view, const Mat4& projection, float pixelsHigh);
     // A model drawn small takes its mesh's copy in fewer triangles.
     void Add(const Model& model);
@@ -32,8 +32,8 @@ public:
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     std::span<const uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
 
-    // The most pixels across that a model may be drawn in fewer triangles.
-    static constexpr float kSmallPixels = 200;
+    // The most pixels across on the screen that a model may be drawn in fewer triangles.
+    static constexpr float kSmallPixels = 100;
 
 private:
     struct Pose;
