@@ -285,7 +285,7 @@ TEST(ModelBatch, TakesTheMeshInFewerTrianglesForAModelDrawnSmall) {
     const struct {
         float scale;
         size_t triangles;
-    } cases[]{{1, 1}, {ModelBatch::kSmallPixels / 40 * 0.99f, 1}, {ModelBatch::kSmallPixels / 40 * 1.01f, 4}};
+    } cases[]{{1, 1}, {Model::kSmallPixels / 40 * 0.99f, 1}, {Model::kSmallPixels / 40 * 1.01f, 4}};
     ModelBatch batch;
     for (const auto& [scale, triangles] : cases) {
         batch.Begin(Mat4(1), projection, 400);

@@ -49,14 +49,9 @@ ColorBytes Recoloured(std::array<uint8_t, 3> bytes, const ModelLook& look) {
 void ModelBatch::Begin(const Mat4& view, const Mat4& projection, float pixelsHigh) {
     _view = view;
     _perspective = projection[3][3] == 0;
-    _pixelsPerUnit = projection[1][1] * pixelsHigh / 2;
+    _projection = projection;
+    _pixelsHigh = pixelsHigh;
     _vertexCount = _indexCount = 0;
-}
-
-bool ModelBatch::IsDrawnSmall(const Model& model, const Pose& pose) const {
-    if (model.mesh->smallIndices.empty()) return false;
-    const float distance = _perspective ? std::max(-pose.origin.z, 1e-3f) : 1;
-    return 2 * model.Radius() * _pixelsPerUnit / distance <= kSmallPixels;
 }
 
 void ModelBatch::Add(const Model& model) {
@@ -64,7 +59,7 @@ void ModelBatch::Add(const Model& model) {
     const Pose normals = pose.ForNormals(kNormalScale);
     const ColorBytes flash = ToBytes(model.look.flash);
     const bool recoloured = model.look.tint != kWhite || model.look.paint.a > 0;
-    const bool small = IsDrawnSmall(model, pose);
+    const bool small = model.IsDrawnSmall(_view, _projection, _pixelsHigh);
     const std::vector<MeshVertex>& meshVertices = small ? model.mesh->smallVertices : model.mesh->vertices;
     const std::span<Vertex> vertices = NewVertices(meshVertices.size());
     Vertex* out = vertices.data();

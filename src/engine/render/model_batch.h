@@ -32,20 +32,16 @@ public:
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     std::span<const uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
 
-    // The most pixels across on the screen that a model may be drawn in fewer triangles.
-    static constexpr float kSmallPixels = 100;
-
 private:
     struct Pose;
 
     std::span<Vertex> NewVertices(size_t count);
     void AddFacing(std::span<const Vertex> vertices, std::span<const uint32_t> indices, bool clockwise);
 
-    bool IsDrawnSmall(const Model& model, const Pose& pose) const;
-
     Mat4 _view{1};
+    Mat4 _projection{1};
     bool _perspective = false;
-    float _pixelsPerUnit = 0;  // At a distance of one, in perspective.
+    float _pixelsHigh = 0;
     // These only ever grow, so that nothing is allocated or cleared from one picture to the next.
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
