@@ -38,6 +38,10 @@ TEST_F(Models, AMeshHasTheVolumeAndThePlaceOfItsShape) {
         const Mesh mesh = BakedMesh("a");
         EXPECT_NEAR(Volume(mesh), volume, volume * 0.06f) << shape;
         EXPECT_LT(glm::distance(mesh.bounds.Centre(), centre), 0.06f) << shape;
+        const Mesh small{.vertices = mesh.smallVertices, .indices = mesh.smallIndices};
+        // It may give up a few hundredths of the model's size all round, much of four little boxes.
+        EXPECT_NEAR(Volume(small), volume, volume * 0.2f) << "drawn small: " << shape;
+        EXPECT_LE(small.indices.size(), mesh.indices.size()) << shape;
     }
 }
 

@@ -5,7 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/ground.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model_batch.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/picture_changes.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace Engine {
@@ -120,6 +122,65 @@ TEST_F(FlatPicture, KeepsWhatLiesUnderTheWorldUntilItChanges) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(At(15, 5), {0.5f, 0, 0.5f})) << i;
 }
 
+// A red page under a blue square at `blue` and a green one that stays; the pixel is a canvas unit.
+void PaintSquares(DrawList& list, Vec2 blue, const Texture* page = nullptr, Color green = kGreen) {
+    list.Clear();
+    list.AddRect({page}, {{0, 0}, {100, 100}}, kWholePage, kRed);
+    list.AddRect({}, {blue, blue + Vec2(10)}, {}, kBlue);
+    list.AddRect({}, {{60, 60}, {70, 70}}, {}, green);
+}
+
+TEST_F(FlatPicture, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
+    PaintSquares(list, {10, 10});
+    EXPECT_TRUE(offscreen.DrawChanges(picture));
+    EXPECT_FALSE(offscreen.DrawChanges(picture)) << "nothing changed";
+
+    PaintSquares(list, {30, 10});
+    EXPECT_TRUE(offscreen.DrawChanges(picture));
+    const Screenshot changed = offscreen.Read();
+    offscreen.Draw(picture);
+    EXPECT_EQ(changed.pixels, offscreen.Read().pixels) << "as if drawn whole";
+}
+
+TEST(PictureChanges, BoxesWhatCanBeSeenToChange) {
+    Picture picture{.windowSize = {100, 100}, .stage = {.size = {100, 100}, .canvas = {{0, 0}, {100, 100}}}};
+    Texture page{1, 1, 4, {255, 255, 255, 255}};
+    const std::vector<PixelBox> kWholeWindow{{{0, 0}, {100, 100}}};
+    PictureChanges changes;
+    PaintSquares(picture.canvas, {10, 10}, &page);
+    EXPECT_EQ(changes.Of(picture), kWholeWindow) << "at first, all of it";
+
+    const auto changedBy = [&](const std::function<void()>& change) {
+        change();
+        return changes.Of(picture);
+    };
+    const auto around = [](glm::ivec2 min, glm::ivec2 max) {
+        return std::vector<PixelBox>{{min - 2, max + 2}};
+    };
+    EXPECT_EQ(changedBy([&] {
+                  PaintSquares(picture.canvas, {10.1f, 10}, &page);
+              }),
+              std::vector<PixelBox>{})
+        << "too little to see";
+    EXPECT_EQ(changedBy([&] {
+                  PaintSquares(picture.canvas, {10.2f, 10}, &page, kBlue);
+              }),
+              around({60, 60}, {70, 70}))
+        << "the one that moved too little waits where it is";
+    EXPECT_EQ(changedBy([&] {
+                  PaintSquares(picture.canvas, {10.3f, 10}, &page, kBlue);
+              }),
+              around({10, 10}, {21, 20}))
+        << "moved from where it was last drawn";
+    EXPECT_EQ(changedBy([&] { ++page.version; }), kWholeWindow) << "its page was changed";
+    EXPECT_EQ(changedBy([&] {
+                  picture.canvas.AddRect({}, {{40, 80}, {50, 90}}, {}, kBlue);
+              }),
+              around({40, 80}, {50, 90}));
+    changes.Forget();
+    EXPECT_EQ(changes.Of(picture), kWholeWindow);
+}
+
 TEST_F(FlatPicture, GivesAGlyphItsOutlineAndDrop) {
     // The letter is everything right of x = 50.
     Texture page{100, 1, 1};
@@ -173,6 +234,21 @@ TEST(WorldPicture, ShowsAToyWhereTheCameraSaysWithItsShadowUntilItSinks) {
     EXPECT_TRUE(Near(seenAt(toy.Position()), kGreen));
 }
 
+TEST(WorldPicture, IsLeftOutUnderACanvasThatHidesItOnceItHasBeenDrawnWithItsModels) {
+    Screen::Resize({100, 100});
+    AddCamera();
+    Object& cover = Scenes::Current().AddChild("Cover");
+    cover.Add<Canvas>(10).hidesWorld = true;
+    Offscreen offscreen;
+    EXPECT_EQ(offscreen.Draw().models, 0);
+    const Mesh mesh = RedOctahedron();
+    Scenes::Current().AddChild("Toy").Add<MeshRenderer>(&mesh);
+    EXPECT_EQ(offscreen.Draw().models, 1) << "drawn once, for the driver to compile what it needs";
+    EXPECT_EQ(offscreen.Draw().models, 0);
+    cover.SetActive(false);
+    EXPECT_EQ(offscreen.Draw().models, 1);
+}
+
 TEST(WorldPicture, APartlyRedrawnHeapLooksLikeAFreshOne) {
     const Mesh mesh = RedOctahedron();
     Camera& camera = AddCamera();
@@ -199,6 +275,23 @@ TEST(WorldPicture, APartlyRedrawnHeapLooksLikeAFreshOne) {
     const auto fresh = offscreen.Read();
     for (int i = 0; i < 90 * 160; ++i)
         ASSERT_TRUE(Near(patched.At(i % 90, i / 90), fresh.At(i % 90, i / 90))) << i;
+}
+
+TEST(ModelBatch, TakesTheMeshInFewerTrianglesForAModelDrawnSmall) {
+    Mesh mesh = RedOctahedron();
+    mesh.smallVertices = {{{0, 0, 0}, {0, 0, 1}}, {{1, 0, 0}, {0, 0, 1}}, {{0, 1, 0}, {0, 0, 1}}};
+    mesh.smallIndices = {0, 1, 2};
+    const Mat4 projection = glm::ortho(-10.0f, 10.0f, -10.0f, 10.0f, -10.0f, 10.0f);  // 20 pixels a unit.
+    const struct {
+        float scale;
+        size_t triangles;
+    } cases[]{{1, 1}, {Model::kSmallPixels / 40 * 0.99f, 1}, {Model::kSmallPixels / 40 * 1.01f, 4}};
+    ModelBatch batch;
+    for (const auto& [scale, triangles] : cases) {
+        batch.Begin(Mat4(1), projection, 400);
+        batch.Add({.mesh = &mesh, .pose = glm::scale(Mat4(1), Vec3(scale))});
+        EXPECT_EQ(batch.Indices().size() / 3, triangles) << scale;
+    }
 }
 
 TEST(Camera, RaysPointsAndItsProjectionAgree) {

@@ -1,8 +1,12 @@
 // What a frame of the real game costs in a level of 150 toys at 540x960. The budgets: an update takes at most
 // 3 ms while the heap moves and 0.5 ms at rest, a drawn frame 25 ms and 60 draw calls on the software driver,
 // and play without drawing runs at least 20 times faster than real time.
+#include <chrono>
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_driver.h"
 #include "core/scenes/scene_loading_manager.h"
 #include "drive/auto_player.h"
 #include "engine/physics/physics.h"
@@ -17,22 +21,36 @@ constexpr int kGoals = 8;
 constexpr int kOfEachKind = 10;
 constexpr int kFallingFrames = 60;
 constexpr int kFramesPerTap = 48;
+constexpr int kStepsPerSecond = 50;
 
-// Enters a fresh level and stops at the frame in which its heap begins to fall.
-Drive::Driver& EnterLevel() {
-    static Drive::Driver& driver = *new Drive::Driver;
-    if (!SceneLoadingManager::Instance()) {
-        driver.Start({.skipIntro = true});
-        driver.UntilScene(kMenuScene.name);
-    }
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The level of 150 toys that every benchmark here plays.
+LevelInfo HeapLevel() {
     const auto toys = StandardObjects().list;
     LevelInfo level{.level = 1, .time = 600, .cardBatch = {4, 4}};
     for (int kind = 0; kind < kKinds; ++kind) {
         level.objects.push_back({toys[kind * toys.size() / kKinds]->name, kOfEachKind,
                                  kind < kGoals ? Role::kValid : Role::kInvalid});
     }
+    return level;
+}
+
+// Enters a fresh level and stops at the frame in which its heap begins to fall.
+Drive::Driver& EnterLevel() {
+    Drive::Driver& driver = BenchDriver();
     driver.Wait(1);
-    LevelData::currentLevelInfo = level;
+    LevelData::currentLevelInfo = HeapLevel();
     SceneLoadingManager::Instance()->FadeToLevel(kGameScene.index);
 
     const Owner listener;
@@ -48,6 +66,48 @@ Drive::Driver& EnterStillLevel() {
     driver.Until(Physics::IsEverythingAsleep, "the heap to lie still");
     return driver;
 }
+
+// A level's start as the window shows it, every frame drawn: the frames under the loading screen until the
+// heap is let fall, then the first two seconds of the fall, and the physics steps of those two seconds. In
+// milliseconds; the time of a frame's update is not counted in its drawing.
+void LevelStart(benchmark::State& state) {
+    Drive::Driver& driver = BenchDriver();
+    std::vector<double> hidden, falling, steps;
+    for (auto _ : state) {
+        hidden.clear(), falling.clear(), steps.clear();
+        driver.Wait(1);
+        driver.Drawing().Draw();
+        LevelData::currentLevelInfo = HeapLevel();
+        SceneLoadingManager::Instance()->FadeToLevel(kGameScene.index);
+
+        const Owner listener;
+        bool isFalling = false;
+        LevelManager::OnObjectsGenerateCompleted.Subscribe(listener, [&] {
+            isFalling = true;
+            Physics::stepMilliseconds = &steps;
+        });
+        driver.afterEachStep = [&] { hidden.push_back(MillisecondsOf([&] { driver.Drawing().Draw(); })); };
+        driver.Until([&] { return isFalling; }, "the heap");
+        driver.afterEachStep = nullptr;
+        for (int frame = 0; frame < 2 * Drive::Driver::kFrameRate; ++frame) {
+            driver.Step();
+            falling.push_back(MillisecondsOf([&] { driver.Drawing().Draw(); }));
+        }
+        Physics::stepMilliseconds = nullptr;
+    }
+    const auto firstSecond = [](const std::vector<double>& values, size_t count) {
+        return std::vector(values.begin(), values.begin() + std::min(count, values.size()));
+    };
+    state.counters["hiddenFrames"] = hidden.size();
+    state.counters["hiddenMs"] = Median(hidden);
+    state.counters["fall1sMs"] = Median(firstSecond(falling, Drive::Driver::kFrameRate));
+    state.counters["fall2sMs"] = Median(falling);
+    state.counters["fallWorstMs"] = falling.empty() ? 0 : std::ranges::max(falling);
+    state.counters["fallFirstMs"] = falling.empty() ? 0 : falling.front();
+    state.counters["step1sMs"] = Median(firstSecond(steps, kStepsPerSecond));
+    state.counters["step2sMs"] = Median(steps);
+}
+BENCHMARK(LevelStart)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void UpdateFallingHeap(benchmark::State& state) {
     Drive::Driver& driver = EnterLevel();
@@ -93,6 +153,41 @@ void DrawHeapInPlay(benchmark::State& state) {
     });
 }
 BENCHMARK(DrawHeapInPlay)->Iterations(10 * kFramesPerTap)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+// Ten seconds of a screen that nobody touches, drawn as a window draws it: only as far as it changed. Its
+// share of one core is the processor time of all the threads, the driver's own included, over the time shown.
+void DrawUntouched(benchmark::State& state, Drive::Driver& driver) {
+    driver.Drawing().DrawChanges();
+    int drawn = 0;
+    const double start = ProcessorSeconds();
+    for (auto _ : state) {
+        driver.Step();
+        drawn += driver.Drawing().DrawChanges().has_value();
+    }
+    const double shown = double(state.iterations()) / Drive::Driver::kFrameRate;
+    state.counters["coreShare"] = 100 * (ProcessorSeconds() - start) / shown;
+    state.counters["drawnShare"] = 100.0 * drawn / state.iterations();
+}
+
+void DrawUntouchedMenu(benchmark::State& state) {
+    Drive::Driver& driver = BenchDriver();
+    if (!kMenuScene.IsCurrent()) SceneLoadingManager::Instance()->FadeToLevel(kMenuScene.index);
+    driver.UntilScene(kMenuScene.name);
+    driver.Wait(3);
+    DrawUntouched(state, driver);
+}
+BENCHMARK(DrawUntouchedMenu)->Iterations(10 * Drive::Driver::kFrameRate)->Unit(benchmark::kMillisecond);
+
+void DrawUntouchedLevel(benchmark::State& state) {
+    DrawUntouched(state, EnterStillLevel());
+}
+BENCHMARK(DrawUntouchedLevel)->Iterations(10 * Drive::Driver::kFrameRate)->Unit(benchmark::kMillisecond);
 
 // The automatic player's own thinking is counted too.
 void PlayWholeLevel(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "core/splash/splash_screen_manager.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "level/spawner/level_manager.h"
 
 namespace Systems {
@@ -91,7 +92,10 @@ Routine SceneLoadingManager::AnimateCaption() {
 }
 
 Tween SceneLoadingManager::Fade(float from, float to) {
-    const auto showBackground = [this](float alpha) { backgroundImage->color.a = alpha; };
+    const auto showBackground = [this](float alpha) {
+        backgroundImage->color.a = alpha;
+        loadedObject->Get<Canvas>()->hidesWorld = alpha >= 1;
+    };
     const auto showForeground = [this](float alpha) { foreground->alpha = alpha; };
     showBackground(from);
     showForeground(from);

@@ -77,6 +77,8 @@ private:
 void MeshFields(auto& visit, auto& mesh) {
     visit(mesh.vertices);
     visit(mesh.indices);
+    visit(mesh.smallVertices);
+    visit(mesh.smallIndices);
     visit(mesh.coarsePositions);
     visit(mesh.coarseIndices);
     visit(mesh.hull);

@@ -1,4 +1,5 @@
-// A baked 3D model: vertex-coloured triangles, a coarse copy for shadows and a convex hull for physics.
+// A baked 3D model: vertex-coloured triangles, the same in fewer for when it is drawn small, a coarse copy
+// for shadows and a convex hull for physics.
 #pragma once
 
 #include <array>
@@ -22,6 +23,9 @@ struct Mesh {
     std::string name;
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;  // Triangles, counter-clockwise seen from outside.
+    // With vertices of their own, so that every corner keeps its own normal, colour and openness.
+    std::vector<MeshVertex> smallVertices;
+    std::vector<uint32_t> smallIndices;
     std::vector<Vec3> coarsePositions;
     std::vector<uint32_t> coarseIndices;
     std::vector<Vec3> hull;

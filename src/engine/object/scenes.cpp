@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/base/log.h"
 #include "engine/object/world.h"
 
@@ -15,6 +19,14 @@ std::vector<Ref<Object>> beside;
 
 bool IsKnown(int index) {
     return index >= 0 && index < std::ssize(scenes);
+}
+
+// What the last scene freed goes back to the system, which would otherwise count it against the game: the
+// allocator keeps freed memory for itself, and a level frees a great deal of it in small pieces.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -85,6 +97,7 @@ void Scenes::AdvanceLoad() {
     Destroy(current);
     for (const Ref<Object>& other : std::exchange(beside, {})) Destroy(other);
     World::DestroyDoomed();
+    ReturnFreedMemory();
     current = World::NewRoot(scene.name);
     World::BuildAsleep(*current, scene.layout);
     load->isDone = true;

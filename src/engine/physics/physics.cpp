@@ -4,7 +4,10 @@
 #include <glm/gtx/intersect.hpp>
 
 #include "engine/content/mesh.h"
+#include "engine/object/screen.h"
 #include "engine/physics/simulation.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
 
 namespace Engine::Physics {
 namespace {
@@ -25,11 +28,18 @@ float CastAtMesh(const Ray& ray, float length, const Mesh& mesh, const Object& o
     const float along = glm::dot(toCentre, ray.direction);
     if (along - radius > length || glm::distance(toCentre, ray.direction * along) > radius) return length;
 
+    // The triangles that are drawn: those of the copy in fewer of them when the object is drawn small.
+    const Camera* camera = Camera::Main();
+    const bool small = camera && Model{&mesh, object.WorldMatrix()}.IsDrawnSmall(
+                                     camera->View(), camera->Projection(), Screen::Viewport().Size().y);
+    const std::vector<MeshVertex>& vertices = small ? mesh.smallVertices : mesh.vertices;
+    const std::vector<uint32_t>& indices = small ? mesh.smallIndices : mesh.indices;
+
     // The direction is left unnormalised, so that distances stay those of the world.
     const Vec3 origin = object.ToLocal(ray.origin);
     const Vec3 direction = object.ToLocal(ray.At(1)) - origin;
-    const auto corner = [&](size_t i) -> const Vec3& { return mesh.vertices[mesh.indices[i]].position; };
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const auto corner = [&](size_t i) -> const Vec3& { return vertices[indices[i]].position; };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         Vec2 within;
         float distance = 0;
         if (glm::intersectRayTriangle(origin, direction, corner(i), corner(i + 1), corner(i + 2), within,

@@ -27,6 +27,9 @@ namespace Physics {
 inline bool autoSimulation = true;
 // Things about one unit across look heavy at this.
 inline Vec3 gravity{0, -24, 0};
+// For benchmarks: while set, each step that moves something adds the real milliseconds it took, the game's
+// own work around Bullet's included.
+inline std::vector<double>* stepMilliseconds = nullptr;
 
 // "Default" is 0; any other name gets the next number when it is first used.
 int Layer(std::string_view name);

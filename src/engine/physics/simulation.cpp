@@ -1,5 +1,7 @@
 #include "engine/physics/simulation.h"
 
+#include <chrono>
+
 #include "engine/object/frame.h"
 
 namespace Engine {
@@ -56,12 +58,17 @@ const std::vector<Body*>& Simulation::Bodies() {
 
 void Simulation::Step() {
     if (!Physics::autoSimulation) return;
+    const auto start = std::chrono::steady_clock::now();
     for (Body* body : Bodies()) body->BeforeStep();
     const bool moves = std::ranges::any_of(_bodies, &Body::IsMoving);
     if (moves) world.stepSimulation(Time::kFixedStep, 0);
     std::vector<Contact> contacts = moves ? FindContacts() : std::vector<Contact>();
     for (Body* body : _bodies) body->AfterStep();
     if (moves) Report(std::move(contacts));
+    if (moves && Physics::stepMilliseconds) {
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        Physics::stepMilliseconds->push_back(spent.count());
+    }
 }
 
 void Simulation::Show() {

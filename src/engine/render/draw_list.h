@@ -96,6 +96,8 @@ public:
     std::span<const Batch> Batches() const { return _batches; }
 
 private:
+    friend class PictureChanges;  // Which keeps what a picture showed, a shape left where it was drawn.
+
     Batch* BatchFor(Batch::Kind kind, const Texture* texture, const Rect& bounds);
     void AddGlyphLayer(std::span<const GlyphQuad> glyphs, const Color* color, float grow, Vec2 offset,
                        float grey);

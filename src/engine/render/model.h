@@ -23,7 +23,12 @@ struct Model {
     ModelLook look;
     bool castsShadow = true;
 
+    // The most pixels across on the screen that a model may be drawn from its mesh's copy in fewer triangles.
+    static constexpr float kSmallPixels = 100;
+
     float Radius() const;  // Of a sphere around the pose's origin that holds the model.
+    // Whether it is drawn in fewer triangles, seen so on a stage that many pixels high.
+    bool IsDrawnSmall(const Mat4& view, const Mat4& projection, float stageHeight) const;
     bool operator==(const Model&) const = default;
 };
 

@@ -10,8 +10,10 @@ constexpr float kOutlineWidth = 0.12f;  // Of the model's radius.
 constexpr float kOutlineSetBack = 0.3f;
 constexpr float kNormalScale = 126;
 
+}  // namespace
+
 // A pose, quicker to apply than a matrix product.
-struct Pose {
+struct ModelBatch::Pose {
     explicit Pose(const Mat4& matrix) : x(matrix[0]), y(matrix[1]), z(matrix[2]), origin(matrix[3]) {}
 
     Vec3 Turn(Vec3 v) const { return x * v.x + y * v.y + z * v.z; }
@@ -35,6 +37,8 @@ struct Pose {
     Vec3 x, y, z, origin;
 };
 
+namespace {
+
 ColorBytes Recoloured(std::array<uint8_t, 3> bytes, const ModelLook& look) {
     const Color own{bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f};
     return ToBytes(Lerp(own, look.paint.WithAlpha(1), look.paint.a) * look.tint);
@@ -42,9 +46,11 @@ ColorBytes Recoloured(std::array<uint8_t, 3> bytes, const ModelLook& look) {
 
 }  // namespace
 
-void ModelBatch::Begin(const Mat4& view, const Mat4& projection) {
+void ModelBatch::Begin(const Mat4& view, const Mat4& projection, float pixelsHigh) {
     _view = view;
     _perspective = projection[3][3] == 0;
+    _projection = projection;
+    _pixelsHigh = pixelsHigh;
     _vertexCount = _indexCount = 0;
 }
 
@@ -53,9 +59,11 @@ void ModelBatch::Add(const Model& model) {
     const Pose normals = pose.ForNormals(kNormalScale);
     const ColorBytes flash = ToBytes(model.look.flash);
     const bool recoloured = model.look.tint != kWhite || model.look.paint.a > 0;
-    const std::span<Vertex> vertices = NewVertices(model.mesh->vertices.size());
+    const bool small = model.IsDrawnSmall(_view, _projection, _pixelsHigh);
+    const std::vector<MeshVertex>& meshVertices = small ? model.mesh->smallVertices : model.mesh->vertices;
+    const std::span<Vertex> vertices = NewVertices(meshVertices.size());
     Vertex* out = vertices.data();
-    for (const MeshVertex& in : model.mesh->vertices) {
+    for (const MeshVertex& in : meshVertices) {
         const glm::ivec3 normal(normals.Turn(in.normal));
         *out++ = {pose.Place(in.position),
                   {int8_t(normal.x), int8_t(normal.y), int8_t(normal.z), int8_t(in.openness / 2)},
@@ -63,7 +71,7 @@ void ModelBatch::Add(const Model& model) {
                              : ColorBytes{in.color[0], in.color[1], in.color[2], 255},
                   flash};
     }
-    AddFacing(vertices, model.mesh->indices, pose.IsMirrored());
+    AddFacing(vertices, small ? model.mesh->smallIndices : model.mesh->indices, pose.IsMirrored());
 }
 
 void ModelBatch::AddOutline(const Model& model) {

@@ -21,7 +21,9 @@ public:
         ColorBytes flash;
     };
 
-    void Begin(const Mat4& view, const Mat4& projection);
+    // `pixelsHigh` is the height of the stage on the screen, which tells how large a model is drawn.
+    void Begin(const Mat4& view, const Mat4& projection, float pixelsHigh);
+    // A model drawn small takes its mesh's copy in fewer triangles.
     void Add(const Model& model);
     // A shell around the model of which only the far side is kept, so that it shows as a line.
     void AddOutline(const Model& model);
@@ -31,11 +33,15 @@ public:
     std::span<const uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
 
 private:
+    struct Pose;
+
     std::span<Vertex> NewVertices(size_t count);
     void AddFacing(std::span<const Vertex> vertices, std::span<const uint32_t> indices, bool clockwise);
 
     Mat4 _view{1};
+    Mat4 _projection{1};
     bool _perspective = false;
+    float _pixelsHigh = 0;
     // These only ever grow, so that nothing is allocated or cleared from one picture to the next.
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;

@@ -76,6 +76,19 @@ DrawStatistics Offscreen::Draw(const Picture& picture) {
     return statistics;
 }
 
+std::optional<DrawStatistics> Offscreen::DrawChanges() {
+    PictureScene(_context->scene);
+    return DrawChanges(_context->scene);
+}
+
+std::optional<DrawStatistics> Offscreen::DrawChanges(const Picture& picture) {
+    _context->size = picture.windowSize;
+    _context->target.Begin({_context->size});
+    const std::optional<DrawStatistics> statistics = _context->renderer.DrawChanges(picture);
+    glFinish();
+    return statistics;
+}
+
 Screenshot Offscreen::Read() const {
     const int width = _context->size.x, height = _context->size.y;
     std::vector<uint8_t> rgba(width * height * 4);

@@ -37,6 +37,9 @@ public:
     // Draws the live scene at the size of the Screen, and waits until the driver has finished.
     DrawStatistics Draw();
     DrawStatistics Draw(const Picture& picture);
+    // As a window draws: only what changed since the last picture drawn so, and nothing when nothing changed.
+    std::optional<DrawStatistics> DrawChanges();
+    std::optional<DrawStatistics> DrawChanges(const Picture& picture);
 
     // What was last drawn.
     Screenshot Read() const;

@@ -1,8 +1,10 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/gl/backdrop_pass.h"
+#include "engine/render/gl/clip.h"
 #include "engine/render/gl/model_pass.h"
 #include "engine/render/gl/shape_pass.h"
+#include "engine/render/picture_changes.h"
 #include "engine/render/surround.h"
 
 namespace Engine {
@@ -62,6 +64,8 @@ struct Renderer::Passes {
     Gl::ShapePass shapes;
     Gl::BackdropPass backdrop;
     Gl::ModelPass models;
+    PictureChanges changes;
+    Gl::Target shown;  // What the window shows, for the parts that stay the same.
     GLint output = 0;
     int modelCount = 0;
 };
@@ -75,12 +79,12 @@ DrawStatistics Renderer::Draw(const Picture& picture) {
     Gl::counters = {};
     _passes->modelCount = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_passes->output);
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    Gl::Scissor(glm::ivec2(0), windowSize);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0, 0, 0, 0);
     glDisable(GL_DITHER);
-    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -93,6 +97,27 @@ DrawStatistics Renderer::Draw(const Picture& picture) {
     _passes->DrawCanvas(canvas, stage, &world);
     _passes->shapes.EndPicture();
     return {Gl::counters.drawCalls, Gl::counters.triangles, _passes->modelCount};
+}
+
+std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture) {
+    const std::vector<PixelBox> changed = _passes->changes.Of(picture);
+    if (changed.empty()) return std::nullopt;
+    GLint output = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
+    _passes->shown.Begin({picture.windowSize});
+    DrawStatistics drawn;
+    for (const PixelBox& box : changed) {
+        Gl::outputLimit = {box.min, box.max};
+        const DrawStatistics part = Draw(picture);
+        drawn = {drawn.drawCalls + part.drawCalls, drawn.triangles + part.triangles, part.models};
+    }
+    Gl::outputLimit.reset();
+    _passes->shown.CopyTo(output);
+    return drawn;
+}
+
+void Renderer::ForgetShown() {
+    _passes->changes.Forget();
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/picture.h"
 
@@ -20,6 +21,11 @@ public:
     ~Renderer();
 
     DrawStatistics Draw(const Picture& picture);
+    // Draws only the part that changed since the last picture given here, into a picture of the whole window
+    // that it keeps, and copies that into the bound framebuffer. Nothing at all when nothing changed.
+    std::optional<DrawStatistics> DrawChanges(const Picture& picture);
+    // The next picture is drawn whole, as when the window lost what it showed.
+    void ForgetShown();
 
 private:
     struct Passes;

@@ -48,6 +48,12 @@ void PictureWorld(const Camera& camera, WorldPicture& world) {
     if (const Ground* ground = FindComponent<Ground>()) LayGround(*ground, world.solids);
 }
 
+bool IsWorldHidden() {
+    return std::ranges::any_of(FindComponents<Canvas>(), [](const Ref<Canvas>& canvas) {
+        return canvas->hidesWorld && canvas->IsActiveAndEnabled();
+    });
+}
+
 }  // namespace
 
 void PictureScene(Picture& picture) {
@@ -57,7 +63,13 @@ void PictureScene(Picture& picture) {
     picture.world.under.Clear();
     picture.world.over.Clear();
     picture.world.solids = {};
-    if (const Camera* camera = Camera::Main()) PictureWorld(*camera, picture.world);
+    // A hidden world is still drawn once with its models, so that the driver has compiled what it needs by
+    // the time the world shows.
+    static Ref<Camera> drawnWithModels;
+    if (Camera* camera = Camera::Main(); camera && (camera != drawnWithModels.Get() || !IsWorldHidden())) {
+        PictureWorld(*camera, picture.world);
+        if (!picture.world.solids.models.empty()) drawnWithModels = *camera;
+    }
     DrawCanvases(picture.canvas);
 }
 

@@ -31,6 +31,8 @@ public:
     explicit Canvas(int order = 0);
 
     int sortingOrder;
+    // Set while it covers the whole screen with opaque paint: the 3D world behind it is then not drawn.
+    bool hidesWorld = false;
 
     bool IsRoot() const;
 

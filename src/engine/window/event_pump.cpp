@@ -107,6 +107,7 @@ void EventPump::OnWindowEvent(int what) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: SetMinimised(false); break;
+        case SDL_WINDOWEVENT_EXPOSED: _exposed = true; break;
     }
 }
 

@@ -1,6 +1,8 @@
 // Hands what happens to the window on to the engine: input, size, focus, pause and the wish to quit.
 #pragma once
 
+#include <utility>
+
 #include "engine/base/math.h"
 
 struct SDL_Window;
@@ -14,6 +16,8 @@ public:
 
     void Pump();
     bool IsMinimised() const { return _minimised; }
+    // Whether the window lost what it showed since last asked, as when it was covered.
+    bool TakeExposed() { return std::exchange(_exposed, false); }
 
 private:
     void FollowSize();
@@ -28,6 +32,7 @@ private:
     double _now = 0;
     double _earliest = 0;  // No event that is still to come can have happened before this.
     bool _minimised = false;
+    bool _exposed = false;
 };
 
 }  // namespace Engine

@@ -157,10 +157,11 @@ void Window::Run() {
     Frame::SetPaused(true);
 }
 
+// Only what changed is drawn, and a picture that is the same as the last is not shown again.
 void Window::Present() {
     Log::Guarded("Drawing", [&] { PictureScene(_parts->picture); });
-    _parts->renderer.Draw(_parts->picture);
-    SDL_GL_SwapWindow(_parts->window.get());
+    if (_parts->events.TakeExposed()) _parts->renderer.ForgetShown();
+    if (_parts->renderer.DrawChanges(_parts->picture)) SDL_GL_SwapWindow(_parts->window.get());
 }
 
 }  // namespace Engine

@@ -17,6 +17,9 @@ constexpr float kCoarseCell = 1.0f / 28;
 constexpr float kCoarseError = 0.04f;
 constexpr size_t kCoarseTriangles = 90;
 constexpr int kHullDirections = 22;
+// The copy for a toy drawn small: about 40 pixels across on a phone, where finer steps cannot be seen.
+constexpr float kSmallShare = 0.35f;
+constexpr float kSmallestError = 0.03f;
 
 struct MeshedPart {
     const Part* part;
@@ -139,7 +142,9 @@ void Measure(Mesh& mesh) {
 }
 
 void Transform(Mesh& mesh, Vec3 offset, float scale) {
-    for (MeshVertex& vertex : mesh.vertices) vertex.position = (vertex.position + offset) * scale;
+    for (auto* vertices : {&mesh.vertices, &mesh.smallVertices}) {
+        for (MeshVertex& vertex : *vertices) vertex.position = (vertex.position + offset) * scale;
+    }
     for (auto* points : {&mesh.coarsePositions, &mesh.hull}) {
         for (Vec3& point : *points) point = (point + offset) * scale;
     }
@@ -156,6 +161,14 @@ float MeasuredSize(const Field& whole) {
     return std::max(Longest(found.Size()), stated / 2);
 }
 
+Mesh Assembled(const std::vector<MeshedPart>& meshed, const std::vector<const Part*>& all, float size) {
+    Mesh mesh;
+    for (const MeshedPart& part : meshed) AppendPart(mesh, part, all, size);
+    meshopt_optimizeVertexCache(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(),
+                                mesh.vertices.size());
+    return mesh;
+}
+
 }  // namespace
 
 Mesh BuildMesh(const Parts& parts, int budget) {
@@ -169,8 +182,10 @@ Mesh BuildMesh(const Parts& parts, int budget) {
     }
 
     constexpr float kCoarsestError = 0.04f;
-    for (float error = kFinestError;; error *= 1.2f) {
-        int triangles = 0;
+    float error = kFinestError;
+    int triangles = 0;
+    for (;; error *= 1.2f) {
+        triangles = 0;
         for (MeshedPart& part : meshed) triangles += KeepVisible(part, parts, error * size);
         if (triangles == 0) throw std::invalid_argument("nothing of the model is left to see");
         if (triangles <= budget) break;
@@ -178,10 +193,16 @@ Mesh BuildMesh(const Parts& parts, int budget) {
             throw std::invalid_argument("too many details: leave some out, or raise `triangles`");
     }
 
-    Mesh mesh;
-    for (const MeshedPart& part : meshed) AppendPart(mesh, part, all, size);
-    meshopt_optimizeVertexCache(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(),
-                                mesh.vertices.size());
+    Mesh mesh = Assembled(meshed, all, size);
+    const int smallBudget = RoundToInt(triangles * kSmallShare);
+    for (int small = triangles; small > smallBudget && error < kSmallestError;) {
+        error *= 1.2f;
+        small = 0;
+        for (MeshedPart& part : meshed) small += KeepVisible(part, parts, error * size);
+    }
+    Mesh small = Assembled(meshed, all, size);
+    mesh.smallVertices = std::move(small.vertices);
+    mesh.smallIndices = std::move(small.indices);
     Measure(mesh);
     AddCoarseCopy(mesh, *whole, size);
     AddHull(mesh);

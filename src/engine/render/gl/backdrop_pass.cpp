@@ -38,6 +38,7 @@ std::span<const DrawList::Batch> BackdropPass::Draw(const DrawList& list, const 
 
     if (!_isKept) {
         // Drawn from the stage's corner, premultiplied onto nothing: laid over the output, it is the same.
+        const OwnPicture own;
         _picture.Begin({stage.size});
         glDisable(GL_SCISSOR_TEST);
         glClear(GL_COLOR_BUFFER_BIT);

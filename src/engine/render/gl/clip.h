@@ -1,6 +1,9 @@
 // Applies a draw list's clip: the rectangle with the scissor, round corners in the fragment shader.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/render/gl/gl.h"
 #include "engine/render/picture.h"
 
@@ -20,9 +23,27 @@ float ClipCover() { return 1.0; }
 #endif
 )";
 
+// While set, no scissor onto the output reaches beyond it: only the part of the picture that changed is
+// drawn.
+inline std::optional<std::pair<glm::ivec2, glm::ivec2>> outputLimit;
+
 inline void Scissor(glm::ivec2 min, glm::ivec2 max) {
+    if (outputLimit) {
+        min = glm::max(min, outputLimit->first);
+        max = glm::min(max, outputLimit->second);
+    }
     glScissor(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
 }
+
+// Lifts the limit while a pass draws into a picture of its own.
+class OwnPicture : NoCopy {
+public:
+    OwnPicture() : _limit(std::exchange(outputLimit, std::nullopt)) {}
+    ~OwnPicture() { outputLimit = _limit; }
+
+private:
+    std::optional<std::pair<glm::ivec2, glm::ivec2>> _limit;
+};
 
 inline void ApplyClip(const DrawList::Clip& clip, const Stage& stage, const Program& program) {
     const Rect shown = clip.rect.Intersection(stage.canvas);

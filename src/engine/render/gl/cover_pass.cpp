@@ -43,7 +43,7 @@ void CoverPass::Draw(const ModelView& view, const Stage& stage) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     _flat.Use();
     _flat.Set("projection", view.projection);
-    _batch.Begin(view.view, view.projection);
+    _batch.Begin(view.view, view.projection, stage.size.y);
     for (size_t i = 0; i < view.models.size(); ++i) {
         Model model = view.models[i];
         if (model.look.tint.a < kOpaque) continue;

@@ -82,6 +82,8 @@ public:
     // Brings the multisampled picture, if there is one, into the texture.
     void Resolve(glm::ivec2 min, glm::ivec2 max);
     void BindTexture(int unit) const;
+    // The whole picture into another framebuffer of its size, which is then bound.
+    void CopyTo(GLuint framebuffer) const;
 
 private:
     void Build();

@@ -85,10 +85,10 @@ void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::
 
     const bool shadows = view.floor.has_value();
     if (shadows) {
-        UpdateWorld(view, LayerFormat(stage.size));
+        UpdateWorld(view, LayerFormat(stage.size), stage.size.y);
         _shadows.BindTexture(kShadowUnit);
     } else {
-        Repaint(_layer, LayerFormat(stage.size), view, reach);
+        Repaint(_layer, LayerFormat(stage.size), view, reach, stage.size.y);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, output);
@@ -108,18 +108,19 @@ void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::
     DrawCover();
 }
 
-void ModelPass::UpdateWorld(const ModelView& view, const Target::Format& format) {
+void ModelPass::UpdateWorld(const ModelView& view, const Target::Format& format, float stageHeight) {
     const bool isSameView = format == _worldFormat && view.view == _world.view &&
                             view.projection == _world.projection && view.floor == _world.floor;
     const Rect changed =
         isSameView ? Reach(view, Differences(_world.models, view.models)) : Rect{Vec2(0), Vec2(1)};
-    if (!changed.IsEmpty()) Repaint(_worldLayer, format, view, changed);
+    if (!changed.IsEmpty()) Repaint(_worldLayer, format, view, changed, stageHeight);
     _world = view;
     _worldFormat = format;
 }
 
-void ModelPass::Repaint(Target& layer, const Target::Format& format, const ModelView& view,
-                        const Rect& part) {
+void ModelPass::Repaint(Target& layer, const Target::Format& format, const ModelView& view, const Rect& part,
+                        float stageHeight) {
+    const OwnPicture own;
     std::optional<ShadowPass::Map> shadows;
     if (view.floor) shadows = _shadows.Draw(view, float(format.size.x) / format.size.y);
 
@@ -134,7 +135,7 @@ void ModelPass::Repaint(Target& layer, const Target::Format& format, const Model
     layer.Begin(format);
     Scissor(min, max);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawLayer(within, shadows);
+    DrawLayer(within, shadows, stageHeight);
     layer.Resolve(min, max);
 }
 
@@ -144,7 +145,8 @@ Target::Format ModelPass::LayerFormat(glm::ivec2 stageSize) const {
     return {.size = stageSize.y <= kTallestDoubled ? stageSize * 2 : stageSize, .depth = true};
 }
 
-void ModelPass::DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows) {
+void ModelPass::DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows,
+                          float stageHeight) {
     const Program& program = shadows ? _shadowed : _lit;
     program.Use();
     program.Set("projection", view.projection);
@@ -157,13 +159,13 @@ void ModelPass::DrawLayer(const ModelView& view, const std::optional<ShadowPass:
     const auto flush = [&] {
         _stream.Draw(_batch);
         glFlush();
-        _batch.Begin(view.view, view.projection);
+        _batch.Begin(view.view, view.projection, stageHeight);
     };
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     bool blending = false;
-    _batch.Begin(view.view, view.projection);
+    _batch.Begin(view.view, view.projection, stageHeight);
     for (const Model* model : InDrawingOrder(view)) {
         if (model->look.tint.a < 1 && !std::exchange(blending, true)) {
             flush();

@@ -18,9 +18,11 @@ public:
 
 private:
     Target::Format LayerFormat(glm::ivec2 stageSize) const;
-    void Repaint(Target& layer, const Target::Format& format, const ModelView& view, const Rect& part);
-    void UpdateWorld(const ModelView& view, const Target::Format& format);
-    void DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows);
+    // The stage's height tells how large the models are drawn, whatever the size of the layer.
+    void Repaint(Target& layer, const Target::Format& format, const ModelView& view, const Rect& part,
+                 float stageHeight);
+    void UpdateWorld(const ModelView& view, const Target::Format& format, float stageHeight);
+    void DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows, float stageHeight);
 
     bool _software;
     Program _lit;

@@ -56,7 +56,7 @@ ShadowPass::Map ShadowPass::Draw(const ModelView& view, float aspect) {
     const float floor = view.floor->height;
     float tallest = 1e-3f, radii = 0;
     int casters = 0;
-    _batch.Begin(view.view, view.projection);
+    _batch.Begin(view.view, view.projection, kMapHeight);
     for (const Model& model : view.models) {
         if (!model.castsShadow) continue;
         _batch.AddCoarse(model);

@@ -1,0 +1,256 @@
+#include "engine/render/picture_changes.h"
+
+#include <cstring>
+
+namespace Engine {
+namespace {
+
+using Batch = DrawList::Batch;
+
+constexpr float kModelMargin = 1.35f;  // In radii: room for a model's outline.
+constexpr int kPixelMargin = 2;        // For filtering and rounding at the edges of what changed.
+// A shape that has moved less than this since it was drawn, in pixels, is drawn again only along with
+// something that changed more: drifting clouds then cost a picture every few frames, not every one.
+constexpr float kUnseenShift = 0.25f;
+// Each costs a pass over the whole picture, of which only the part inside is filled.
+constexpr size_t kMostBoxes = 4;
+
+const Rect kNothing{Vec2(1e30f), Vec2(-1e30f)};
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Rect TriangleBounds(const DrawList& list, const Batch& batch, size_t first) {
+    Rect bounds = kNothing;
+    for (size_t i = first; i < first + 3; ++i) {
+        const Vec2 corner = list.Vertices()[batch.indices[i]].position;
+        bounds = Union(bounds, {corner, corner});
+    }
+    return bounds;
+}
+
+enum class Likeness { Same, Shifted, Changed };
+
+// Shifted: only moved, and by less than `shift` in canvas units.
+Likeness Compare(const DrawList& a, const Batch& batchA, const DrawList& b, const Batch& batchB, size_t first,
+                 float shift) {
+    Likeness likeness = Likeness::Same;
+    for (size_t i = first; i < first + 3; ++i) {
+        const DrawList::Vertex& x = a.Vertices()[batchA.indices[i]];
+        const DrawList::Vertex& y = b.Vertices()[batchB.indices[i]];
+        if (std::memcmp(&x, &y, sizeof x) == 0) continue;
+        if (x.uv != y.uv || x.color != y.color || x.effect != y.effect) return Likeness::Changed;
+        if (glm::any(glm::greaterThanEqual(glm::abs(x.position - y.position), Vec2(shift)))) {
+            return Likeness::Changed;
+        }
+        likeness = Likeness::Shifted;
+    }
+    return likeness;
+}
+
+Rect ModelBounds(std::span<const Model> models) {
+    Rect bounds = kNothing;
+    for (const Model& model : models) {
+        const Vec2 centre(model.pose[3]);
+        const Vec2 reach(model.Radius() * kModelMargin);
+        bounds = Union(bounds, {centre - reach, centre + reach});
+    }
+    return bounds;
+}
+
+Rect BatchBounds(const DrawList& list, const Batch& batch, const Rect& stage) {
+    switch (batch.kind) {
+        case Batch::Kind::Shapes: {
+            Rect bounds = kNothing;
+            for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+                bounds = Union(bounds, TriangleBounds(list, batch, i));
+            }
+            return bounds;
+        }
+        case Batch::Kind::Models: return ModelBounds(batch.models);
+        case Batch::Kind::World: return stage;
+    }
+    return stage;
+}
+
+bool IsSameView(const ModelView& a, const ModelView& b) {
+    return a.view == b.view && a.projection == b.projection && a.floor == b.floor && a.models == b.models;
+}
+
+template <class Content>
+std::vector<Content> ContentsOf(const DrawList& list) {
+    std::vector<Content> contents;
+    for (const Batch& batch : list.Batches()) {
+        const Texture* texture = batch.texture;
+        contents.push_back(texture ? Content{texture->pixels.data(), texture->version} : Content{});
+    }
+    return contents;
+}
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+// Gathers the rectangles into a few boxes, each joining those that cost least to draw together.
+std::vector<Rect> Gathered(const std::vector<Rect>& rects) {
+    std::vector<Rect> boxes;
+    const auto growth = [](const Rect& a, const Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); };
+    for (const Rect& rect : rects) {
+        if (rect.IsEmpty()) continue;
+        const auto touching =
+            std::ranges::find_if(boxes, [&](const Rect& box) { return growth(box, rect) <= 0; });
+        if (touching != boxes.end()) {
+            *touching = Union(*touching, rect);
+            continue;
+        }
+        boxes.push_back(rect);
+        if (boxes.size() <= kMostBoxes) continue;
+        std::pair<size_t, size_t> cheapest{0, 1};
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                if (growth(boxes[i], boxes[j]) < growth(boxes[cheapest.first], boxes[cheapest.second])) {
+                    cheapest = {i, j};
+                }
+            }
+        }
+        boxes[cheapest.first] = Union(boxes[cheapest.first], boxes[cheapest.second]);
+        boxes.erase(boxes.begin() + cheapest.second);
+    }
+    return boxes;
+}
+
+}  // namespace
+
+std::array<const DrawList*, PictureChanges::kLists> PictureChanges::ListsOf(const Picture& picture) {
+    return {&picture.canvas, &picture.world.under, &picture.world.over};
+}
+
+std::vector<PixelBox> PictureChanges::Of(const Picture& picture) {
+    const PixelBox window{glm::ivec2(0), picture.windowSize};
+    const Stage& stage = picture.stage;
+    const bool sameFrame = _isKept && picture.windowSize == _last.windowSize &&
+                           stage.origin == _last.stage.origin && stage.size == _last.stage.size &&
+                           stage.canvas == _last.stage.canvas;
+    if (!sameFrame) {
+        Remember(picture, {});
+        return {window};
+    }
+
+    Changes changes;
+    for (size_t list = 0; list < kLists; ++list) Compare(list, *ListsOf(picture)[list], changes);
+    if (!IsSameView(_last.world.solids, picture.world.solids)) changes.changed.push_back(stage.canvas);
+    if (std::ranges::none_of(changes.changed,
+                             [&](const Rect& rect) { return !rect.Intersection(stage.canvas).IsEmpty(); })) {
+        return {};  // What shows is still the picture remembered.
+    }
+    const std::vector<Rect> drawn = Drawn(changes, picture);
+    Remember(picture, changes.shifted);
+
+    std::vector<PixelBox> boxes;
+    for (const Rect& rect : drawn) {
+        const Rect shown = rect.Intersection(stage.canvas);
+        if (shown.IsEmpty()) continue;
+        const PixelBox box{stage.origin + glm::ivec2(glm::floor(stage.ToPixels(shown.min))) - kPixelMargin,
+                           stage.origin + glm::ivec2(glm::ceil(stage.ToPixels(shown.max))) + kPixelMargin};
+        boxes.push_back({glm::max(box.min, window.min), glm::min(box.max, window.max)});
+    }
+    return boxes;
+}
+
+// The boxes to draw. A shifted triangle is drawn along where it reaches into one, or shares a corner with one
+// that is; the others are left in `changes.shifted`, and show where they were.
+std::vector<Rect> PictureChanges::Drawn(Changes& changes, const Picture& picture) const {
+    const auto lists = ListsOf(picture);
+    const auto corners = [&](const Shift& shift) {
+        const std::vector<uint32_t>& indices = lists[shift.list]->Batches()[shift.batch].indices;
+        return std::array{std::pair{shift.list, indices[shift.first]},
+                          std::pair{shift.list, indices[shift.first + 1]},
+                          std::pair{shift.list, indices[shift.first + 2]}};
+    };
+    std::vector<Rect> drawn = changes.changed;
+    std::vector<Rect> boxes = Gathered(drawn);
+    std::vector<std::pair<size_t, uint32_t>> drawnCorners;
+    for (bool grew = true; grew;) {
+        grew = false;
+        std::erase_if(changes.shifted, [&](const Shift& shift) {
+            const auto own = corners(shift);
+            const bool along =
+                std::ranges::any_of(
+                    boxes, [&](const Rect& box) { return !box.Intersection(shift.reach).IsEmpty(); }) ||
+                std::ranges::any_of(own, [&](const auto& corner) {
+                    return std::ranges::find(drawnCorners, corner) != drawnCorners.end();
+                });
+            if (!along) return false;
+            drawn.push_back(shift.reach);
+            drawnCorners.insert(drawnCorners.end(), own.begin(), own.end());
+            grew = true;
+            return true;
+        });
+        if (grew) boxes = Gathered(drawn);
+    }
+    return boxes;
+}
+
+// Paired by their places in the two lists, batch for batch and triangle for triangle. A pixel outside what
+// is drawn is then covered by the same triangles in the same order, with the same paint, as when it was
+// drawn.
+void PictureChanges::Compare(size_t list, const DrawList& now, Changes& changes) const {
+    const DrawList& before = *ListsOf(_last)[list];
+    const std::vector<Content>& contents = _contents[list];
+    const Rect stage = _last.stage.canvas;
+    const float unseen = kUnseenShift / _last.stage.PixelsPerUnit();
+    std::vector<Rect>& changed = changes.changed;
+    const std::span<const Batch> old = before.Batches(), batches = now.Batches();
+    for (size_t i = 0; i < std::max(old.size(), batches.size()); ++i) {
+        if (i >= old.size() || i >= batches.size()) {
+            changed.push_back(i < old.size() ? BatchBounds(before, old[i], stage)
+                                             : BatchBounds(now, batches[i], stage));
+            continue;
+        }
+        const Batch& a = old[i];
+        const Batch& b = batches[i];
+        const Texture* texture = b.texture;
+        const Content content = texture ? Content{texture->pixels.data(), texture->version} : Content{};
+        if (a.kind != b.kind || a.texture != b.texture || contents[i] != content || !(a.clip == b.clip)) {
+            changed.push_back(BatchBounds(before, a, stage));
+            changed.push_back(BatchBounds(now, b, stage));
+        } else if (a.kind == Batch::Kind::Models && a.models != b.models) {
+            changed.push_back(ModelBounds(a.models));
+            changed.push_back(ModelBounds(b.models));
+        } else if (a.kind == Batch::Kind::Shapes) {
+            for (size_t t = 0; t + 2 < std::max(a.indices.size(), b.indices.size()); t += 3) {
+                const bool inA = t + 2 < a.indices.size(), inB = t + 2 < b.indices.size();
+                const Likeness likeness =
+                    inA && inB ? Engine::Compare(before, a, now, b, t, unseen) : Likeness::Changed;
+                if (likeness == Likeness::Same) continue;
+                if (likeness == Likeness::Shifted) {
+                    changes.shifted.push_back(
+                        {list, i, t, Union(TriangleBounds(before, a, t), TriangleBounds(now, b, t))});
+                    continue;
+                }
+                if (inA) changed.push_back(TriangleBounds(before, a, t));
+                if (inB) changed.push_back(TriangleBounds(now, b, t));
+            }
+        }
+    }
+}
+
+// The triangles left where they were keep the corners they were drawn with.
+void PictureChanges::Remember(const Picture& picture, const std::vector<Shift>& left) {
+    Picture kept = picture;
+    const auto before = ListsOf(_last);
+    const std::array<DrawList*, kLists> lists{&kept.canvas, &kept.world.under, &kept.world.over};
+    for (const Shift& shift : left) {
+        const std::vector<uint32_t>& was = before[shift.list]->Batches()[shift.batch].indices;
+        const std::vector<uint32_t>& is = lists[shift.list]->Batches()[shift.batch].indices;
+        for (size_t corner = shift.first; corner < shift.first + 3; ++corner) {
+            lists[shift.list]->_vertices[is[corner]] = before[shift.list]->Vertices()[was[corner]];
+        }
+    }
+    _last = std::move(kept);
+    for (size_t list = 0; list < kLists; ++list) _contents[list] = ContentsOf<Content>(*ListsOf(_last)[list]);
+    _isKept = true;
+}
+
+}  // namespace Engine

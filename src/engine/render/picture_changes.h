@@ -1,0 +1,62 @@
+// Which pixels of the window a picture changes from the last one drawn. A screen at rest then costs nothing
+// to show, and one on which a little moves costs only the part around it: on a phone, that is the battery.
+#pragma once
+
+#include <array>
+
+#include "engine/render/picture.h"
+
+namespace Engine {
+
+// Pixels from the bottom left, as a scissor takes them.
+struct PixelBox {
+    glm::ivec2 min{0};
+    glm::ivec2 max{0};
+
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    bool operator==(const PixelBox&) const = default;
+};
+
+class PictureChanges {
+public:
+    // A few boxes around the parts of the window in which this picture differs from the one last drawn; the
+    // whole window the first time and after Forget, none when nothing changed that could be seen. Unless it
+    // gives none, this is the one drawn from then on.
+    std::vector<PixelBox> Of(const Picture& picture);
+    // As when what the window shows was lost.
+    void Forget() { _isKept = false; }
+
+private:
+    // What a texture held when the last picture was made: its pixels may change in place.
+    struct Content {
+        const uint8_t* pixels = nullptr;
+        uint32_t version = 0;
+        bool operator==(const Content&) const = default;
+    };
+
+    // A triangle that moved too little to be seen.
+    struct Shift {
+        size_t list;
+        size_t batch;
+        size_t first;  // Index of its first corner.
+        Rect reach;    // Where it was and where it is.
+    };
+
+    struct Changes {
+        std::vector<Rect> changed;
+        std::vector<Shift> shifted;
+    };
+
+    void Compare(size_t list, const DrawList& now, Changes& changes) const;
+    std::vector<Rect> Drawn(Changes& changes, const Picture& picture) const;
+    void Remember(const Picture& picture, const std::vector<Shift>& left);
+
+    static constexpr size_t kLists = 3;  // The canvas, and what lies under and over the world.
+    static std::array<const DrawList*, kLists> ListsOf(const Picture& picture);
+
+    Picture _last;
+    std::array<std::vector<Content>, kLists> _contents;
+    bool _isKept = false;
+};
+
+}  // namespace Engine
