@@ -70,7 +70,9 @@ void ExtraTimePanel::AskForCoins() {
     Exchanger::rewardKey = GameConstants::ShopVisited_ExtraTime;
     BasePanel& coins = OpenNotEnoughCoinPanel();
     WaitBehind(coins);
-    coins.NextAction = [self = Ref(*this)] { self->OnBtnBuyClicked(); };
+    coins.NextAction = [self = Ref(*this)] {
+        if (self) self->OnBtnBuyClicked();
+    };
 }
 
 bool ExtraTimePanel::ProcessExtraTime(bool isCoin) {

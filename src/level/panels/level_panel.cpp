@@ -34,7 +34,9 @@ void LevelPanel::Accept() {
 
 void LevelPanel::WaitBehind(BasePanel& over) {
     object.SetActive(false);
-    over.PrevAction = [self = Ref(*this)] { self->Activate(); };
+    over.PrevAction = [self = Ref(*this)] {
+        if (self) self->Activate();
+    };
 }
 
 BasePanel& OpenPanel(std::string name, const Layout& layout) {

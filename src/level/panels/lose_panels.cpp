@@ -82,7 +82,9 @@ void GetMoreLivesPanel::OnBtnRefillClicked() {
     if (TryRefill()) return Accept();
     BasePanel& coins = OpenNotEnoughCoinPanel();
     WaitBehind(coins);
-    coins.NextAction = [self = Ref(*this)] { self->RetryAfterPurchase(); };
+    coins.NextAction = [self = Ref(*this)] {
+        if (self) self->RetryAfterPurchase();
+    };
 }
 
 // What was bought may have been lives, enough coins for the refill, or neither.

@@ -10,8 +10,12 @@ namespace Systems {
 void NotEnoughCoinPanel::OnBtnShopClicked() {
     if (kGameScene.IsCurrent()) {
         BasePanel& shop = OpenInGameShop();
-        shop.PrevAction = [self = Ref(*this)] { self->Activate(); };
-        shop.NextAction = [self = Ref(*this)] { self->Accept(); };
+        shop.PrevAction = [self = Ref(*this)] {
+            if (self) self->Activate();
+        };
+        shop.NextAction = [self = Ref(*this)] {
+            if (self) self->Accept();
+        };
     } else if (kMenuScene.IsCurrent()) {
         NavigationController::Instance()->SelectPanel(MenuPage::kShop);
         Cancel();
