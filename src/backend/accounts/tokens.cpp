@@ -47,8 +47,8 @@ Tokens::Tokens(Sql& sql, std::string project, Clock now, std::optional<uint64_t>
 
 const Tokens::SigningKey& Tokens::Key() const {
     if (_newKey.valid()) {
-        // Several servers may share the folder, each with a key of its own in the making: the first one stored
-        // signs for all of them.
+        // Several servers may share the folder, each with a key of its own in the making: the first one
+        // stored signs for all of them.
         const std::string key = _newKey.get();
         _sql.Run("INSERT INTO signing_keys SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM signing_keys)",
                  {Digest(key).substr(0, kKeyIdLength), key});
