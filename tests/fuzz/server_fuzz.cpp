@@ -1,9 +1,11 @@
 // Requests from two players against a server in memory: JSON of any shape and size in any call, on paths of
 // their own and of the other, with good and forged tokens. The server answers each one without failing, and
 // the other player's board entry stays as it was.
+#include <filesystem>
 #include <optional>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "backend/base/value.h"
 #include "backend/server.h"
@@ -41,6 +43,22 @@ Player SignUp(Backend::Server& server) {
     return {session["localId"], session["idToken"]};
 }
 
+// A data folder whose signing key is made, which each input starts from: making a key takes far longer than
+// the requests.
+std::filesystem::path FreshFolder() {
+    static const std::filesystem::path base = [] {
+        const auto folder =
+            std::filesystem::temp_directory_path() / fmt::format("stackmoor-fuzz-{}", getpid());
+        std::filesystem::remove_all(folder);
+        Backend::Server({.dataFolder = folder / "made"}).StoreSigningKey();
+        std::atexit([] { std::filesystem::remove_all(base); });
+        return folder;
+    }();
+    std::filesystem::remove_all(base / "input");
+    std::filesystem::copy(base / "made", base / "input");
+    return base / "input";
+}
+
 std::string Replace(std::string text, const std::string& name, const std::string& value) {
     for (size_t at; (at = text.find(name)) != std::string::npos;) text.replace(at, name.size(), value);
     return text;
@@ -50,7 +68,7 @@ std::string Replace(std::string text, const std::string& name, const std::string
 
 // Each request takes three bytes (who, what, where), then a body up to the next zero byte.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Backend::Server server({.seed = 1});
+    Backend::Server server({.dataFolder = FreshFolder(), .seed = 1});
     const Player players[] = {SignUp(server), SignUp(server)};
     const std::string entry = fmt::format("/leaderboard/{}.json?auth={}", players[1].id, players[1].token);
     const std::string kept = R"({"Level":7})";
