@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <string>
-#include <type_traits>
 
 namespace Engine {
 namespace {
@@ -16,28 +15,30 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text) {
     text = Trim(text);
-#ifndef __cpp_lib_to_chars
-    // The web page's C++ library reads no floating-point numbers with from_chars yet. strtod reads the same
-    // ones in the C locale once the sign, spaces and hexadecimal that from_chars refuses are refused here
-    // too.
-    if constexpr (std::is_floating_point_v<Number>) {
-        if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0])) ||
-            text.find_first_of("xX") != text.npos) {
-            return std::nullopt;
-        }
-        const std::string copy(text);
-        char* end = nullptr;
-        errno = 0;
-        const Number value = std::strtod(copy.c_str(), &end);
-        if (errno == ERANGE || end != copy.c_str() + copy.size()) return std::nullopt;
-        return value;
-    }
-#endif
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
+
+#ifndef __cpp_lib_to_chars
+// The web page's C++ library reads no floating-point numbers with from_chars yet. strtod reads the same ones
+// in the C locale once the sign, spaces and hexadecimal that from_chars refuses are refused here too.
+template <>
+std::optional<double> ParseWhole<double>(std::string_view text) {
+    text = Trim(text);
+    if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0])) ||
+        text.find_first_of("xX") != text.npos) {
+        return std::nullopt;
+    }
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (errno == ERANGE || end != copy.c_str() + copy.size()) return std::nullopt;
+    return value;
+}
+#endif
 
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
