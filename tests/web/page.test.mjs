@@ -2,6 +2,8 @@
 // the software rasteriser. Needs the page built (tools/web/build.sh); run with `node --test tests/web/`.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import url from 'node:url';
@@ -33,10 +35,19 @@ after(async () => {
     server?.kill();
 });
 
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
 async function openPhone() {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
-        isMobile: true, hasTouch: true });
+    const context = await browser.newContext(kPhone);
     return { context, page: await context.newPage() };
+}
+
+// As the browser does when the player switches to another app or tab.
+function setHidden(page, hidden) {
+    return page.evaluate((hidden) => {
+        Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
 }
 
 // Opens the page and waits for the game's first frames; gives the lines that the game logged.
@@ -102,4 +113,48 @@ test('the storage holds every file whole, as the game last wrote it, and no draf
     assert.deepEqual(Object.keys(files).filter((name) => name.endsWith('.new')), []);
     assert.deepEqual(files, memory);
     await context.close();
+});
+
+test('a hidden page pauses and saves, and the save reaches the storage', async () => {
+    const { context, page } = await openPhone();
+    await start(page);
+    const before = await stored(page);
+    await setHidden(page, true);
+    await page.evaluate(() => window.stackmoor.files.flush());
+    const files = await stored(page);
+    // Each save is sealed anew, so its bytes change even when the record does not.
+    assert.notDeepEqual(files['/data/player.save'], before['/data/player.save'], 'Hiding saved');
+    const saved = await page.evaluate(() => {
+        const node = window.stackmoor.files.nodes.get('/data/player.save');
+        return Array.from(node.data.subarray(0, node.size));
+    });
+    assert.deepEqual(files['/data/player.save'], saved);
+    await context.close();
+});
+
+test('a tab closed in the middle of a save finds the last save whole on the next start', async () => {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'stackmoor-profile-'));
+    const launch = () => chromium.launchPersistentContext(profile, { ...kPhone,
+        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'] });
+    try {
+        let context = await launch();
+        let page = context.pages()[0] ?? await context.newPage();
+        await start(page);
+        await page.touchscreen.tap(kAccept.x, kAccept.y);
+        await page.waitForTimeout(2000);
+        await page.evaluate(() => window.stackmoor.files.flush());
+        // Another save, and the tab goes before its transaction can have finished.
+        await setHidden(page, true);
+        await context.close();
+
+        context = await launch();
+        page = context.pages()[0] ?? await context.newPage();
+        const lines = await start(page);
+        assert.deepEqual(lines.filter((line) => /went wrong|damaged|Creating a default/.test(line)), []);
+        assert.deepEqual(Object.keys(await stored(page)).filter((name) => name.endsWith('.new')), []);
+        await context.close();
+    } finally {
+        fs.rmSync(profile, { recursive: true, force: true });
+    }
 });
