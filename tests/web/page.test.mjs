@@ -12,6 +12,7 @@ import { chromium } from 'playwright-core';
 
 const here = path.dirname(url.fileURLToPath(import.meta.url));
 const kPatience = 60_000;
+const kArguments = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'];
 // Where the consent popup's Accept button is on this phone, in points.
 const kAccept = { x: 195, y: 587 };
 
@@ -27,7 +28,7 @@ before(async () => {
         server.once('exit', (code) => reject(new Error(`The server ended (${code})`)));
     });
     browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'] });
+        args: kArguments });
 });
 
 after(async () => {
@@ -80,6 +81,11 @@ function stored(page) {
     }));
 }
 
+function sound(page) {
+    return page.evaluate(() => ({ state: window.stackmoor.sound.context.state,
+        playing: [...window.stackmoor.sound.voices.values()].filter((voice) => voice.source).length }));
+}
+
 test('a first start asks for consent by touch, and a reload keeps the answer and the save', async () => {
     const { context, page } = await openPhone();
     const firstLines = await start(page);
@@ -89,6 +95,9 @@ test('a first start asks for consent by touch, and a reload keeps the answer and
 
     await page.touchscreen.tap(kAccept.x, kAccept.y);
     await page.waitForTimeout(2000);
+    const heard = await sound(page);
+    assert.equal(heard.state, 'running', 'The first touch starts the sound');
+    assert.ok(heard.playing > 0, 'The music or an effect plays');
     await page.evaluate(() => window.stackmoor.files.flush());
     const accepted = await stored(page);
     assert.notDeepEqual(accepted['/data/preferences.json'], before['/data/preferences.json'],
@@ -136,7 +145,7 @@ test('a tab closed in the middle of a save finds the last save whole on the next
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'stackmoor-profile-'));
     const launch = () => chromium.launchPersistentContext(profile, { ...kPhone,
         executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'] });
+        args: kArguments });
     try {
         let context = await launch();
         let page = context.pages()[0] ?? await context.newPage();

@@ -344,7 +344,7 @@ async function start() {
     };
     requestAnimationFrame(frame);
     document.body.classList.add('playing');
-    window.stackmoor = { module, files };
+    window.stackmoor = { module, files, sound };
 }
 
 start().catch((error) => {
