@@ -11,7 +11,7 @@ set(GAME_FOLDERS core services level boosters economy meta events social)
 # The files that speak to the desktop's own libraries (SDL, curl, EGL, libevent's server). The page leaves them
 # out, and each layer takes in its folder of src/web in their place.
 set(DESKTOP_FILES
-    engine/window/.*\\.cpp engine/audio/voice\\.cpp engine/render/offscreen\\.cpp platform/device/system\\.cpp
+    engine/window/.*\\.cpp engine/audio/voice\\.cpp engine/render/headless_context\\.cpp platform/device/system\\.cpp
     platform/storage/device_folders\\.cpp platform/http/curl_transfer\\.cpp platform/http/http_transport\\.cpp
     backend/http_server\\.cpp backend/main\\.cpp)
 list(TRANSFORM DESKTOP_FILES PREPEND "/src/")

@@ -223,7 +223,7 @@ function listen(game) {
 
     // A hidden page is an app in the background: the game pauses and saves, and the files reach the database.
     const hide = (hidden) => {
-        game.stackmoor_hidden(hidden);
+        game.stackmoor_hidden?.(hidden);
         if (hidden) module.files.flush();
     };
     document.addEventListener('visibilitychange', () => hide(document.hidden));
@@ -244,8 +244,10 @@ function followSize() {
 async function start() {
     const files = await Files.open();
     module.files = files;
-    const [compiled] = await Promise.all([WebAssembly.compileStreaming(fetch('stackmoor.wasm')),
-        loadContent(files)]);
+    // The test page runs the game under the driver, which exposes window.stackmoor.drive(line).
+    const testing = query.has('test');
+    const [compiled] = await Promise.all([
+        WebAssembly.compileStreaming(fetch(testing ? 'stackmoor-drive.wasm' : 'stackmoor.wasm')), loadContent(files)]);
     followSize();
     const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: false, stencil: false,
         premultipliedAlpha: false, preserveDrawingBuffer: query.has('test') });
@@ -334,6 +336,8 @@ async function start() {
     module.exports = instance.exports;
     files.memory = module.memory;
     instance.exports._initialize();
+    window.stackmoor = { module, files, sound };
+    if (testing) return startTest(instance.exports, files);
     if (!instance.exports.stackmoor_start()) throw new Error(files.lastError || 'The game did not start.');
     listen(instance.exports);
     addEventListener('resize', followSize);
@@ -344,7 +348,20 @@ async function start() {
     };
     requestAnimationFrame(frame);
     document.body.classList.add('playing');
-    window.stackmoor = { module, files, sound };
+}
+
+// Frames run only inside the driver's commands, so a test decides what happens between them.
+function startTest(driver, files) {
+    if (!driver.stackmoor_drive_start()) throw new Error(files.lastError || 'The game did not start.');
+    listen(driver);
+    const memory = () => new Uint8Array(module.memory.buffer);
+    window.stackmoor.drive = async (line) => {
+        const answer = withString(line, (p, n) => driver.stackmoor_drive(p, n));
+        let end = answer;
+        while (memory()[end]) end++;
+        return JSON.parse(text(answer, end - answer));
+    };
+    document.body.classList.add('playing');
 }
 
 start().catch((error) => {

@@ -1,5 +1,6 @@
 // What the C++ runtime's file system needs and Debian's WASI libc of 2022 lacks. The page's files have no
-// permissions, sockets or links, so the answers are simple. Included first by the runtime's build only.
+// permissions, sockets or links, so the answers are simple: a permission is set by doing nothing, as no one
+// else could ever read the page's files. Included first by the runtime's build only.
 #pragma once
 #include <dirent.h>
 #include <errno.h>
@@ -20,8 +21,7 @@ extern "C" {
 static inline int fchmod(int fd, mode_t mode) {
     (void)fd;
     (void)mode;
-    errno = ENOTSUP;
-    return -1;
+    return 0;
 }
 
 static inline int fchmodat(int folder, const char* path, mode_t mode, int flags) {
@@ -29,8 +29,7 @@ static inline int fchmodat(int folder, const char* path, mode_t mode, int flags)
     (void)path;
     (void)mode;
     (void)flags;
-    errno = ENOTSUP;
-    return -1;
+    return 0;
 }
 
 // Without links every existing path that the runtime asks about is already its own real path.
