@@ -71,7 +71,8 @@ export function glImports(gl, module) {
         glDrawElements: (mode, count, type, offset) => gl.drawElements(mode, count, type, offset),
         glEnable: (capability) => gl.enable(capability),
         glEnableVertexAttribArray: (index) => gl.enableVertexAttribArray(index),
-        glFinish: () => gl.finish(),
+        // WebGL's finish waits for nothing, so one pixel is read back, which only the finished picture can give.
+        glFinish: () => gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4)),
         glFlush: () => gl.flush(),
         glFramebufferRenderbuffer: (target, attachment, kind, renderbuffer) =>
             gl.framebufferRenderbuffer(target, attachment, kind, get('renderbuffer', renderbuffer)),
