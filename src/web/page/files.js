@@ -338,12 +338,22 @@ export class Files {
                 const to = files.resolve(newFd, newPointer, newLength);
                 const node = from && files.nodes.get(from);
                 if (!node || !to) return E.NOENT;
-                if (node.dir) return E.NOSYS;
-                if (files.nodes.get(to)?.dir) return E.ISDIR;
-                files.nodes.delete(from);
-                files.nodes.set(to, node);
-                files.note(from);
-                files.note(to);
+                const target = files.nodes.get(to);
+                if (target?.dir && !node.dir) return E.ISDIR;
+                if (target && node.dir && !target.dir) return E.NOTDIR;
+                if (target?.dir && [...files.nodes.keys()].some((path) => path.startsWith(to + '/'))) {
+                    return E.NOTEMPTY;
+                }
+                // A folder moves with everything in it.
+                const moved = [...files.nodes.keys()].filter((path) => path === from || path.startsWith(from + '/'));
+                const nodes = moved.map((path) => files.nodes.get(path));
+                moved.forEach((path) => files.nodes.delete(path));
+                moved.forEach((path, i) => {
+                    const destination = to + path.slice(from.length);
+                    files.nodes.set(destination, nodes[i]);
+                    files.note(path);
+                    files.note(destination);
+                });
                 return E.SUCCESS;
             },
             path_readlink() {
