@@ -4,6 +4,11 @@
 
 include(${PROJECT_BINARY_DIR}/third_party.cmake)
 
+# The C++ runtime comes before the C library's headers, and in place of the compiler's own.
+include_directories(BEFORE SYSTEM ${STACKMOOR_WEB_RUNTIME}/include/c++/v1)
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-nostdinc++>)
+add_link_options(-fuse-ld=lld -nostdlib++ -L${STACKMOOR_WEB_RUNTIME}/lib -lc++ -lsetjmp -lwasi-emulated-getpid)
+
 # web_library(<target> <folder> <library>...): an imported library from a folder of the script's.
 function(web_library target folder)
     add_library(${target} INTERFACE IMPORTED GLOBAL)

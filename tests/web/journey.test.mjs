@@ -85,6 +85,8 @@ test('a first start by touch: consent, the tutorial, two levels won, the menu an
         await touch(page, drive, 'Home');
         await touch(page, drive, 'Settings');
         await shoot(page, 'popup');
+        const id = (await drive('screen')).items.find((item) => item.text.startsWith('ID:'));
+        assert.match(id?.text ?? '', /^ID: \S+/, 'The embedded backend has signed the player in');
 
         await page.reload();
         drive = await openTestPage(page, 'seed=7&clock=2027-03-01T10:10:00Z');

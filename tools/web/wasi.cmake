@@ -15,15 +15,13 @@ set(CMAKE_EXECUTABLE_SUFFIX .wasm)
 # never the system's own headers beside them.
 set(web_flags "-fwasm-exceptions -mbulk-memory -mnontrapping-fptoint -nostdlibinc")
 set(web_c_includes "-isystem ${CMAKE_CURRENT_LIST_DIR}/compat -isystem /usr/include/wasm32-wasi")
+# A library's build inside tools/web/third_party.sh names the runtime here; the game's build takes it from the
+# script's list in cmake/web_libraries.cmake, since flags set here stay in the cache when the runtime changes.
 if(NOT "$ENV{STACKMOOR_WEB_RUNTIME}" STREQUAL "")
-    set(STACKMOOR_WEB_RUNTIME $ENV{STACKMOOR_WEB_RUNTIME})  # A library's build, inside the script.
-elseif(EXISTS ${CMAKE_BINARY_DIR}/third_party.cmake)
-    include(${CMAKE_BINARY_DIR}/third_party.cmake)  # The game's, which the script's list sets up.
-endif()
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES STACKMOOR_WEB_RUNTIME)
-if(STACKMOOR_WEB_RUNTIME)
-    set(web_cxx_includes "-nostdinc++ -isystem ${STACKMOOR_WEB_RUNTIME}/include/c++/v1")
-    set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -nostdlib++ -L${STACKMOOR_WEB_RUNTIME}/lib -lc++ -lsetjmp -lwasi-emulated-getpid")
+    set(web_runtime $ENV{STACKMOOR_WEB_RUNTIME})
+    set(web_cxx_includes "-nostdinc++ -isystem ${web_runtime}/include/c++/v1")
+    set(CMAKE_EXE_LINKER_FLAGS_INIT
+        "-fuse-ld=lld -nostdlib++ -L${web_runtime}/lib -lc++ -lsetjmp -lwasi-emulated-getpid")
 endif()
 string(APPEND CMAKE_C_FLAGS_INIT " ${web_flags} ${web_c_includes}")
 string(APPEND CMAKE_CXX_FLAGS_INIT " ${web_flags} ${web_cxx_includes} ${web_c_includes}")
