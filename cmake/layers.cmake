@@ -8,12 +8,28 @@ set(MATH_HEADERS <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 set(GAME_FOLDERS core services level boosters economy meta events social)
 
+# The files that speak to the desktop's own libraries (SDL, curl, EGL, libevent's server). The page leaves them
+# out, and each layer takes in its folder of src/web in their place.
+set(DESKTOP_FILES
+    engine/window/.*\\.cpp engine/audio/voice\\.cpp engine/render/headless_context\\.cpp platform/device/system\\.cpp
+    platform/storage/device_folders\\.cpp platform/http/curl_transfer\\.cpp platform/http/http_transport\\.cpp
+    backend/http_server\\.cpp backend/http/.*\\.cpp backend/base/fetched_keys\\.cpp backend/main\\.cpp)
+list(TRANSFORM DESKTOP_FILES PREPEND "/src/")
+list(JOIN DESKTOP_FILES "$|" DESKTOP_FILES)
+
 # fill_target(<target> OPTIMISE <level> FOLDERS <folder>... [PRECOMPILE <header>...])
 # Gives the target every .cpp below the folders. A library leaves out main.cpp, which is its program's.
 function(fill_target target)
     cmake_parse_arguments(ARG "" "OPTIMISE" "FOLDERS;PRECOMPILE" ${ARGN})
+    if(STACKMOOR_WEB)
+        list(TRANSFORM ARG_FOLDERS PREPEND "web/" OUTPUT_VARIABLE web_folders)
+        list(APPEND ARG_FOLDERS ${web_folders})
+    endif()
     list(TRANSFORM ARG_FOLDERS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    if(STACKMOOR_WEB)
+        list(FILTER sources EXCLUDE REGEX "(${DESKTOP_FILES}$)")
+    endif()
     get_target_property(type ${target} TYPE)
     if(NOT type STREQUAL "EXECUTABLE")
         list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")

@@ -3,6 +3,7 @@
 option(STACKMOOR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(STACKMOOR_DEBUG "Build unoptimised, with full debug information and the developer keys" OFF)
 option(STACKMOOR_FUZZ "Build the backend for coverage-guided fuzzing, and its fuzz targets" OFF)
+option(STACKMOOR_WEB "Build the game as a WebAssembly page (the web preset)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -14,7 +15,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # Clang 19 reports a deprecated call inside the standard library's own std::stable_sort.
 add_compile_options(-U__DEPRECATED)
-add_link_options(-fuse-ld=mold)
+if(NOT STACKMOOR_WEB)
+    add_link_options(-fuse-ld=mold)
+endif()
 
 if(STACKMOOR_DEBUG)
     add_compile_options(-g)

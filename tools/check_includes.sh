@@ -15,10 +15,17 @@ function allowed(from, to, file) {
     if (isGame(from) && isGame(to) && file ~ /\.cpp$/) return 1
     return rank[to] < rank[from]
 }
+# A file of web/ is in the layer of the folder below it, and web/main.cpp in the app.
+function layer(parts, count) {
+    if (parts[1] != "web") return parts[1]
+    return count > 2 ? parts[2] : "app"
+}
 {
-    split($1, path, "/"); split($3, quoted, "[\"/]")
-    if (!allowed(path[2], quoted[2], $1)) {
-        printf "src/%s:%s: error: %s may not include from %s\n", substr($1, 3), $2, path[2], quoted[2]
+    count = split(substr($1, 3), path, "/"); split($3, quoted, "[\"/]")
+    quotedCount = split(substr($3, index($3, "\"") + 1), includee, "/")
+    if (!allowed(layer(path, count), layer(includee, quotedCount), $1)) {
+        printf "src/%s:%s: error: %s may not include from %s\n", substr($1, 3), $2, layer(path, count),
+            layer(includee, quotedCount)
         failed = 1
     }
 }

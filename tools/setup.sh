@@ -2,9 +2,10 @@
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# install_packages [LIST]: those of packages.txt, or of another list in its form.
 install_packages() {
     local wanted missing=() package sudo=()
-    mapfile -t wanted < <(grep -vE '^\s*(#|$)' packages.txt)
+    mapfile -t wanted < <(grep -vE '^\s*(#|$)' "${1:-packages.txt}")
     if ! command -v apt-get >/dev/null; then
         if [ ! -f build/build.ninja ]; then
             echo "Stackmoor needs your system's equivalents of these Debian packages: ${wanted[*]}" >&2

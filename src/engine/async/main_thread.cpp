@@ -1,16 +1,16 @@
 #include "engine/async/main_thread.h"
 
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/mutex.h"
 
 namespace Engine::MainThread {
 namespace {
 
 struct Queue {
-    std::mutex mutex;
+    Mutex mutex;
     std::vector<std::function<void()>> actions;
 };
 

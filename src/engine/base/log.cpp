@@ -2,8 +2,9 @@
 
 #include <atomic>
 #include <cstdio>
-#include <mutex>
 #include <utility>
+
+#include "engine/base/mutex.h"
 
 namespace Engine::Log {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr size_t kMostKeptFaults = 100;
 
 std::atomic<bool> isEnabled = true;
-std::recursive_mutex mutex;
+RecursiveMutex mutex;
 std::function<void(Level, std::string_view)> listener;
 std::vector<std::string> faults;
 
@@ -28,7 +29,7 @@ std::string_view Prefix(Level level) {
 }  // namespace
 
 void Write(Level level, std::string_view line) {
-    std::scoped_lock lock(mutex);
+    std::lock_guard lock(mutex);
     if (listener) listener(level, line);
     if (isEnabled) fmt::print(stderr, "{}{}\n", Prefix(level), line);
 }
@@ -42,19 +43,19 @@ bool IsEnabled() {
 }
 
 void SetListener(std::function<void(Level, std::string_view)> newListener) {
-    std::scoped_lock lock(mutex);
+    std::lock_guard lock(mutex);
     listener = std::move(newListener);
 }
 
 void Fault(std::string_view what) {
-    std::scoped_lock lock(mutex);
+    std::lock_guard lock(mutex);
     if (faults.size() >= kMostKeptFaults) return;
     faults.emplace_back(what);
     fmt::print(stderr, "fault: {}\n", what);
 }
 
 std::vector<std::string> TakeFaults() {
-    std::scoped_lock lock(mutex);
+    std::lock_guard lock(mutex);
     return std::exchange(faults, {});
 }
 

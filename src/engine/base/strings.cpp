@@ -1,7 +1,11 @@
 #include "engine/base/strings.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -16,6 +20,25 @@ std::optional<Number> ParseWhole(std::string_view text) {
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
+
+#ifndef __cpp_lib_to_chars
+// The web page's C++ library reads no floating-point numbers with from_chars yet. strtod reads the same ones
+// in the C locale once the sign, spaces and hexadecimal that from_chars refuses are refused here too.
+template <>
+std::optional<double> ParseWhole<double>(std::string_view text) {
+    text = Trim(text);
+    if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0])) ||
+        text.find_first_of("xX") != text.npos) {
+        return std::nullopt;
+    }
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (errno == ERANGE || end != copy.c_str() + copy.size()) return std::nullopt;
+    return value;
+}
+#endif
 
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());

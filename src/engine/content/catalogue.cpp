@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <mutex>
 
 #include <fmt/format.h>
+
+#include "engine/base/mutex.h"
 
 namespace Engine {
 namespace {
@@ -34,9 +35,9 @@ Content Load(const std::filesystem::path& folder) {
 }
 
 const Content& Opened(const std::filesystem::path* folder = nullptr) {
-    static std::mutex mutex;
+    static Mutex mutex;
     static std::optional<Content> content;
-    const std::scoped_lock lock(mutex);
+    const std::lock_guard lock(mutex);
     if (!content) content = Load(folder ? *folder : Catalogue::DefaultFolder());
     if (folder && *folder != content->folder) throw ContentError("Other content is open already.");
     return *content;

@@ -1,8 +1,8 @@
 #include "engine/content/mesh.h"
 
-#include <mutex>
 #include <unordered_map>
 
+#include "engine/base/mutex.h"
 #include "engine/content/catalogue.h"
 #include "engine/content/formats.h"
 
@@ -12,9 +12,9 @@ const Mesh* Mesh::Find(std::string_view name) {
     const Asset* asset = Catalogue::Find(name, AssetKind::Mesh);
     if (!asset) return nullptr;
 
-    static std::mutex mutex;
+    static Mutex mutex;
     static std::unordered_map<const Asset*, Mesh> loaded;
-    const std::scoped_lock lock(mutex);
+    const std::lock_guard lock(mutex);
     auto found = loaded.find(asset);
     if (found == loaded.end()) {
         found = loaded.emplace(asset, DecodeMesh(asset->Read())).first;

@@ -1,44 +1,13 @@
 #include "engine/render/offscreen.h"
 
-#include <stdexcept>
-
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
 #include <stb_image_write.h>
 
 #include "engine/render/gl/cover_pass.h"
 #include "engine/render/gl/gl.h"
+#include "engine/render/headless_context.h"
 #include "engine/render/scene_picture.h"
 
 namespace Engine {
-namespace {
-
-// A context that needs neither a display nor a surface.
-class EglContext : Gl::NoCopy {
-public:
-    EglContext()
-        : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
-        const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-        if (eglInitialize(_display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
-            _context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
-        }
-        if (!_context || !eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context)) {
-            throw std::runtime_error("Drawing without a window needs OpenGL ES 3.0 through Mesa's EGL.");
-        }
-    }
-
-    // The display stays initialised: ending it unloads the driver, whose leftovers then read as our leaks.
-    ~EglContext() {
-        eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglDestroyContext(_display, _context);
-    }
-
-private:
-    EGLDisplay _display;
-    EGLContext _context = EGL_NO_CONTEXT;
-};
-
-}  // namespace
 
 Color Screenshot::At(int x, int y) const {
     const uint8_t* pixel = &pixels.at((y * width + x) * 3);
@@ -50,7 +19,7 @@ bool Screenshot::SavePng(const std::filesystem::path& file) const {
 }
 
 struct Offscreen::Context {
-    EglContext egl;
+    HeadlessContext context;
     Renderer renderer;
     Gl::Target target;
     Gl::Target coverTarget;

@@ -1,5 +1,7 @@
 #include "engine/render/scene_picture.h"
 
+#include <map>
+
 #include "engine/object/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground.h"

@@ -1,9 +1,9 @@
 #include "platform/analytics/journal.h"
 
 #include <fstream>
-#include <mutex>
 #include <utility>
 
+#include "engine/base/mutex.h"
 #include "platform/device/clock.h"
 #include "platform/storage/data_folder.h"
 
@@ -17,7 +17,7 @@ constexpr std::streamoff kLargestFile = 1 << 20;
 constexpr size_t kMostUntaken = 10'000;
 
 struct State {
-    std::recursive_mutex mutex;  // A crash report may come from the middle of another entry.
+    Engine::RecursiveMutex mutex;  // A crash report may come from the middle of another entry.
     std::deque<JournalEntry> untaken;
 };
 
@@ -48,7 +48,7 @@ void Journal::Record(JournalEntry entry) {
     line.Set("time", Clock::UtcNow().UnixMilliseconds());
 
     State& state = TheState();
-    const std::scoped_lock lock(state.mutex);
+    const std::lock_guard lock(state.mutex);
     Append(line.Dump());
     state.untaken.push_back(std::move(entry));
     if (state.untaken.size() > kMostUntaken) state.untaken.pop_front();
@@ -56,7 +56,7 @@ void Journal::Record(JournalEntry entry) {
 
 std::vector<JournalEntry> Journal::Take() {
     State& state = TheState();
-    const std::scoped_lock lock(state.mutex);
+    const std::lock_guard lock(state.mutex);
     const std::deque<JournalEntry> taken = std::exchange(state.untaken, {});
     return {taken.begin(), taken.end()};
 }

@@ -3,11 +3,10 @@
 #include <cctype>
 #include <utility>
 
-#include <SDL.h>
-
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "platform/device/settings.h"
+#include "platform/device/system.h"
 
 namespace Platform::Device {
 namespace {
@@ -16,7 +15,7 @@ using namespace Engine;
 
 struct Rumble {
     float strength;
-    Uint32 milliseconds;
+    int milliseconds;
 };
 
 // In the order of HapticPattern.
@@ -27,24 +26,12 @@ bool isPerforming = false;
 std::vector<std::string> requests;
 std::string recordedClipboard;
 
-SDL_Joystick* Controller() {
-    static SDL_Joystick* controller = nullptr;
-    if (controller && !SDL_JoystickGetAttached(controller)) {
-        SDL_JoystickClose(std::exchange(controller, nullptr));
-    }
-    if (!controller && SDL_NumJoysticks() > 0) controller = SDL_JoystickOpen(0);
-    return controller;
-}
-
 }  // namespace
 
 void Vibrate(HapticPattern pattern) {
     if (!isPerforming) return requests.push_back(fmt::format("vibrate {}", EnumName(pattern)));
     const Rumble& rumble = kRumbles[static_cast<int>(pattern)];
-    const auto strength = static_cast<Uint16>(rumble.strength * SDL_MAX_UINT16);
-    if (SDL_Joystick* controller = Controller()) {
-        SDL_JoystickRumble(controller, strength, strength, rumble.milliseconds);
-    }
+    System::Rumble(rumble.strength, rumble.milliseconds);
 }
 
 void OpenUrl(std::string_view url) {
@@ -53,7 +40,7 @@ void OpenUrl(std::string_view url) {
         return Log::Warning("Not a web or mail link: {}", url);
     }
     if (!isPerforming) return requests.push_back(fmt::format("open {}", url));
-    if (SDL_OpenURL(std::string(url).c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    System::OpenUrl(std::string(url));
 }
 
 std::string EscapeUrl(std::string_view text) {
@@ -72,22 +59,21 @@ void RequestReview() {
 
 void SetClipboard(std::string_view text) {
     recordedClipboard = text;
-    if (isPerforming) SDL_SetClipboardText(recordedClipboard.c_str());
+    if (isPerforming) System::SetClipboard(recordedClipboard);
 }
 
 std::string Clipboard() {
     if (!isPerforming) return recordedClipboard;
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-    return text.get();
+    return System::Clipboard();
 }
 
 int MemoryMegabytes() {
-    return SDL_GetSystemRAM();
+    return System::MemoryMegabytes();
 }
 
 void PerformRequests() {
     isPerforming = true;
-    SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // Without it there is no rumble, and nothing else is lost.
+    System::Start();
 }
 
 std::vector<std::string> TakeRequests() {

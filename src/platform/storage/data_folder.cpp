@@ -1,15 +1,11 @@
 #include "platform/storage/data_folder.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
+#include <system_error>
 
-#include <SDL.h>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
-#include <unistd.h>
+
+#include "platform/storage/device_folders.h"
 
 namespace Platform::DataFolder {
 namespace {
@@ -19,44 +15,21 @@ namespace fs = std::filesystem;
 fs::path opened;
 
 struct TemporaryFolder {
-    fs::path path;
+    fs::path path = DeviceFolders::MakeTemporary();
 
-    TemporaryFolder() {
-        std::string name = fs::temp_directory_path() / "stackmoor-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make a temporary data folder.");
-        path = name;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
+    ~TemporaryFolder() { DeviceFolders::Remove(path); }
 };
 
 }  // namespace
 
-fs::path Standard() {
-    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("Brambletoft", "Stackmoor"),
-                                                          SDL_free);
-    if (!path) throw std::runtime_error(fmt::format("There is no folder to save in: {}", SDL_GetError()));
-    return path.get();
-}
-
 void Open(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-
-    // Locking the folder itself works when it is read-only, and the lock ends with the process however
-    // that ends. The descriptor stays open on purpose.
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        if (!error) error.assign(errno, std::generic_category());
+    if (error && !fs::is_directory(folder)) {
         throw std::runtime_error(
             fmt::format("Cannot use the data folder {}: {}.", folder.string(), error.message()));
     }
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor);
-        throw std::runtime_error(fmt::format("Stackmoor is already running on {}.", folder.string()));
-    }
+    DeviceFolders::Claim(folder);
     opened = fs::absolute(folder);
 }
 

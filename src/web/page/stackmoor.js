@@ -1,0 +1,370 @@
+// Starts the game's module in the page and hands it the browser: frames, input, sound, the network and files.
+import { Files } from './files.js';
+import { glImports } from './gl.js';
+
+const canvas = document.getElementById('game');
+const typing = document.getElementById('typing');
+const query = new URLSearchParams(location.search);
+const module = { memory: null, exports: null };
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+function bytes(pointer, length) {
+    return new Uint8Array(module.memory.buffer, pointer, length);
+}
+
+function text(pointer, length) {
+    return decoder.decode(bytes(pointer, length));
+}
+
+// Calls `use` with the string in the module's memory.
+function withString(value, use) {
+    const encoded = encoder.encode(value);
+    const pointer = module.exports.stackmoor_alloc(Math.max(encoded.length, 1));
+    bytes(pointer, encoded.length).set(encoded);
+    try {
+        return use(pointer, encoded.length);
+    } finally {
+        module.exports.stackmoor_free(pointer);
+    }
+}
+
+function fail(line) {
+    document.getElementById('failure').textContent = line;
+    document.body.classList.add('failed');
+}
+
+// --- Content -------------------------------------------------------------------------------------------------
+
+// The content's files are named after their bytes, so the browser may keep each one for good.
+async function loadContent(files) {
+    const catalogue = await fetch('content/catalogue.json', { cache: 'no-cache' });
+    if (!catalogue.ok) throw new Error('The game\'s content is missing from the server.');
+    const catalogueBytes = new Uint8Array(await catalogue.arrayBuffer());
+    files.addFile('/content/catalogue.json', catalogueBytes);
+    const names = new Set();
+    for (const asset of JSON.parse(decoder.decode(catalogueBytes))) {
+        for (const value of Object.values(asset)) {
+            if (typeof value === 'string' && /^[0-9a-f]{24}$/.test(value)) names.add(value);
+        }
+    }
+    await Promise.all([...names].map(async (name) => {
+        const answer = await fetch('content/' + name);
+        if (!answer.ok) throw new Error(`The game's content is incomplete: ${name}`);
+        files.addFile('/content/' + name, new Uint8Array(await answer.arrayBuffer()));
+    }));
+}
+
+// --- Sound ---------------------------------------------------------------------------------------------------
+
+// Browsers start sound only after a touch or a key; until then voices are noted and begin at the touch.
+class Sound {
+    constructor(files) {
+        this.files = files;
+        this.context = new AudioContext();
+        this.decoded = new Map(); // path -> Promise<AudioBuffer>
+        this.voices = new Map(); // number -> { source, gain }
+        this.paused = false;
+        const resume = () => this.context.state === 'suspended' && !this.paused && this.context.resume();
+        for (const kind of ['pointerdown', 'keydown', 'touchend']) addEventListener(kind, resume, { capture: true });
+    }
+
+    decode(path) {
+        if (!this.decoded.has(path)) {
+            const node = this.files.nodes.get(path);
+            const copy = node ? node.data.slice(0, node.size).buffer : new ArrayBuffer(0);
+            this.decoded.set(path, this.context.decodeAudioData(copy));
+        }
+        return this.decoded.get(path);
+    }
+
+    play(voice, path, volume, loop, offset) {
+        const gain = this.context.createGain();
+        gain.gain.value = volume;
+        gain.connect(this.context.destination);
+        const entry = { gain, source: null };
+        this.voices.set(voice, entry);
+        const startedAt = this.context.currentTime;
+        this.decode(path).then((buffer) => {
+            if (this.voices.get(voice) !== entry) return;
+            const source = this.context.createBufferSource();
+            source.buffer = buffer;
+            source.loop = loop;
+            source.connect(gain);
+            const late = this.context.currentTime - startedAt;
+            source.start(0, loop ? (offset + late) % buffer.duration : offset + late);
+            entry.source = source;
+        }, (error) => console.warn(`Cannot play ${path}: ${error}`));
+    }
+
+    stop(voice) {
+        const entry = this.voices.get(voice);
+        if (!entry) return;
+        this.voices.delete(voice);
+        entry.source?.stop();
+        entry.gain.disconnect();
+    }
+
+    setPaused(paused) {
+        this.paused = paused;
+        paused ? this.context.suspend() : this.context.resume();
+    }
+}
+
+// --- HTTP ----------------------------------------------------------------------------------------------------
+
+class Network {
+    constructor() {
+        this.open = new Map(); // id -> AbortController
+    }
+
+    start(id, request) {
+        const controller = new AbortController();
+        this.open.set(id, controller);
+        const headers = {};
+        if (request.method !== 'GET' && request.method !== 'DELETE') headers['Content-Type'] = request.type;
+        if (request.wantsEtag) headers['X-Firebase-ETag'] = 'true';
+        if (request.ifMatch) headers['if-match'] = request.ifMatch;
+        if (request.authorization) headers['Authorization'] = request.authorization;
+        if (request.isStream) headers['Accept'] = 'text/event-stream';
+        const timer = request.isStream ? null : setTimeout(() => controller.abort('Timeout was reached'),
+            request.timeoutMs);
+        const hasBody = request.method !== 'GET' && request.method !== 'DELETE';
+        fetch(request.url, { method: request.method, headers, body: hasBody ? request.body : undefined,
+            signal: controller.signal, cache: 'no-store' })
+            .then(async (answer) => {
+                let body = '';
+                if (request.isStream && answer.ok) {
+                    const reader = answer.body.pipeThrough(new TextDecoderStream()).getReader();
+                    for (;;) {
+                        const { value, done } = await reader.read();
+                        if (done) break;
+                        if (!this.open.has(id)) return;
+                        withString(value, (p, n) => module.exports.stackmoor_http_text(id, p, n));
+                    }
+                } else {
+                    body = await answer.text();
+                }
+                this.answer(id, answer.status, body, answer.headers.get('ETag') ?? '');
+            })
+            .catch((error) => this.answer(id, 0, String(controller.signal.reason ?? error.message ?? error), ''))
+            .finally(() => clearTimeout(timer));
+    }
+
+    answer(id, status, body, etag) {
+        if (!this.open.delete(id)) return;
+        withString(body, (p, n) => withString(etag, (e, m) =>
+            module.exports.stackmoor_http_answer(id, status, p, n, e, m)));
+    }
+
+    close(id) {
+        this.open.get(id)?.abort('Closed');
+        this.open.delete(id);
+    }
+}
+
+// --- Input ---------------------------------------------------------------------------------------------------
+
+const kKeys = { ' ': 27, Enter: 28, Escape: 29, Tab: 30, Backspace: 31, Delete: 32, ArrowLeft: 33,
+    ArrowRight: 34, ArrowUp: 35, ArrowDown: 36, Home: 37, End: 38 };
+
+function listen(game) {
+    const stamp = (event) => event.timeStamp / 1000;
+    const place = (event) => {
+        const box = canvas.getBoundingClientRect();
+        return [(event.clientX - box.left) * canvas.width / box.width,
+            (event.clientY - box.top) * canvas.height / box.height];
+    };
+    // One finger or the mouse's left button steers, as on a phone.
+    let pointer = null;
+    canvas.addEventListener('pointerdown', (event) => {
+        if (pointer !== null || event.button !== 0) return;
+        pointer = event.pointerId;
+        canvas.setPointerCapture(pointer);
+        game.stackmoor_pointer(0, ...place(event), stamp(event));
+        event.preventDefault();
+    });
+    canvas.addEventListener('pointermove', (event) => {
+        if (event.pointerId === pointer || (pointer === null && event.pointerType === 'mouse')) {
+            game.stackmoor_pointer(1, ...place(event), stamp(event));
+        }
+    });
+    const end = (kind) => (event) => {
+        if (event.pointerId !== pointer) return;
+        pointer = null;
+        game.stackmoor_pointer(kind, ...place(event), stamp(event));
+    };
+    canvas.addEventListener('pointerup', end(2));
+    canvas.addEventListener('pointercancel', end(3));
+    canvas.addEventListener('wheel', (event) => {
+        game.stackmoor_wheel(...place(event), -event.deltaX / 100, -event.deltaY / 100);
+        event.preventDefault();
+    }, { passive: false });
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+    const key = (event) => {
+        let code = kKeys[event.key] ?? 0;
+        if (/^[a-zA-Z]$/.test(event.key) && (event.ctrlKey || event.metaKey)) {
+            code = 1 + event.key.toLowerCase().charCodeAt(0) - 97;
+        }
+        if (!code) return false;
+        game.stackmoor_key(code, event.ctrlKey || event.metaKey, event.shiftKey);
+        return true;
+    };
+    // Typed text comes through a hidden field, which brings up a phone's on-screen keyboard.
+    typing.addEventListener('input', () => {
+        if (typing.value) withString(typing.value, (p, n) => game.stackmoor_text(p, n));
+        typing.value = '';
+    });
+    addEventListener('keydown', (event) => {
+        if (event.target === typing && event.key.length === 1 && !event.ctrlKey && !event.metaKey) return;
+        if (key(event)) event.preventDefault();
+    });
+
+    // A hidden page is an app in the background: the game pauses and saves, and the files reach the database.
+    const hide = (hidden) => {
+        game.stackmoor_hidden?.(hidden);
+        if (hidden) module.files.flush();
+    };
+    document.addEventListener('visibilitychange', () => hide(document.hidden));
+    addEventListener('pagehide', () => hide(true));
+    addEventListener('pageshow', () => hide(document.hidden));
+}
+
+// The canvas fills the frame at the screen's own resolution.
+function followSize() {
+    const box = canvas.getBoundingClientRect();
+    const width = Math.max(1, Math.round(box.width * devicePixelRatio));
+    const height = Math.max(1, Math.round(box.height * devicePixelRatio));
+    if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
+}
+
+// --- Start ---------------------------------------------------------------------------------------------------
+
+async function start() {
+    const files = await Files.open();
+    module.files = files;
+    // The test page runs the game under the driver, which exposes window.stackmoor.drive(line).
+    const testing = query.has('test');
+    const [compiled] = await Promise.all([
+        WebAssembly.compileStreaming(fetch(testing ? 'stackmoor-drive.wasm' : 'stackmoor.wasm')), loadContent(files)]);
+    followSize();
+    const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: false, stencil: false,
+        premultipliedAlpha: false, preserveDrawingBuffer: query.has('test') });
+    if (!gl) throw new Error('The game needs WebGL 2, which this browser does not offer.');
+    const sound = new Sound(files);
+    const network = new Network();
+    const page = {
+        now: () => performance.now() / 1000,
+        canvas_width: () => canvas.width,
+        canvas_height: () => canvas.height,
+        set_typing: (on) => {
+            if (!!on === (document.activeElement === typing)) return;
+            on ? typing.focus({ preventScroll: true }) : typing.blur();
+        },
+        open_url: (p, n) => open(text(p, n), '_blank', 'noopener'),
+        set_clipboard: (p, n) => navigator.clipboard?.writeText(text(p, n)).catch(() => {}),
+        memory_megabytes: () => (navigator.deviceMemory ?? 4) * 1024,
+        query: (p, n, buffer, size) => {
+            const value = query.get(text(p, n));
+            if (value === null) return -1;
+            const encoded = encoder.encode(value);
+            if (buffer) bytes(buffer, Math.min(size, encoded.length)).set(encoded.subarray(0, size));
+            return encoded.length;
+        },
+        sound_play: (voice, p, n, volume, loop, offset) => sound.play(voice, text(p, n), volume, !!loop, offset),
+        sound_volume: (voice, volume) => sound.voices.get(voice)?.gain.gain.setValueAtTime(volume, 0),
+        sound_stop: (voice) => sound.stop(voice),
+        sound_pause: (paused) => sound.setPaused(!!paused),
+        http_start: (id, ...fields) => {
+            const strings = [];
+            for (let i = 0; i < 12; i += 2) strings.push(text(fields[i], fields[i + 1]));
+            const [method, url, body, type, ifMatch, authorization] = strings;
+            const [wantsEtag, timeoutMs, isStream] = fields.slice(12);
+            network.start(id, { method, url, body, type, ifMatch, authorization, wantsEtag: !!wantsEtag,
+                timeoutMs, isStream: !!isStream });
+        },
+        http_close: (id) => network.close(id),
+    };
+    const wasi = {
+        ...files.imports(),
+        args_sizes_get: (count, size) => {
+            files.view().setUint32(count, 0, true);
+            files.view().setUint32(size, 0, true);
+            return 0;
+        },
+        args_get: () => 0,
+        environ_sizes_get: (count, size) => {
+            files.view().setUint32(count, 0, true);
+            files.view().setUint32(size, 0, true);
+            return 0;
+        },
+        environ_get: () => 0,
+        clock_res_get: (clock, out) => {
+            files.view().setBigUint64(out, 1000n, true);
+            return 0;
+        },
+        // Clock 0 is the time of day, the others count from the page's opening.
+        clock_time_get: (clock, precision, out) => {
+            const milliseconds = clock === 0 ? performance.timeOrigin + performance.now() : performance.now();
+            files.view().setBigUint64(out, BigInt(Math.round(milliseconds * 1e6)), true);
+            return 0;
+        },
+        random_get: (pointer, length) => {
+            for (let done = 0; done < length; done += 65536) {
+                crypto.getRandomValues(bytes(pointer + done, Math.min(65536, length - done)));
+            }
+            return 0;
+        },
+        poll_oneoff: () => 52,
+        sched_yield: () => 0,
+        proc_exit: (code) => {
+            throw new Error(`The game ended (${code}).`);
+        },
+    };
+    const imports = { wasi_snapshot_preview1: wasi, page, env: glImports(gl, module) };
+    // Whatever the C library links and the page has no use for answers "not supported".
+    for (const wanted of WebAssembly.Module.imports(compiled)) {
+        imports[wanted.module] ??= {};
+        imports[wanted.module][wanted.name] ??= () => {
+            console.warn(`The page has no ${wanted.module}.${wanted.name}`);
+            return 52;
+        };
+    }
+    const instance = await WebAssembly.instantiate(compiled, imports);
+    module.memory = instance.exports.memory;
+    module.exports = instance.exports;
+    files.memory = module.memory;
+    instance.exports._initialize();
+    window.stackmoor = { module, files, sound };
+    if (testing) return startTest(instance.exports, files);
+    if (!instance.exports.stackmoor_start()) throw new Error(files.lastError || 'The game did not start.');
+    listen(instance.exports);
+    addEventListener('resize', followSize);
+    const frame = (time) => {
+        followSize();
+        instance.exports.stackmoor_frame(time / 1000);
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    document.body.classList.add('playing');
+}
+
+// Frames run only inside the driver's commands, so a test decides what happens between them.
+function startTest(driver, files) {
+    if (!driver.stackmoor_drive_start()) throw new Error(files.lastError || 'The game did not start.');
+    listen(driver);
+    const memory = () => new Uint8Array(module.memory.buffer);
+    window.stackmoor.drive = async (line) => {
+        const answer = withString(line, (p, n) => driver.stackmoor_drive(p, n));
+        let end = answer;
+        while (memory()[end]) end++;
+        return JSON.parse(text(answer, end - answer));
+    };
+    document.body.classList.add('playing');
+}
+
+start().catch((error) => {
+    console.error(error.stack ?? error);
+    fail(error.message ?? String(error));
+});

@@ -1,0 +1,44 @@
+// What the page's script hands both of its modules, the game and the test page's driver, as it happens.
+#include <cstdlib>
+#include <string>
+
+#include "engine/input/input.h"
+
+#define STACKMOOR_EXPORT(name) __attribute__((export_name(#name)))
+
+using namespace Engine;
+
+extern "C" {
+
+// 0 down, 1 move, 2 up, 3 cancel; in device pixels from the canvas's top left, at the page's time in seconds.
+STACKMOOR_EXPORT(stackmoor_pointer) void StackmoorPointer(int kind, float x, float y, double time) {
+    switch (kind) {
+        case 0: return Input::PushPointerDown({x, y}, time);
+        case 1: return Input::PushPointerMove({x, y}, time);
+        case 2: return Input::PushPointerUp({x, y}, time);
+        default: return Input::CancelPointer();
+    }
+}
+
+STACKMOOR_EXPORT(stackmoor_wheel) void StackmoorWheel(float x, float y, float across, float up) {
+    Input::PushWheel({x, y}, {across, up});
+}
+
+// A key of engine/input/input.h's Key.
+STACKMOOR_EXPORT(stackmoor_key) void StackmoorKey(int key, bool control, bool shift) {
+    Input::PushKey(static_cast<Key>(key), control, shift);
+}
+
+STACKMOOR_EXPORT(stackmoor_text) void StackmoorText(const char* text, size_t length) {
+    Input::PushText({text, length});
+}
+
+// Room in the module's memory for what the page hands in.
+STACKMOOR_EXPORT(stackmoor_alloc) void* StackmoorAlloc(size_t size) {
+    return std::malloc(size);
+}
+
+STACKMOOR_EXPORT(stackmoor_free) void StackmoorFree(void* memory) {
+    std::free(memory);
+}
+}

@@ -1,0 +1,96 @@
+// The whole game in the test page, as a phone: the driver (window.stackmoor.drive) says what is on the screen
+// and runs the frames, and the touches go through the page's own input. Screenshots of what the browser showed
+// go to $STACKMOOR_WEB_SHOTS when it is set.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import url from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(url.fileURLToPath(import.meta.url));
+const kPixelRatio = 3;
+const shots = process.env.STACKMOOR_WEB_SHOTS;
+
+let server;
+let address;
+let browser;
+
+before(async () => {
+    server = spawn(process.execPath, [path.join(here, '../../tools/web/serve.mjs'), '--port', '0'],
+        { stdio: ['ignore', 'pipe', 'inherit'] });
+    address = await new Promise((resolve, reject) => {
+        server.stdout.once('data', (line) => resolve(String(line).trim()));
+        server.once('exit', (code) => reject(new Error(`The server ended (${code})`)));
+    });
+    browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'] });
+});
+
+after(async () => {
+    await browser?.close();
+    server?.kill();
+});
+
+async function openTestPage(page, query) {
+    await page.goto(`${address}?test&${query}`);
+    await page.waitForFunction(() => document.body.classList.contains('playing') ||
+        document.body.classList.contains('failed'), null, { timeout: 60_000 });
+    assert.equal(await page.evaluate(() => document.getElementById('failure').textContent), '');
+    return async (line) => {
+        const answer = await page.evaluate((line) => window.stackmoor.drive(line), line);
+        assert.ok(answer.ok, `${line}: ${answer.error}`);
+        return answer;
+    };
+}
+
+// Touches the middle of the first tappable control with that text or name, as a finger on the glass would.
+async function touch(page, drive, label) {
+    const { items } = await drive('screen');
+    const item = items.find((candidate) => candidate.tappable && (candidate.text === label || candidate.name === label));
+    assert.ok(item, `Nothing to touch is "${label}": ${items.map((candidate) => candidate.name).join(', ')}`);
+    const [x, y, width, height] = item.rect;
+    await page.touchscreen.tap((x + width / 2) / kPixelRatio, (y + height / 2) / kPixelRatio);
+    await drive('wait 1');
+}
+
+async function shoot(page, name) {
+    if (shots) await page.screenshot({ path: path.join(shots, `${name}.png`) });
+}
+
+test('a first start by touch: consent, the tutorial, two levels won, the menu and the shop; a reload keeps it',
+    { timeout: 900_000 }, async () => {
+        const context = await browser.newContext({ viewport: { width: 390, height: 844 },
+            deviceScaleFactor: kPixelRatio, isMobile: true, hasTouch: true });
+        const page = await context.newPage();
+        let drive = await openTestPage(page, 'seed=7&clock=2027-03-01T10:00:00Z');
+        await drive('wait 2');
+        await shoot(page, 'splash');
+        await touch(page, drive, 'Accept');
+        assert.equal((await drive('screen')).scene, 'NewGameTutorial');
+        await shoot(page, 'tutorial');
+        await touch(page, drive, 'Skip');
+
+        await drive('campaign 3');
+        const { record } = await drive('record');
+        assert.equal(record.level, 3);
+        assert.equal((await drive('screen')).scene, 'Menu');
+        await shoot(page, 'menu');
+        await touch(page, drive, 'Shop');
+        await drive('wait 1');
+        await shoot(page, 'shop');
+        const shop = (await drive('screen')).items.map((item) => item.text);
+        assert.ok(shop.includes('Special Offer') && shop.includes('$1.99'), 'The shop shows its offers');
+        await touch(page, drive, 'Home');
+        await touch(page, drive, 'Settings');
+        await shoot(page, 'popup');
+        const id = (await drive('screen')).items.find((item) => item.text.startsWith('ID:'));
+        assert.match(id?.text ?? '', /^ID: \S+/, 'The embedded backend has signed the player in');
+
+        await page.reload();
+        drive = await openTestPage(page, 'seed=7&clock=2027-03-01T10:10:00Z');
+        await drive('until scene Menu');
+        assert.equal((await drive('record')).record.level, 3, 'The reloaded page goes on from level 3');
+        await context.close();
+    });

@@ -1,0 +1,169 @@
+// Plays the web page in Debian's Chromium, as a phone: touch, 390x844 at a pixel ratio of 3, WebGL 2 through
+// the software rasteriser. Needs the page built (tools/web/build.sh); run with `node --test tests/web/`.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import url from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(url.fileURLToPath(import.meta.url));
+const kPatience = 60_000;
+const kArguments = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'];
+// Where the consent popup's Accept button is on this phone, in points.
+const kAccept = { x: 195, y: 587 };
+
+let server;
+let address;
+let browser;
+
+before(async () => {
+    server = spawn(process.execPath, [path.join(here, '../../tools/web/serve.mjs'), '--port', '0'],
+        { stdio: ['ignore', 'pipe', 'inherit'] });
+    address = await new Promise((resolve, reject) => {
+        server.stdout.once('data', (line) => resolve(String(line).trim()));
+        server.once('exit', (code) => reject(new Error(`The server ended (${code})`)));
+    });
+    browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        args: kArguments });
+});
+
+after(async () => {
+    await browser?.close();
+    server?.kill();
+});
+
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+async function openPhone() {
+    const context = await browser.newContext(kPhone);
+    return { context, page: await context.newPage() };
+}
+
+// As the browser does when the player switches to another app or tab.
+function setHidden(page, hidden) {
+    return page.evaluate((hidden) => {
+        Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+}
+
+// Opens the page and waits for the game's first frames; gives the lines that the game logged.
+async function start(page) {
+    const lines = [];
+    const faults = [];
+    page.on('console', (message) => lines.push(message.text()));
+    page.on('pageerror', (error) => faults.push(error.message));
+    await page.goto(address);
+    await page.waitForFunction(() => document.body.classList.contains('playing') ||
+        document.body.classList.contains('failed'), null, { timeout: kPatience });
+    assert.deepEqual(faults, []);
+    assert.equal(await page.evaluate(() => document.getElementById('failure').textContent), '');
+    await page.waitForTimeout(3000);
+    return lines;
+}
+
+// What the browser's storage holds, read from IndexedDB itself rather than from the page's memory.
+function stored(page) {
+    return page.evaluate(() => new Promise((resolve, reject) => {
+        const request = indexedDB.open('stackmoor');
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+            const store = request.result.transaction('files').objectStore('files');
+            const keys = store.getAllKeys();
+            const values = store.getAll();
+            values.onsuccess = () => resolve(Object.fromEntries(keys.result.map((key, i) =>
+                [key, Array.from(new Uint8Array(values.result[i]))])));
+        };
+    }));
+}
+
+function sound(page) {
+    return page.evaluate(() => ({ state: window.stackmoor.sound.context.state,
+        playing: [...window.stackmoor.sound.voices.values()].filter((voice) => voice.source).length }));
+}
+
+test('a first start asks for consent by touch, and a reload keeps the answer and the save', async () => {
+    const { context, page } = await openPhone();
+    const firstLines = await start(page);
+    assert.ok(firstLines.some((line) => line.includes('Creating a default one')), 'A new player gets a save');
+    const before = await stored(page);
+    assert.ok('/data/player.save' in before);
+
+    await page.touchscreen.tap(kAccept.x, kAccept.y);
+    await page.waitForTimeout(2000);
+    const heard = await sound(page);
+    assert.equal(heard.state, 'running', 'The first touch starts the sound');
+    assert.ok(heard.playing > 0, 'The music or an effect plays');
+    await page.evaluate(() => window.stackmoor.files.flush());
+    const accepted = await stored(page);
+    assert.notDeepEqual(accepted['/data/preferences.json'], before['/data/preferences.json'],
+        'The consent is kept');
+
+    await page.reload();
+    const secondLines = await start(page);
+    assert.ok(!secondLines.some((line) => line.includes('Creating a default one')), 'The save is read back');
+    const reloaded = await stored(page);
+    assert.deepEqual(reloaded['/data/preferences.json'], accepted['/data/preferences.json']);
+    await context.close();
+});
+
+test('the storage holds every file whole, as the game last wrote it, and no draft', async () => {
+    const { context, page } = await openPhone();
+    await start(page);
+    await page.evaluate(() => window.stackmoor.files.flush());
+    const files = await stored(page);
+    const memory = await page.evaluate(() => Object.fromEntries([...window.stackmoor.files.nodes]
+        .filter(([name, node]) => name.startsWith('/data/') && !node.dir)
+        .map(([name, node]) => [name, Array.from(node.data.subarray(0, node.size))])));
+    assert.deepEqual(Object.keys(files).filter((name) => name.endsWith('.new')), []);
+    assert.deepEqual(files, memory);
+    await context.close();
+});
+
+test('a hidden page pauses and saves, and the save reaches the storage', async () => {
+    const { context, page } = await openPhone();
+    await start(page);
+    const before = await stored(page);
+    await setHidden(page, true);
+    await page.evaluate(() => window.stackmoor.files.flush());
+    const files = await stored(page);
+    // Each save is sealed anew, so its bytes change even when the record does not.
+    assert.notDeepEqual(files['/data/player.save'], before['/data/player.save'], 'Hiding saved');
+    const saved = await page.evaluate(() => {
+        const node = window.stackmoor.files.nodes.get('/data/player.save');
+        return Array.from(node.data.subarray(0, node.size));
+    });
+    assert.deepEqual(files['/data/player.save'], saved);
+    await context.close();
+});
+
+test('a tab closed in the middle of a save finds the last save whole on the next start', async () => {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'stackmoor-profile-'));
+    const launch = () => chromium.launchPersistentContext(profile, { ...kPhone,
+        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        args: kArguments });
+    try {
+        let context = await launch();
+        let page = context.pages()[0] ?? await context.newPage();
+        await start(page);
+        await page.touchscreen.tap(kAccept.x, kAccept.y);
+        await page.waitForTimeout(2000);
+        await page.evaluate(() => window.stackmoor.files.flush());
+        // Another save, and the tab goes before its transaction can have finished.
+        await setHidden(page, true);
+        await context.close();
+
+        context = await launch();
+        page = context.pages()[0] ?? await context.newPage();
+        const lines = await start(page);
+        assert.deepEqual(lines.filter((line) => /went wrong|damaged|Creating a default/.test(line)), []);
+        assert.deepEqual(Object.keys(await stored(page)).filter((name) => name.endsWith('.new')), []);
+        await context.close();
+    } finally {
+        fs.rmSync(profile, { recursive: true, force: true });
+    }
+});

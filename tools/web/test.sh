@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the page and plays it in Chromium as a phone: the tests of tests/web, whose packages npm fetches by
+# their lock file into its cache. Arguments go to node --test (--test-name-pattern=journey).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+tools/web/build.sh
+npm ci --prefix tests/web --no-audit --no-fund --silent
+exec node --test "$@" tests/web/
