@@ -23,10 +23,12 @@ TEST(Url, ReadsTheQueryAsAForm) {
               (Form{{"a", "2"}, {"b", "x y!"}, {"k%20", "v"}}));
     EXPECT_EQ(ParseForm("a=&b=c%00d"), (Form{{"a", ""}, {"b", "c"}}));
     EXPECT_EQ(ParseForm(""), Form());
+    // Empty fields are skipped: the JS SDK's credentials begin with "&".
+    EXPECT_EQ(ParseForm("&a=1&&b=2"), (Form{{"a", "1"}, {"b", "2"}}));
 }
 
 TEST(Url, RefusesAFieldWithoutAKeyOrAValue) {
-    for (const char* text : {"a", "=1", "a=1&&b=2", "&a=1"}) {
+    for (const char* text : {"a", "=1", "a=1&b", "&=2"}) {
         EXPECT_THROW(ParseForm(text), Refusal) << text;
         EXPECT_THROW(ParseUrl(std::string("/p?") + text), Refusal) << text;
     }
