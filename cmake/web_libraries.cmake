@@ -46,7 +46,7 @@ target_include_directories(PkgConfig::stb SYSTEM INTERFACE ${web_headers}/stb)
 target_compile_definitions(date::date INTERFACE ONLY_C_LOCALE=1)
 
 # The desktop's window, sound, network and server libraries: the page leaves out the files that use them.
-foreach(target PkgConfig::sdl2 PkgConfig::SDL2_mixer PkgConfig::egl PkgConfig::libcurl PkgConfig::libevent
-               Threads::Threads CLI11::CLI11)
+foreach(target PkgConfig::sdl2 PkgConfig::SDL2_mixer PkgConfig::egl PkgConfig::x11 PkgConfig::libcurl
+               PkgConfig::libevent Threads::Threads CLI11::CLI11)
     add_library(${target} INTERFACE IMPORTED GLOBAL)
 endforeach()

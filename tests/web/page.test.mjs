@@ -114,11 +114,23 @@ test('a first start asks for consent by touch, and a reload keeps the answer and
 test('the storage holds every file whole, as the game last wrote it, and no draft', async () => {
     const { context, page } = await openPhone();
     await start(page);
-    await page.evaluate(() => window.stackmoor.files.flush());
-    const files = await stored(page);
-    const memory = await page.evaluate(() => Object.fromEntries([...window.stackmoor.files.nodes]
-        .filter(([name, node]) => name.startsWith('/data/') && !node.dir)
-        .map(([name, node]) => [name, Array.from(node.data.subarray(0, node.size))])));
+    // The game goes on writing meanwhile, so memory is read in the same turn as the storage's read begins:
+    // a write after it comes in a transaction of its own, which that read does not see.
+    const { files, memory } = await page.evaluate(() => new Promise((resolve, reject) => {
+        const request = indexedDB.open('stackmoor');
+        request.onerror = () => reject(request.error);
+        request.onsuccess = async () => {
+            await window.stackmoor.files.flush();
+            const memory = Object.fromEntries([...window.stackmoor.files.nodes]
+                .filter(([name, node]) => name.startsWith('/data/') && !node.dir)
+                .map(([name, node]) => [name, Array.from(node.data.subarray(0, node.size))]));
+            const store = request.result.transaction('files').objectStore('files');
+            const keys = store.getAllKeys();
+            const values = store.getAll();
+            values.onsuccess = () => resolve({ memory, files: Object.fromEntries(keys.result.map((key, i) =>
+                [key, Array.from(new Uint8Array(values.result[i]))])) });
+        };
+    }));
     assert.deepEqual(Object.keys(files).filter((name) => name.endsWith('.new')), []);
     assert.deepEqual(files, memory);
     await context.close();

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "backend/base/message.h"
+#include "backend/base/mutex.h"
 #include "backend/database/path.h"
 
 namespace Backend {
@@ -38,7 +38,7 @@ private:
 
     void ForgetLocked(const Path& path);
 
-    mutable std::mutex _mutex;
+    mutable Mutex _mutex;
     size_t _budget;
     size_t _size = 0;
     uint64_t _generation = 0;

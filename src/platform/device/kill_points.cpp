@@ -1,15 +1,30 @@
 #include "platform/device/kill_points.h"
 
-#include <csignal>
+#include <cstdlib>
 #include <string>
 
+#ifndef __wasi__
+#include <csignal>
+
 #include <unistd.h>
+#endif
 
 namespace Platform::KillPoints {
 namespace {
 
 std::string armed;
 int passesLeft = 0;
+
+// A page has no signals: ending the module at once, with nothing flushed or destroyed, is what closing its
+// tab does to it.
+[[noreturn]] void Die() {
+#ifdef __wasi__
+    std::_Exit(EXIT_FAILURE);
+#else
+    kill(getpid(), SIGKILL);
+    std::abort();
+#endif
+}
 
 }  // namespace
 
@@ -20,7 +35,7 @@ void Arm(std::string_view name, int pass) {
 
 void Pass(std::string_view name) {
     if (armed.empty() || name != armed || --passesLeft > 0) return;
-    kill(getpid(), SIGKILL);
+    Die();
 }
 
 }  // namespace Platform::KillPoints

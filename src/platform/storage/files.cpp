@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "engine/base/mutex.h"
 #include "platform/device/kill_points.h"
 
 namespace Platform {
@@ -25,7 +26,7 @@ FileResult LastError(const fs::path& path) {
 
 constexpr int kNoFault = -1;
 constexpr int kEndless = -1;
-std::mutex faultGuard;
+Engine::Mutex faultGuard;
 int writesBeforeFault = kNoFault;
 int faultsLeft = kEndless;
 
