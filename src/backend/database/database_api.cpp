@@ -211,7 +211,10 @@ std::string DatabaseApi::NewPushKey() {
 
 // Every parameter but the token may change the answer, so all of them are in the key.
 Response DatabaseApi::Read(const Query& query, const Url& url, bool withEtag, const Printing& printing) {
-    const auto read = [&] { return Render(_store.Read(query), Status::Ok, withEtag, printing); };
+    const auto read = [&] {
+        const Value tree = printing.isShallow ? _store.ReadShallow(query.path) : _store.Read(query);
+        return Render(tree, Status::Ok, withEtag, printing);
+    };
     if (!_cache) return read();
     std::string key = withEtag ? "etag" : "";
     for (const auto& [name, value] : url.query) {
