@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view kAccountsRoute = "/identitytoolkit.googleapis.com/v1/accounts:";
 constexpr std::string_view kTokenRoute = "/securetoken.googleapis.com/v1/token";
-constexpr const char* kSocialProvider = "facebook.com";
 // Where the hosted issuer publishes the keys that check its id tokens; this backend publishes its own there.
 constexpr std::string_view kCertificatesRoute =
     "/robot/v1/metadata/x509/securetoken@system.gserviceaccount.com";
@@ -105,7 +104,7 @@ struct Server::Services {
                 if (!accounts.Find(claims->subject)) return std::nullopt;
                 const auto identity = accounts.LinkedIdentity(claims->subject);
                 firebase["identities"] = Value::object();
-                if (identity) firebase["identities"][kSocialProvider] = {identity->id};
+                if (identity) firebase["identities"][std::string(kSocialProvider)] = {identity->id};
             }
             const Value provider = Member(firebase, "sign_in_provider");
             return Value{{"uid", claims->subject}, {"provider", provider}, {"token", claims->token}};

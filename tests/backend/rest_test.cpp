@@ -18,7 +18,8 @@ using testing::HasSubstr;
 constexpr const char* kStored = R"({
     "scores": {"a": {"Level": 3, "info": {"rank": 2}}, "b": {"Level": 1, "info": {"rank": 3}},
                "c": {"Level": 2, "info": {"rank": 1}}, "10": {"Level": 5}, "9": {"Level": 5}},
-    "values": {"x": 3, "y": 1, "z": "t"}})";
+    "values": {"x": 3, "y": 1, "z": "t"},
+    "near": {"a": {"b": 1}, "a 1": false, "a-b": 2, "a0": {"c": {"d": 3}}}})";
 
 class RestTest : public testing::Test {
 protected:
@@ -66,7 +67,8 @@ TEST_F(RestTest, ReadsFilterAndPrintAsAsked) {
         {"/values.json?orderBy=\"$value\"&startAt=2", R"({"x":3,"z":"t"})"},
         {"/values.json?orderBy=\"$value\"&limitToFirst=1", R"({"y":1})"},
         {"/values.json?orderBy=\"$value\"&equalTo=\"t\"", R"({"z":"t"})"},
-        {"/.json?shallow=true", R"({"scores":true,"values":true})"},
+        {"/.json?shallow=true", R"({"near":true,"scores":true,"values":true})"},
+        {"/near.json?shallow=true", R"({"a":true,"a 1":false,"a-b":2,"a0":true})"},
         {"/values.json?shallow=true", R"({"x":3,"y":1,"z":"t"})"},
         {"/values/x.json?shallow=true", "3"},
         {"/nothing.json", "null"},

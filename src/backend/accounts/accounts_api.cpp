@@ -5,7 +5,6 @@
 namespace Backend {
 namespace {
 
-constexpr std::string_view kSocialProvider = "facebook.com";
 constexpr std::chrono::milliseconds kRecentSignIn = std::chrono::minutes(5);
 constexpr size_t kLongestName = 256;
 constexpr size_t kLongestText = 2048;

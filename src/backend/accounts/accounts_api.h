@@ -5,6 +5,9 @@
 
 namespace Backend {
 
+// The provider of the test login, by the name the hosted services give it.
+inline constexpr std::string_view kSocialProvider = "facebook.com";
+
 class AccountsApi {
 public:
     AccountsApi(Sql& sql, Accounts& accounts, Tokens& tokens, std::string project, Clock now)

@@ -73,24 +73,16 @@ Value Sql::One(const char* statement, Arguments arguments) {
     return rows.empty() ? Value() : rows[0][0];
 }
 
+// Inside another transaction, the work is a savepoint of it.
 void Sql::Atomically(const std::function<void()>& work) {
-    if (!sqlite3_get_autocommit(_connection)) {
-        Run("SAVEPOINT part");
-        try {
-            work();
-            Run("RELEASE part");
-        } catch (...) {
-            sqlite3_exec(_connection, "ROLLBACK TO part; RELEASE part", nullptr, nullptr, nullptr);
-            throw;
-        }
-        return;
-    }
-    Run("BEGIN IMMEDIATE");
+    const bool isOutermost = sqlite3_get_autocommit(_connection);
+    Run(isOutermost ? "BEGIN IMMEDIATE" : "SAVEPOINT part");
     try {
         work();
-        Run("COMMIT");
+        Run(isOutermost ? "COMMIT" : "RELEASE part");
     } catch (...) {
-        sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        const char* undo = isOutermost ? "ROLLBACK" : "ROLLBACK TO part; RELEASE part";
+        sqlite3_exec(_connection, undo, nullptr, nullptr, nullptr);
         throw;
     }
 }

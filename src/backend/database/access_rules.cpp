@@ -20,8 +20,6 @@ struct Rules::Node {
 
 namespace {
 
-constexpr std::string_view kInstances[] = {"default", "levels", "players", "teams"};
-
 std::optional<RuleExpression> ParseRule(const Value& rule, const std::vector<std::string>& names,
                                         const std::string& where, bool isWrite = true) {
     if (rule.is_null()) return std::nullopt;

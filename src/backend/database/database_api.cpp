@@ -42,10 +42,14 @@ std::string TokenOf(const Request& request, const Url& url) {
 }
 
 // A node that does not exist answers null, with an ETag of its own.
+std::string EtagOf(const std::string& body) {
+    return body == "null" ? "null_etag" : Digest(body);
+}
+
 Response Render(const Value& tree, Status status, bool withEtag, const Printing& printing) {
     const Value sent = WithArrays(printing.isShallow ? Shallow(tree) : tree);
     Response response{.status = status, .body = sent.dump()};
-    if (withEtag) response.etag = response.body == "null" ? "null_etag" : Digest(response.body);
+    if (withEtag) response.etag = EtagOf(response.body);
     if (printing.isPretty) response.body = sent.dump(2);
     if (printing.isSilent && status == Status::Ok)
         response = {.status = Status::NoContent, .etag = response.etag};
@@ -145,9 +149,7 @@ DatabaseApi::Answer DatabaseApi::Put(const Value& user, const Path& path, const 
         // A conflict answers with the stored value.
         if (!_rules.MayRead(user, path, StoredView(_store), _now())) throw Denied();
         const Value stored = _store.Read(path);
-        const Value shown = WithArrays(stored);
-        const std::string body = shown.dump();
-        if ((body == "null" ? "null_etag" : Digest(body)) != request.ifMatch) {
+        if (EtagOf(WithArrays(stored).dump()) != request.ifMatch) {
             return {.status = Status::Conflict, .value = stored, .withEtag = true};
         }
     }
@@ -211,7 +213,10 @@ std::string DatabaseApi::NewPushKey() {
 
 // Every parameter but the token may change the answer, so all of them are in the key.
 Response DatabaseApi::Read(const Query& query, const Url& url, bool withEtag, const Printing& printing) {
-    const auto read = [&] { return Render(_store.Read(query), Status::Ok, withEtag, printing); };
+    const auto read = [&] {
+        const Value tree = printing.isShallow ? _store.ReadShallow(query.path) : _store.Read(query);
+        return Render(tree, Status::Ok, withEtag, printing);
+    };
     if (!_cache) return read();
     std::string key = withEtag ? "etag" : "";
     for (const auto& [name, value] : url.query) {

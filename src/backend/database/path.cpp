@@ -10,7 +10,6 @@ namespace {
 
 constexpr size_t kDeepestPath = 32;
 constexpr size_t kLongestPath = 768;
-constexpr std::string_view kInstances[] = {"default", "levels", "players", "teams"};
 
 bool IsUtf8(const std::string& text) {
     if (std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; })) return true;

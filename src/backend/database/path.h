@@ -10,6 +10,9 @@ namespace Backend {
 
 using Path = std::vector<std::string>;
 
+// The database instances, each a tree of its own.
+inline constexpr std::string_view kInstances[] = {"default", "levels", "players", "teams"};
+
 // These three throw Refusal for an unknown instance, a forbidden key or a path that grows too long.
 Path Locate(const std::string& instance, std::string_view keys);
 Path Below(Path path, std::string_view keys);  // The keys are separated by "/"; empty ones are skipped.

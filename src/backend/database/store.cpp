@@ -74,6 +74,15 @@ bool IsIndexed(const Query& query) {
     });
 }
 
+// The columns of a row of leaves: its path, kind and content.
+Value LeafValue(Sql::Row& row) {
+    const Kind kind = row[1];
+    return kind < Kind::Number ? Value(kind == Kind::True) : std::move(row[2]);
+}
+
+constexpr const char* kFirstAfter = "SELECT * FROM leaves WHERE path > ? AND path < ? ORDER BY path LIMIT 1";
+constexpr const char* kFirstFrom = "SELECT * FROM leaves WHERE path >= ? AND path < ? ORDER BY path LIMIT 1";
+
 void Collect(Trees& records, const Path& path, Value tree, size_t recordDepth) {
     if (path.size() == recordDepth) {
         if (!tree.is_null()) records[path] = std::move(tree);
@@ -108,10 +117,30 @@ Value Store::Read(const Path& path) {
             slash = leafPath.find('/', start);
             leaf = &(*leaf)[leafPath.substr(start, slash - start)];
         }
-        const Kind kind = row[1];
-        *leaf = kind < Kind::Number ? Value(kind == Kind::True) : std::move(row[2]);
+        *leaf = LeafValue(row);
     }
     return tree;
+}
+
+// Only the first row of each child is read: the rows of an object "a/k" end before "a/k0".
+Value Store::ReadShallow(const Path& path) {
+    const std::string node = Join(path), prefix = node + "/", end = node + "0";
+    std::vector<Sql::Row> rows = _sql.Run("SELECT * FROM leaves WHERE path = ?", {node});
+    if (!rows.empty()) return LeafValue(rows[0]);
+    Value children;
+    for (rows = _sql.Run(kFirstAfter, {prefix, end}); !rows.empty();) {
+        const std::string leafPath = rows[0][0];
+        const size_t slash = leafPath.find('/', prefix.size());
+        const std::string key = leafPath.substr(prefix.size(), slash - prefix.size());
+        if (slash == std::string::npos) {
+            children[key] = LeafValue(rows[0]);
+            rows = _sql.Run(kFirstAfter, {leafPath, end});
+        } else {
+            children[key] = true;
+            rows = _sql.Run(kFirstFrom, {prefix + key + "0", end});
+        }
+    }
+    return children;
 }
 
 Value Store::Read(const Query& query) {

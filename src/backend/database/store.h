@@ -17,6 +17,7 @@ public:
 
     Value Read(const Path& path);
     Value Read(const Query& query);
+    Value ReadShallow(const Path& path);  // A child that is an object reads as true.
     bool Exists(const Path& path);
 
     // Replaces each node by its tree. The caller holds the transaction.
