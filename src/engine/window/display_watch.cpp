@@ -15,6 +15,7 @@ bool displayLost = false;
 #if defined(SDL_VIDEO_DRIVER_X11)
 
 ::Window watched = 0;
+Display* watchedDisplay = nullptr;
 XErrorHandler otherErrors = nullptr;
 
 void LoseWindow() {
@@ -54,6 +55,7 @@ void Watch(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    watchedDisplay = info.info.x11.display;
     watched = info.info.x11.window;
     otherErrors = XSetErrorHandler(OnError);
     XSetIOErrorHandler(OnConnectionLost);
@@ -61,6 +63,22 @@ void Watch(SDL_Window* window) {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 #else
     (void)window;
+#endif
+}
+
+void Keep() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!watched) return;
+    const XErrorHandler previous = XSetErrorHandler(OnError);
+    if (previous != OnError) otherErrors = previous;
+#endif
+}
+
+void Settle() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!watchedDisplay || displayLost) return;
+    Keep();
+    XSync(watchedDisplay, False);
 #endif
 }
 

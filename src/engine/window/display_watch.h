@@ -9,6 +9,11 @@ struct SDL_SysWMmsg;
 namespace Engine::DisplayWatch {
 
 void Watch(SDL_Window* window);
+// Puts the watch's error handler back where a library has set its own in its place since.
+void Keep();
+// Hears the errors that tearing the window down has caused while the watch still hears them: SDL gives the
+// display's errors back to Xlib's own handler, which ends the process, before it closes the display.
+void Settle();
 void OnSystemEvent(const SDL_SysWMmsg& message);
 
 bool IsWindowGone();

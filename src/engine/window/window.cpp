@@ -66,11 +66,15 @@ Owned<SDL_Window> OpenWindow(const std::string& title) {
                            ? std::max(RoundToInt(display.h * kShareOfDisplay), kLeastHeight)
                            : kFallbackHeight;
     Owned<SDL_Window> window(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
-                         height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        SDL_CreateWindow(
+            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
+            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
         SDL_DestroyWindow);
     if (!window) Fail("The game needs OpenGL ES 3.0, and no window with it could be opened");
     SDL_SetWindowMinimumSize(window.get(), WidthFor(kLeastHeight), kLeastHeight);
+    // Watched before it is shown, so that nothing can take it away unseen.
+    DisplayWatch::Watch(window.get());
+    SDL_ShowWindow(window.get());
     return window;
 }
 
@@ -115,10 +119,18 @@ SteadyClock::duration FrameInterval(SDL_Window* window) {
 
 }  // namespace
 
+struct DisplaySettling {
+    DisplaySettling() = default;
+    DisplaySettling(const DisplaySettling&) = delete;
+    ~DisplaySettling() { DisplayWatch::Settle(); }
+};
+
 struct Window::Parts {
     explicit Parts(const std::string& title) : window(OpenWindow(title)) {}
 
     Video video;
+    DisplaySettling
+        settling;  // Between the video and the window, so that it goes after one, before the other.
     Owned<SDL_Window> window;
     Owned<void> context = CreateContext(window.get());
     Renderer renderer;
@@ -129,17 +141,18 @@ struct Window::Parts {
 Window::Window(const std::string& title, Sprite icon) : _parts(std::make_unique<Parts>(title)) {
     SDL_GL_SetSwapInterval(1);
     if (icon) SetIcon(_parts->window.get(), icon);
-    DisplayWatch::Watch(_parts->window.get());
 }
 
 // Without a display, tearing the window down would only talk to a connection that is gone.
 Window::~Window() {
+    DisplayWatch::Keep();
     if (DisplayWatch::IsDisplayLost()) (void)_parts.release();
 }
 
 void Window::Run() {
     SteadyClock::time_point lastFrame = SteadyClock::now(), due = lastFrame;
     while (!Frame::IsQuitRequested()) {
+        DisplayWatch::Keep();
         _parts->events.Pump();
         if (DisplayWatch::IsWindowGone()) break;
         if (_parts->events.IsMinimised()) {
