@@ -322,6 +322,7 @@ void Save(const std::string& file, const std::vector<Player>& players) {
 void Writes(Driver& driver, int port, int connections, double seconds, const std::string& state) {
     std::vector<Player> players = Load(state);
     while (std::ssize(players) < connections) players.push_back(SignUp(port));
+    Save(state, players);  // Whoever kills the server waits for the players to be known.
     std::vector<int64_t> sent(connections);
     const auto ask = [&](int i) {
         sent[i] = std::max(sent[i], players[i].level) + 1;
