@@ -1,8 +1,15 @@
 #include "app/app.h"
 
+#include <random>
+
 #include "app/scenes/scenes.h"
 #include "app/start_up.h"
 #include "core/scenes/scene_ids.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+#include "platform/device/clock.h"
+#include "platform/device/device.h"
+#include "platform/online/online.h"
 
 namespace Systems {
 
@@ -19,6 +26,15 @@ void StartApp() {
     InitialBootstrapper::Execute();
     Bootstrapper::Execute();
     Scenes::Load(kSplashScene.index);
+}
+
+void StartOnDevice() {
+    Audio::Open();
+    Device::PerformRequests();
+    Clock::FollowDevice();
+    Random = RandomSource(std::random_device()());
+    Online::Connect({});
+    StartApp();
 }
 
 }  // namespace Systems

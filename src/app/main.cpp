@@ -1,17 +1,13 @@
 // The game in its window.
 #include <cstdlib>
-#include <random>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "app/app.h"
 #include "engine/audio/audio.h"
-#include "engine/base/random.h"
 #include "engine/content/catalogue.h"
 #include "engine/window/window.h"
-#include "platform/device/clock.h"
-#include "platform/device/device.h"
 #include "platform/device/settings.h"
 #include "platform/online/online.h"
 #include "platform/storage/data_folder.h"
@@ -32,13 +28,7 @@ void Play(const Options& options) {
     Catalogue::Open(Catalogue::DefaultFolder());
 
     Window window("Stackmoor", "brand/window_icon");
-    Audio::Open();
-    Device::PerformRequests();
-    Clock::FollowDevice();
-    Random = RandomSource(std::random_device()());
-    Online::Connect({});
-
-    Systems::StartApp();
+    Systems::StartOnDevice();
     window.Run();
     Audio::Close();
     Online::Disconnect();

@@ -2,19 +2,13 @@
 // the browser's animation frames and for each event; none of these calls waits.
 #include <cstdlib>
 #include <memory>
-#include <random>
 
 #include <fmt/format.h>
 
 #include "app/app.h"
-#include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/content/catalogue.h"
-#include "platform/device/clock.h"
-#include "platform/device/device.h"
 #include "platform/device/settings.h"
-#include "platform/online/online.h"
 #include "platform/storage/data_folder.h"
 #include "web/engine/page/page.h"
 #include "web/engine/window/page_window.h"
@@ -34,13 +28,7 @@ void Play() {
     Catalogue::Open("/content");
 
     window = std::make_unique<PageWindow>();
-    Audio::Open();
-    Device::PerformRequests();
-    Clock::FollowDevice();
-    Random = RandomSource(std::random_device()());
-    Online::Connect({});
-
-    Systems::StartApp();
+    Systems::StartOnDevice();
 }
 
 }  // namespace
