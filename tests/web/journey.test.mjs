@@ -2,36 +2,23 @@
 // and runs the frames, and the touches go through the page's own input. Screenshots of what the browser showed
 // go to $STACKMOOR_WEB_SHOTS when it is set.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import url from 'node:url';
 
-import { chromium } from 'playwright-core';
+import { servePage } from './page_server.mjs';
 
-const here = path.dirname(url.fileURLToPath(import.meta.url));
 const kPixelRatio = 3;
 const shots = process.env.STACKMOOR_WEB_SHOTS;
 
-let server;
 let address;
 let browser;
+let stop;
 
 before(async () => {
-    server = spawn(process.execPath, [path.join(here, '../../tools/web/serve.mjs'), '--port', '0'],
-        { stdio: ['ignore', 'pipe', 'inherit'] });
-    address = await new Promise((resolve, reject) => {
-        server.stdout.once('data', (line) => resolve(String(line).trim()));
-        server.once('exit', (code) => reject(new Error(`The server ended (${code})`)));
-    });
-    browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'] });
+    ({ address, browser, stop } = await servePage());
 });
 
-after(async () => {
-    await browser?.close();
-    server?.kill();
-});
+after(() => stop?.());
 
 async function openTestPage(page, query) {
     await page.goto(`${address}?test&${query}`);

@@ -1,40 +1,28 @@
 // Plays the web page in Debian's Chromium, as a phone: touch, 390x844 at a pixel ratio of 3, WebGL 2 through
 // the software rasteriser. Needs the page built (tools/web/build.sh); run with `node --test tests/web/`.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import url from 'node:url';
 
 import { chromium } from 'playwright-core';
 
-const here = path.dirname(url.fileURLToPath(import.meta.url));
+import { kBrowser, servePage } from './page_server.mjs';
+
 const kPatience = 60_000;
-const kArguments = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'];
 // Where the consent popup's Accept button is on this phone, in points.
 const kAccept = { x: 195, y: 587 };
 
-let server;
 let address;
 let browser;
+let stop;
 
 before(async () => {
-    server = spawn(process.execPath, [path.join(here, '../../tools/web/serve.mjs'), '--port', '0'],
-        { stdio: ['ignore', 'pipe', 'inherit'] });
-    address = await new Promise((resolve, reject) => {
-        server.stdout.once('data', (line) => resolve(String(line).trim()));
-        server.once('exit', (code) => reject(new Error(`The server ended (${code})`)));
-    });
-    browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args: kArguments });
+    ({ address, browser, stop } = await servePage());
 });
 
-after(async () => {
-    await browser?.close();
-    server?.kill();
-});
+after(() => stop?.());
 
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -155,9 +143,7 @@ test('a hidden page pauses and saves, and the save reaches the storage', async (
 
 test('a tab closed in the middle of a save finds the last save whole on the next start', async () => {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'stackmoor-profile-'));
-    const launch = () => chromium.launchPersistentContext(profile, { ...kPhone,
-        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args: kArguments });
+    const launch = () => chromium.launchPersistentContext(profile, { ...kPhone, ...kBrowser });
     try {
         let context = await launch();
         let page = context.pages()[0] ?? await context.newPage();
