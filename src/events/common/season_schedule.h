@@ -29,4 +29,14 @@ void KeepLadders(std::vector<Season>& schedule, Ladder Season::*ladder) {
     }
 }
 
+// Keeps the shipped schedule, each season with its ladder, and opens the season of it that is open now; an
+// empty schedule leaves the season as it is.
+template <class Season, class Ladder>
+void TakeSchedule(std::vector<Season> schedule, std::vector<Season>& kept, std::optional<Season>& open,
+                  Ladder Season::*ladder, std::string Season::*end) {
+    KeepLadders(schedule, ladder);
+    kept = std::move(schedule);
+    if (!kept.empty()) open = OpenSeason(kept, end);
+}
+
 }  // namespace Systems

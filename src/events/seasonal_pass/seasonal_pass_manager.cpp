@@ -41,10 +41,8 @@ void SeasonalPassManager::Awake() {
 }
 
 void SeasonalPassManager::SetSchedule(std::vector<SeasonalPassData> schedule) {
-    KeepLadders(schedule, &SeasonalPassData::items);
-    seasonalPassSchedule = std::move(schedule);
-    if (!seasonalPassSchedule.empty())
-        seasonalPassData = OpenSeason(seasonalPassSchedule, &SeasonalPassData::endPeriod);
+    TakeSchedule(std::move(schedule), seasonalPassSchedule, seasonalPassData, &SeasonalPassData::items,
+                 &SeasonalPassData::endPeriod);
 }
 
 // Once an ended season has been settled, with its bank paid and its state reset, the schedule's next one

@@ -38,10 +38,8 @@ void SeasonalTreasureManager::Start() {
 }
 
 void SeasonalTreasureManager::SetSchedule(std::vector<SeasonalTreasureData> schedule) {
-    KeepLadders(schedule, &SeasonalTreasureData::rewards);
-    seasonalTreasureSchedule = std::move(schedule);
-    if (!seasonalTreasureSchedule.empty())
-        seasonalTreasureData = OpenSeason(seasonalTreasureSchedule, &SeasonalTreasureData::endDate);
+    TakeSchedule(std::move(schedule), seasonalTreasureSchedule, seasonalTreasureData,
+                 &SeasonalTreasureData::rewards, &SeasonalTreasureData::endDate);
 }
 
 // A new end date starts the ladder again, also when the schedule's next season has opened meanwhile.
