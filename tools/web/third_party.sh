@@ -242,5 +242,6 @@ for entry in "${libraries[@]}"; do
     fi
     lines+=("set(STACKMOOR_WEB_${name^^} \"$prefix\")")
 done
+mkdir -p "$(dirname "$output")"
 printf '%s\n' "# Written by tools/web/third_party.sh." "${lines[@]}" >"$output.new"
 mv "$output.new" "$output"
