@@ -29,15 +29,18 @@ void BoosterBar::OnBuyPanelRequested(const ShopItem& shopItem) {
 }
 
 // The daily challenge makes its day's level the current one, so that has the difficulty in either game type.
-void BoosterBar::ActivateBuyBoosterPanel(const ShopItem& shopItem) {
+Task<> BoosterBar::ActivateBuyBoosterPanel(ShopItem shopItem) {
     BoosterBuyPanel& panel = OpenBoosterBuyPanel(LevelData::CurrentDifficulty());
     UIManager::StopTime();
     panel.CustomStart(shopItem, GameConstants::ShopVisited_InGameBooster);
-    panel.NextAction = panel.PrevAction = UIManager::StartTime;
+    if (co_await Ask(panel) != Reply::Closed) UIManager::StartTime();
 }
 
 void BoosterBar::ActivateBuyBoosterPanelWithCurrentItem() {
-    if (requestedShopItem) return ActivateBuyBoosterPanel(*requestedShopItem);
+    if (requestedShopItem) {
+        ActivateBuyBoosterPanel(*requestedShopItem);
+        return;
+    }
     Log::Error("No shop item requested. First you need to request a shop item");
 }
 

@@ -16,7 +16,8 @@ public:
     std::optional<ShopItem> requestedShopItem;  // Offered again after a purchase in the shop.
 
     void RemoveAdsElements();
-    void ActivateBuyBoosterPanel(const ShopItem& shopItem);
+    // The level stands still while the offer is open.
+    Task<> ActivateBuyBoosterPanel(ShopItem shopItem);
     void ActivateBuyBoosterPanelWithCurrentItem();
     Button* GetBoosterButton(std::string_view boosterName) const;  // Null for an unknown name.
 

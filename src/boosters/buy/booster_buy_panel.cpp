@@ -26,7 +26,6 @@ void BoosterBuyPanel::Setup() {
 
 void BoosterBuyPanel::OnBtnBuyClicked() {
     BuyBooster();
-    DeActivate();
 }
 
 void BoosterBuyPanel::BuyBooster() {
@@ -40,18 +39,21 @@ void BoosterBuyPanel::OnPurchaseSuccessful() {
     AnalyticsManager::LoseResource(GameConstants::resourceType_coin, _shopItem.cost, _shopItem.key,
                                    GameConstants::itemType_booster);
     SoundManager::PlaySound("purchase", 0.4f);
-    Next();
+    Accept();
 }
 
-void BoosterBuyPanel::OnPurchaseFailed() {
-    BasePanel& notEnoughCoin = OpenNotEnoughCoinPanel();
-    notEnoughCoin.PrevAction = PrevAction;
-    notEnoughCoin.NextAction = [next = NextAction,
-                                isBars = _eventKey == GameConstants::ShopVisited_InGameBooster] {
-        if (next) next();
-        // Back from the shop with coins, the player gets the same offer again.
-        if (isBars) BoosterBar::Instance()->ActivateBuyBoosterPanelWithCurrentItem();
-    };
+// It waits hidden behind the offer of coins, and its asker hears how that went.
+Task<> BoosterBuyPanel::OnPurchaseFailed() {
+    StepAside();
+    switch (co_await Ask(OpenNotEnoughCoinPanel())) {
+        case Reply::Back: co_return Cancel();
+        case Reply::Closed: co_return DeActivate();
+        case Reply::On: break;
+    }
+    Accept();
+    // Back from the shop with coins, the player gets the same offer again.
+    if (_eventKey == GameConstants::ShopVisited_InGameBooster)
+        BoosterBar::Instance()->ActivateBuyBoosterPanelWithCurrentItem();
 }
 
 }  // namespace Systems

@@ -1,4 +1,5 @@
-// Offers one pack of a booster for coins. Its opener says what follows, by its next and previous actions.
+// Offers one pack of a booster for coins. It is accepted once bought, or once the player has been to the shop
+// for the coins, and cancelled when closed.
 #pragma once
 
 #include "core/record/shop_item.h"
@@ -24,7 +25,7 @@ private:
     void Setup();
     void BuyBooster();
     void OnPurchaseSuccessful();
-    void OnPurchaseFailed();
+    Task<> OnPurchaseFailed();
 
     ShopItem _shopItem;
     std::string _eventKey;

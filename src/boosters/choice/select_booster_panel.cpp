@@ -72,15 +72,14 @@ void SelectBoosterPanel::OnPlayButtonClicked() const {
     IsFreezerSelected = freezerItem->GetActiveStatus();
 }
 
-void SelectBoosterPanel::ProvideBuyPanel(const ShopItem& shopItem) {
-    if (!object.IsActive()) return;  // The request is another popup's.
+// The choice comes back when the offer closes, bought or not, except in the menu, which has moved on.
+Task<> SelectBoosterPanel::ProvideBuyPanel(ShopItem shopItem) {
+    if (!object.IsActive()) co_return;  // The request is another popup's.
     if (kMenuScene.IsCurrent()) UIManager::Instance()->ExitPopUpView();
     BoosterBuyPanel& panel = OpenBoosterBuyPanel(LevelDifficulty::EASY);
     object.SetActive(false);
     panel.CustomStart(shopItem, GameConstants::ShopVisited_PreGameBooster);
-    panel.NextAction = panel.PrevAction = [choice = Ref(object)] {
-        if (choice && !kMenuScene.IsCurrent()) choice->SetActive(true);
-    };
+    if (co_await Ask(panel) != Reply::Closed && !kMenuScene.IsCurrent()) object.SetActive(true);
 }
 
 }  // namespace Systems

@@ -61,7 +61,7 @@ public:
 private:
     void Awake() override;
     void OnPlayButtonClicked() const;
-    void ProvideBuyPanel(const ShopItem& shopItem);
+    Task<> ProvideBuyPanel(ShopItem shopItem);
 };
 
 }  // namespace Systems

@@ -48,6 +48,14 @@ public:
         Settle();
     }
 
+    // Hides it while the popup it has opened is asked in its place; its own asker waits on. Activate shows
+    // it again.
+    void StepAside() {
+        _isClosing = true;
+        object.SetActive(false);
+        _isClosing = false;
+    }
+
     // The answer to the present asking.
     Task<Choice> Answered() {
         if (!_asked) {

@@ -111,13 +111,13 @@ void StreakFeaturePanel::OnBtnPlayClicked() {
     Hide();
 }
 
-void StreakFeaturePanel::OnBtnInfoClicked() {
+Task<> StreakFeaturePanel::OnBtnInfoClicked() {
     if (_streakFeatureInfoPanel) _streakFeatureInfoPanel->DeActivate();
     _streakFeatureInfoPanel = Instantiate<StreakFeatureInfoPanel>(infoPanel, BaseCanvas::Instance()->object);
-    _streakFeatureInfoPanel->NextAction =
-        _streakFeatureInfoPanel->PrevAction = [popup = Ref(object)] { popup->SetActive(true); };
+    const auto explained = Ask(*_streakFeatureInfoPanel);
     Hide();
     DropBadge();
+    if (co_await explained != Reply::Closed) object.SetActive(true);
 }
 
 // A developer's keys for trying the animations. A player's stray key must not change the streak.

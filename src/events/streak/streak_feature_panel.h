@@ -30,7 +30,8 @@ public:
     Template infoPanel;
 
     void OnBtnPlayClicked();
-    void OnBtnInfoClicked();
+    // It steps aside for the explanation, and comes back when that is closed by either button.
+    Task<> OnBtnInfoClicked();
     void Hide() { object.SetActive(false); }
 
 private:

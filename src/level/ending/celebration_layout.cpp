@@ -101,8 +101,8 @@ void CelebrationLayout(Object& root) {
 
 }  // namespace
 
-void OpenCelebration(std::function<void()> next) {
-    OpenPanel("LevelEndAnimationPanel", CelebrationLayout).NextAction = std::move(next);
+LevelPanel& OpenCelebration() {
+    return OpenPanel("LevelEndAnimationPanel", CelebrationLayout);
 }
 
 }  // namespace Systems

@@ -7,6 +7,7 @@
 
 namespace Systems {
 
+class LevelPanel;
 class LevelWinHandler;
 
 // The end handler, with the lose backdrop, the confetti and the new pack. Add it last: it covers the screen.
@@ -15,7 +16,8 @@ void AddLevelEnd(const SceneUi& ui, const HudParts& hud, Object& heap);
 // Gives the handler its heap, its sound and its confetti.
 void SetUpWin(LevelWinHandler& win, Object& heap);
 
-void OpenCelebration(std::function<void()> next);
+// Accepted once it has played through.
+LevelPanel& OpenCelebration();
 void OpenLevelCompletePanel(LevelDifficulty difficulty);
 
 }  // namespace Systems

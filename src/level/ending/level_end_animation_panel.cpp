@@ -55,8 +55,7 @@ Routine LevelEndAnimationPanel::PlaySequence() {
     txt->FadeOut();
     co_await Seconds(kAfterAnimationEndDuration);
 
-    Next();
-    DeActivate();
+    Accept();
 }
 
 void LevelEndAnimationPanel::BringInNubo() {

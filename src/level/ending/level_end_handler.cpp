@@ -7,6 +7,7 @@
 #include "economy/currencies/level_currencies.h"
 #include "engine/tween/tweens.h"
 #include "level/ending/ending_layout.h"
+#include "level/panels/level_panel.h"
 #include "level/records/level_data.h"
 #include "level/state/game_manager.h"
 
@@ -28,8 +29,9 @@ Task<> LevelWinHandler::Celebrate() {
     OnObjectsDisappeared();
     co_await Delay(250);
     confettiBlast->SetActive(true);
-    OpenCelebration([this] { ShowRewards(); });
+    const auto celebration = Ask(OpenCelebration());
     confetti->SetActive(true);
+    if (co_await celebration == Reply::On) ShowRewards();
 }
 
 int LevelWinHandler::SceneAhead() const {

@@ -74,7 +74,7 @@ HudParts AddHud(Object& screen) {
 
     auto& pause = Kit::SquareButton(bar, Place::Right({-90, -6}, {112, 112}), Kit::Glyph("pause"));
     pause.tapMargin = 16;
-    pause.Wire(bar.Add<InGamePanel>(), InGamePanel::PauseGame);
+    pause.Wire(bar.Add<InGamePanel>(), &InGamePanel::PauseGame);
     return {bar, pause, counters};
 }
 

@@ -61,18 +61,13 @@ void ExtraTimePanel::OnBtnBuyClicked() {
     if (ProcessExtraTime(true)) DeActivate();
 }
 
-void ExtraTimePanel::OnBtnGiveUpClicked() {
-    PrevAction = [this] { Activate(); };
-    WantToQuitState(*this, true).Execute();
+Task<> ExtraTimePanel::OnBtnGiveUpClicked() {
+    if (co_await StaysRatherThanQuit(*this, true)) Activate();
 }
 
-void ExtraTimePanel::AskForCoins() {
+Task<> ExtraTimePanel::AskForCoins() {
     Exchanger::rewardKey = GameConstants::ShopVisited_ExtraTime;
-    BasePanel& coins = OpenNotEnoughCoinPanel();
-    WaitBehind(coins);
-    coins.NextAction = [self = Ref(*this)] {
-        if (self) self->OnBtnBuyClicked();
-    };
+    if (co_await WaitBehind(OpenNotEnoughCoinPanel()) == Reply::On) OnBtnBuyClicked();
 }
 
 bool ExtraTimePanel::ProcessExtraTime(bool isCoin) {

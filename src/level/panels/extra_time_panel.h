@@ -23,7 +23,7 @@ public:
     Ref<BarTimer> barTimer;
 
     void OnBtnBuyClicked();
-    void OnBtnGiveUpClicked();
+    Task<> OnBtnGiveUpClicked();
     // Whether the time was granted.
     bool ProcessExtraTime(bool isCoin);
 
@@ -33,7 +33,7 @@ private:
     void RewardBoosterSetup();
     void ShowAdsWatched() const;
     void OnDecrementRemainingAdCost();
-    void AskForCoins();
+    Task<> AskForCoins();
 
     ExtraTimeData _currentExtraTimeItemData;
     PlayerDataType _randomBooster = PlayerDataType::level;  // While none has been drawn.

@@ -25,7 +25,6 @@ namespace Systems {
 namespace {
 
 using Stakes = std::vector<YouWillLosePanel::BoosterContent>;
-using Action = std::function<void()>;
 
 constexpr float kFailVolume = 0.15f;
 
@@ -61,16 +60,6 @@ Stakes LevelRewards(Leaving leaving) {
     return stakes;
 }
 
-// Each question comes when the one before it has been accepted.
-void Ask(Leaving leaving, std::vector<Stakes> questions, const Action& stay, const Action& leave) {
-    if (questions.empty()) return leave();
-    YouWillLosePanel& panel = OpenYouWillLosePanel(leaving);
-    panel.SetReward(questions.front());
-    questions.erase(questions.begin());
-    panel.PrevAction = stay;
-    panel.NextAction = [=] { Ask(leaving, questions, stay, leave); };
-}
-
 std::vector<Stakes> Questions(Leaving leaving) {
     std::vector<Stakes> questions{Stakes{{"life", 1}}};
     if (IsGameTypeIsDailyChallenge()) return questions;
@@ -84,45 +73,54 @@ void ChooseDailyBoosters(const char* key, LevelPanel& startingPanel) {
     startingPanel.DeActivate();
 }
 
+// Each question comes when the one before it has been accepted. Gives the reply that ended them, or On.
+Task<Reply> AskInTurn(LevelPanel& waiting, Leaving leaving) {
+    waiting.StepAside();
+    for (const Stakes& stakes : Questions(leaving)) {
+        YouWillLosePanel& question = OpenYouWillLosePanel(leaving);
+        question.SetReward(stakes);
+        if (const Reply reply = co_await Ask(question); reply != Reply::On) co_return reply;
+    }
+    co_return Reply::On;
+}
+
+void Fail(LevelPanel& panel, bool isExtraTimeGiveUp) {
+    if (!isExtraTimeGiveUp) {
+        SoundManager::Instance()->TurnOffMusic();
+        SoundManager::PlaySound("fail", kFailVolume);
+    }
+    if (IsGameTypeIsDailyChallenge()) return ChooseDailyBoosters(InGamePanelManager::kDailyFailKey, panel);
+    OpenFailPanel();
+    if (isExtraTimeGiveUp) {
+        AnalyticsManager::Level_Finish(GameResult::lose, GameType::Default, RewardManager::ContinueGameCount);
+    }
+}
+
 }  // namespace
 
 bool IsEnoughLifeOfUser() {
     return Player().life > 0 || TimeMechanic::IsInfiniteLife();
 }
 
-void WantToQuitState::Execute() const {
-    Ask(
-        Leaving::Quit, Questions(Leaving::Quit), [panel = _panel] { panel->Prev(); }, [*this] { Fail(); });
-    _panel->object.SetActive(false);
+Task<bool> StaysRatherThanQuit(LevelPanel& panel, bool isExtraTimeGiveUp) {
+    const Reply reply = co_await AskInTurn(panel, Leaving::Quit);
+    if (reply == Reply::On) Fail(panel, isExtraTimeGiveUp);
+    co_return reply == Reply::Back;
 }
 
-void WantToQuitState::Fail() const {
-    if (!_isExtraTimeGiveUp) {
-        SoundManager::Instance()->TurnOffMusic();
-        SoundManager::PlaySound("fail", kFailVolume);
+Task<bool> StaysRatherThanRestart(LevelPanel& panel) {
+    while (!IsEnoughLifeOfUser()) {
+        if (co_await panel.WaitBehind(OpenGetMoreLivesPanel()) != Reply::On) co_return false;
     }
-    if (IsGameTypeIsDailyChallenge()) return ChooseDailyBoosters(InGamePanelManager::kDailyFailKey, *_panel);
-    OpenFailPanel();
-    if (_isExtraTimeGiveUp) {
-        AnalyticsManager::Level_Finish(GameResult::lose, GameType::Default, RewardManager::ContinueGameCount);
+    const Reply reply = co_await AskInTurn(panel, Leaving::Restart);
+    if (reply == Reply::On) {
+        if (IsGameTypeIsDailyChallenge()) {
+            ChooseDailyBoosters(InGamePanelManager::kDailyRestartKey, panel);
+        } else {
+            OpenFailPanel();
+        }
     }
-}
-
-void WantToRestartState::Execute() const {
-    if (!IsEnoughLifeOfUser()) {
-        BasePanel& lives = OpenGetMoreLivesPanel();
-        _panel->WaitBehind(lives);
-        lives.NextAction = [*this] { Execute(); };
-        return;
-    }
-    const auto restart = [panel = _panel] {
-        if (IsGameTypeIsDailyChallenge())
-            return ChooseDailyBoosters(InGamePanelManager::kDailyRestartKey, *panel);
-        OpenFailPanel();
-    };
-    Ask(
-        Leaving::Restart, Questions(Leaving::Restart), [panel = _panel] { panel->Cancel(); }, restart);
-    _panel->object.SetActive(false);
+    co_return reply == Reply::Back;
 }
 
 void BtnRestart::Awake() {

@@ -1,35 +1,15 @@
 // The questions between the player and quitting or restarting a level: the life, then the level's rewards,
-// then the win streak. A chain is a small value that the panels it opens keep in their actions.
+// then the win streak. The panel that asks steps aside meanwhile and owns the questions.
 #pragma once
 
 #include "level/panels/level_panel.h"
 
 namespace Systems {
 
-class WantToQuitState {
-public:
-    // `panel` is hidden meanwhile, and its Prev runs if the player stays.
-    WantToQuitState(LevelPanel& panel, bool isExtraTimeGiveUp)
-        : _panel(panel), _isExtraTimeGiveUp(isExtraTimeGiveUp) {}
-
-    void Execute() const;
-
-private:
-    void Fail() const;
-
-    Ref<LevelPanel> _panel;
-    bool _isExtraTimeGiveUp;
-};
-
-class WantToRestartState {
-public:
-    explicit WantToRestartState(LevelPanel& panel) : _panel(panel) {}
-
-    void Execute() const;
-
-private:
-    Ref<LevelPanel> _panel;
-};
+// Each gives whether the player stays in the level, which the panel's opener then goes back to. Otherwise the
+// player has been shown the way out, or has been brought back to the panel itself.
+Task<bool> StaysRatherThanQuit(LevelPanel& panel, bool isExtraTimeGiveUp);
+Task<bool> StaysRatherThanRestart(LevelPanel& panel);
 
 // The player has a life, or unlimited lives.
 bool IsEnoughLifeOfUser();

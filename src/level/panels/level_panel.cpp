@@ -22,25 +22,15 @@ void LevelPanel::EnableAnimation() {
     }
 }
 
-void LevelPanel::Cancel() {
-    Prev();
-    DeActivate();
+Task<Reply> LevelPanel::WaitBehind(Ref<LevelPanel> over) {
+    StepAside();
+    const Reply reply = co_await Ask(*over);
+    if (reply == Reply::Back) Activate();
+    co_return reply;
 }
 
-void LevelPanel::Accept() {
-    Next();
-    DeActivate();
-}
-
-void LevelPanel::WaitBehind(BasePanel& over) {
-    object.SetActive(false);
-    over.PrevAction = [self = Ref(*this)] {
-        if (self) self->Activate();
-    };
-}
-
-BasePanel& OpenPanel(std::string name, const Layout& layout) {
-    return Instantiate<BasePanel>({std::move(name), layout}, BaseCanvas::Instance()->object);
+LevelPanel& OpenPanel(std::string name, const Layout& layout) {
+    return Instantiate<LevelPanel>({std::move(name), layout}, BaseCanvas::Instance()->object);
 }
 
 const Kit::Palette& PaletteOf(LevelDifficulty difficulty) {

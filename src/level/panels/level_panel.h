@@ -1,23 +1,26 @@
 // What the panels of a level share: each is built when it is opened, in the colours of the level's
-// difficulty, and destroyed when it closes.
+// difficulty, and destroyed when it closes. Whoever opens one asks it, and goes on from its reply.
 #pragma once
 
-#include "core/panels/base_panel.h"
+#include "core/panels/question.h"
 #include "kit/frames.h"
 #include "level/records/level_data.h"
 
 namespace Systems {
 
-class LevelPanel : public BasePanel {
+// How a level panel was closed: its way back, its way on, or neither, as when the level is won behind it.
+enum class Reply { Closed, Back, On };
+
+class LevelPanel : public Question<Reply> {
 public:
     LevelPanel() { isKept = false; }  // Made for one showing.
 
-    // For its buttons: the opener's action, and then the panel closes.
-    void Cancel();
-    void Accept();
+    // For its buttons: the panel closes with that reply.
+    void Cancel() { Answer(Reply::Back); }
+    void Accept() { Answer(Reply::On); }
 
-    // Hides it until `over`, a panel it has opened, is cancelled.
-    void WaitBehind(BasePanel& over);
+    // Steps aside while `over`, a panel it has opened, is asked, and comes back if that is cancelled.
+    Task<Reply> WaitBehind(Ref<LevelPanel> over);
 
     void Awake() override;
 
@@ -26,7 +29,7 @@ protected:
 };
 
 // Builds a panel in front of everything on the scene's canvas.
-BasePanel& OpenPanel(std::string name, const Layout& layout);
+LevelPanel& OpenPanel(std::string name, const Layout& layout);
 
 template <class Panel>
 Panel& OpenPanel(std::string name, const Layout& layout) {

@@ -84,15 +84,15 @@ void GetMoreLivesLayout(Object& root) {
     popup.close.Wire(panel, &GetMoreLivesPanel::Cancel);
 }
 
-BasePanel& OpenExtraTimePanel() {
+LevelPanel& OpenExtraTimePanel() {
     return OpenPanel("ExtraTimePanel", ExtraTimeLayout);
 }
 
-BasePanel& OpenFailPanel() {
+LevelPanel& OpenFailPanel() {
     return OpenPanel("FailPanel", FailPanelLayout);
 }
 
-BasePanel& OpenGetMoreLivesPanel() {
+LevelPanel& OpenGetMoreLivesPanel() {
     return OpenPanel("GetMoreLivesPanel", GetMoreLivesLayout);
 }
 

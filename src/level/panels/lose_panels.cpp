@@ -53,11 +53,9 @@ void FailPanel::RestartGame() {
     UIManager::LoadSelectedScene(kGameScene.index);
 }
 
-void FailPanel::OnBtnTryAgainClicked() {
-    if (IsEnoughLifeOfUser()) return RestartGame();
-    BasePanel& lives = OpenGetMoreLivesPanel();
-    WaitBehind(lives);
-    lives.NextAction = RestartGame;
+Task<> FailPanel::OnBtnTryAgainClicked() {
+    if (IsEnoughLifeOfUser()) co_return RestartGame();
+    if (co_await WaitBehind(OpenGetMoreLivesPanel()) == Reply::On) RestartGame();
 }
 
 void GetMoreLivesPanel::OnEnable() {
@@ -78,13 +76,9 @@ void GetMoreLivesPanel::OnBtnExtraLivesClicked() {
     Accept();
 }
 
-void GetMoreLivesPanel::OnBtnRefillClicked() {
-    if (TryRefill()) return Accept();
-    BasePanel& coins = OpenNotEnoughCoinPanel();
-    WaitBehind(coins);
-    coins.NextAction = [self = Ref(*this)] {
-        if (self) self->RetryAfterPurchase();
-    };
+Task<> GetMoreLivesPanel::OnBtnRefillClicked() {
+    if (TryRefill()) co_return Accept();
+    if (co_await WaitBehind(OpenNotEnoughCoinPanel()) == Reply::On) RetryAfterPurchase();
 }
 
 // What was bought may have been lives, enough coins for the refill, or neither.

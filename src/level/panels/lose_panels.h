@@ -26,7 +26,7 @@ class FailPanel : public LevelPanel {
 public:
     static void BackToHome();
     static void RestartGame();
-    void OnBtnTryAgainClicked();
+    Task<> OnBtnTryAgainClicked();
 };
 
 class GetMoreLivesPanel : public LevelPanel {
@@ -37,7 +37,7 @@ public:
     Ref<Text> txtRefillCost;
 
     void OnBtnExtraLivesClicked();
-    void OnBtnRefillClicked();
+    Task<> OnBtnRefillClicked();
 
     void OnEnable() override;
     void Update() override;

@@ -5,18 +5,18 @@
 
 namespace Systems {
 
-class BasePanel;
+class LevelPanel;
 class YouWillLosePanel;
 
 enum class Leaving { Quit, Restart };
 
-BasePanel& OpenPausePanel();
+LevelPanel& OpenPausePanel();
 YouWillLosePanel& OpenYouWillLosePanel(Leaving leaving);
-BasePanel& OpenExtraTimePanel();
-BasePanel& OpenFailPanel();
-BasePanel& OpenGetMoreLivesPanel();
-BasePanel& OpenNotEnoughCoinPanel();
-BasePanel& OpenInGameShop();
+LevelPanel& OpenExtraTimePanel();
+LevelPanel& OpenFailPanel();
+LevelPanel& OpenGetMoreLivesPanel();
+LevelPanel& OpenNotEnoughCoinPanel();
+LevelPanel& OpenInGameShop();
 
 void PausePanelLayout(Object& root);
 void YouWillLoseLayout(Object& root, Leaving leaving);

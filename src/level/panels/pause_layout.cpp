@@ -67,7 +67,7 @@ void ConnectionLostLayout(Object& root) {
     popup.close.Wire(panel, &ConnectionLostPanel::DeActivate);
 }
 
-BasePanel& OpenPausePanel() {
+LevelPanel& OpenPausePanel() {
     return OpenPanel("PausePanel", PausePanelLayout);
 }
 

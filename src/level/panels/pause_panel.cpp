@@ -9,9 +9,9 @@
 
 namespace Systems {
 
-void InGamePanel::PauseGame() {
+Task<> InGamePanel::PauseGame() {
     UIManager::StopTime();
-    OpenPausePanel().PrevAction = UIManager::StartTime;
+    if (co_await Ask(OpenPausePanel()) == Reply::Back) UIManager::StartTime();
 }
 
 void InGamePanel::OnApplicationPause(bool paused) {
@@ -49,12 +49,12 @@ void PausePanel::UpdateMarks() const {
     btnVibrationContent.inActiveObj->SetActive(Player().vibration == 0);
 }
 
-void PausePanel::OnBtnHomeClicked() {
-    WantToQuitState(*this, false).Execute();
+Task<> PausePanel::OnBtnHomeClicked() {
+    if (co_await StaysRatherThanQuit(*this, false)) Cancel();
 }
 
-void PausePanel::OnBtnRestartClicked() {
-    WantToRestartState(*this).Execute();
+Task<> PausePanel::OnBtnRestartClicked() {
+    if (co_await StaysRatherThanRestart(*this)) Cancel();
 }
 
 }  // namespace Systems

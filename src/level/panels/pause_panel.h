@@ -9,7 +9,8 @@ namespace Systems {
 // The HUD's bar, which pauses for its button and when the app goes to the background.
 class InGamePanel : public InnerPanel {
 public:
-    static void PauseGame();
+    // Closing the pause panel by its way back lets the level run on.
+    Task<> PauseGame();
 
     void OnApplicationPause(bool paused) override;
 };
@@ -25,8 +26,8 @@ public:
     PausePanelButtonContent btnMusicContent;
     PausePanelButtonContent btnVibrationContent;
 
-    void OnBtnHomeClicked();
-    void OnBtnRestartClicked();
+    Task<> OnBtnHomeClicked();
+    Task<> OnBtnRestartClicked();
 
     void OnEnable() override;
 

@@ -66,11 +66,11 @@ void AddBoosterLayout(Object& root) {
     popup.close.Wire(panel, &AddBoosterPanel::Prev);
 }
 
-BasePanel& OpenNotEnoughCoinPanel() {
+LevelPanel& OpenNotEnoughCoinPanel() {
     return OpenPanel("NotEnoughCoinPanel", NotEnoughCoinLayout);
 }
 
-BasePanel& OpenInGameShop() {
+LevelPanel& OpenInGameShop() {
     return OpenPanel("InGameShopPanel", InGameShopLayout);
 }
 

@@ -7,20 +7,18 @@
 
 namespace Systems {
 
-void NotEnoughCoinPanel::OnBtnShopClicked() {
-    if (kGameScene.IsCurrent()) {
-        BasePanel& shop = OpenInGameShop();
-        shop.PrevAction = [self = Ref(*this)] {
-            if (self) self->Activate();
-        };
-        shop.NextAction = [self = Ref(*this)] {
-            if (self) self->Accept();
-        };
-    } else if (kMenuScene.IsCurrent()) {
-        NavigationController::Instance()->SelectPanel(MenuPage::kShop);
-        Cancel();
+// The shop opens over it, and a purchase there accepts it.
+Task<> NotEnoughCoinPanel::OnBtnShopClicked() {
+    if (!kGameScene.IsCurrent()) {
+        if (kMenuScene.IsCurrent()) {
+            NavigationController::Instance()->SelectPanel(MenuPage::kShop);
+            Cancel();
+        }
+        co_return UIManager::ShopVisitButton();
     }
+    const auto shop = Ask(OpenInGameShop());
     UIManager::ShopVisitButton();
+    if (co_await shop == Reply::On) Accept();
 }
 
 void InGameShopPanel::Registration() {
@@ -34,10 +32,8 @@ void QuickAdBreakPanel::OnBtnResumeClicked() {
     DeActivate();
 }
 
-void QuickAdBreakPanel::OnBtnRemoveAdClicked() {
-    BasePanel& shop = OpenInGameShop();
-    WaitBehind(shop);
-    shop.NextAction = shop.PrevAction;
+Task<> QuickAdBreakPanel::OnBtnRemoveAdClicked() {
+    if (co_await WaitBehind(OpenInGameShop()) == Reply::On) Activate();
 }
 
 void BuyBoosterPanel::SetPanel(std::string name, std::string displayName, Sprite icon, int amount,

@@ -1,4 +1,4 @@
-// The panels between a level and the shop. A purchase runs the Next of each, back to whoever lacked the
+// The panels between a level and the shop. A purchase accepts each of them, back to whoever lacked the
 // coins.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace Systems {
 
 class NotEnoughCoinPanel : public LevelPanel {
 public:
-    void OnBtnShopClicked();
+    Task<> OnBtnShopClicked();
 };
 
 class InGameShopPanel : public LevelPanel {
@@ -22,7 +22,7 @@ private:
 class QuickAdBreakPanel : public LevelPanel {
 public:
     void OnBtnResumeClicked();
-    void OnBtnRemoveAdClicked();
+    Task<> OnBtnRemoveAdClicked();
 };
 
 class BuyBoosterPanel : public LevelPanel {
