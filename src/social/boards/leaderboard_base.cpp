@@ -57,9 +57,7 @@ void LeaderboardBase::Start() {
 Routine LeaderboardBase::PromptForName() {
     co_await Until(MenuStarterAnimationData::HasAllFlownIn);
     co_await Seconds(kPromptDelay);
-    auto& prompt =
-        Instantiate<UpdateUsernamePanel>(UpdateUsernamePanel::Source(), BaseCanvas::Instance()->object);
-    prompt.NextAction = [] { NavigationController::Instance()->SelectPanel(MenuPage::kLeaderboard); };
+    Instantiate<UpdateUsernamePanel>(UpdateUsernamePanel::Source(), BaseCanvas::Instance()->object);
 }
 
 void LeaderboardBase::GenerateLeaderboard() {

@@ -144,15 +144,14 @@ void TeamLeaderboardUIManager::SetCell(Object& cell, int index) {
     view.SetView(index + 1, team, team.ID == UserInfo::GetTeamId());
 }
 
-void TeamLeaderboardUIManager::OnTeamViewSelected(const LeaderboardEventData& eventData) {
+Task<> TeamLeaderboardUIManager::OnTeamViewSelected(LeaderboardEventData eventData) {
     auto& dialog = Instantiate<LeaderboardDialogPanel>(leaderboardDialogPanelTemplate, *_panelContentParent);
     dialog.SetPosition(eventData.Position);
-    dialog.NextAction = Guarded(*this, [teamID = eventData.SelectedID](TeamLeaderboardUIManager& board) {
-        board.OpenTeamInfoPanel(teamID);
-    });
+    if (co_await Ask(dialog) == TeamDialogChoice::ViewTeam) OpenTeamInfoPanel(eventData.SelectedID);
 }
 
-void TeamLeaderboardUIManager::OpenTeamInfoPanel(const std::string& teamID) {
+// Closed, left or joined, the page gives the board back.
+Task<> TeamLeaderboardUIManager::OpenTeamInfoPanel(std::string teamID) {
     Object& canvas = BaseCanvas::Instance()->object;
     TeamInfoPanel* panel = nullptr;
     if (teamID == UserInfo::GetTeamId()) {
@@ -163,10 +162,9 @@ void TeamLeaderboardUIManager::OpenTeamInfoPanel(const std::string& teamID) {
         panel = &other;
     }
     panel->SetTeamId(teamID);
-    // Closed, left or joined, the page gives the board back.
-    panel->PrevAction = Guarded(*this, &TeamLeaderboardUIManager::ShowBoardAgain);
-    panel->NextAction = panel->PrevAction;
+    const auto page = Ask(*panel);
     _leaderBoardContentParent->SetActive(false);
+    if (co_await page != TeamPage::Closed) ShowBoardAgain();
 }
 
 void TeamLeaderboardUIManager::ShowBoardAgain() {
@@ -188,8 +186,7 @@ void LeaderboardDialogPanel::SetPosition(Vec3 position) const {
 }
 
 void LeaderboardDialogPanel::OnBtnViewTeamClicked() {
-    Next();
-    DeActivate();
+    Answer(TeamDialogChoice::ViewTeam);
 }
 
 void TeamLeaderboardUIManager::UpdateOwnerView() {

@@ -95,8 +95,8 @@ public:
     void SetCell(Object& cell, int index) override;
 
 private:
-    void OnTeamViewSelected(const LeaderboardEventData& eventData);
-    void OpenTeamInfoPanel(const std::string& teamID);
+    Task<> OnTeamViewSelected(LeaderboardEventData eventData);
+    Task<> OpenTeamInfoPanel(std::string teamID);
     void ShowBoardAgain();
     void OnTeamJoined();
     void RegisterEvents() override;

@@ -254,12 +254,13 @@ void TeamChatPanel::OnBtnRequestClicked() {
     TeamsUIManager::Instance()->SendHelpTeamMessage(Guarded(*this, sent), Guarded(*this, failed));
 }
 
-void TeamChatPanel::OnBtnTeamInfoClicked() {
+// The chat stops listening while the team's page is open, and listens again if the page is only closed.
+Task<> TeamChatPanel::OnBtnTeamInfoClicked() {
     auto& info = Instantiate<MyTeamInfoPanel>(teamInfoPanel, BaseCanvas::Instance()->object);
     info.SetTeamId(TeamID);
-    info.PrevAction = Guarded(*this, &TeamChatPanel::StartListeners);
+    const auto page = Ask(info);
     StopListeners();
-    Next();
+    if (co_await page == TeamPage::Back) StartListeners();
 }
 
 }  // namespace Systems

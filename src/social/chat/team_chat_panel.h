@@ -97,7 +97,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    void OnBtnTeamInfoClicked();
+    Task<> OnBtnTeamInfoClicked();
     void OnBtnMessageClicked() { textBox->Focus(); }
     void OnTextBoxEndEdit(std::string text);
     void OnBtnRequestClicked();

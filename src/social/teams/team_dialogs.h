@@ -8,8 +8,12 @@
 
 namespace Systems {
 
+// What a member's or a team's bubble was closed with.
+enum class TeamDialogChoice { Closed, ViewTeam };
+
 // Its content stands where it is told, next to what was tapped.
-class TeamDialogPanel : public BasePanel {
+
+class TeamDialogPanel : public Question<TeamDialogChoice> {
 public:
     Ref<Object> baseContent;
 

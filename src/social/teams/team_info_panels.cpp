@@ -110,13 +110,12 @@ void TeamInfoPanel::Listen() {
 
 void TeamInfoPanel::OnBtnCloseClicked() {
     StopListening();
-    DeActivate();
-    Prev();
+    Answer(TeamPage::Back);
 }
 
 void TeamInfoPanel::OnDestroy() {
     StopListening();
-    InnerPanel::OnDestroy();
+    Question::OnDestroy();
 }
 
 void MyTeamInfoPanel::OnTeamInfoReceived(const std::optional<TeamInfo>& team) {
@@ -135,11 +134,7 @@ Task<> MyTeamInfoPanel::OnBtnLeaveClicked() {
     if (co_await Ask(question) != TeamAnswer::Yes) co_return;
     StopListening();
     TeamsUIManager::Instance()->LeaveTeam(
-        Guarded(*this,
-                [](MyTeamInfoPanel& panel) {
-                    panel.Next();
-                    panel.DeActivate();
-                }),
+        Guarded(*this, [](MyTeamInfoPanel& panel) { panel.Answer(TeamPage::Done); }),
         // The panel still shows the team, so it goes on following it.
         Guarded(*this, [](MyTeamInfoPanel& panel, TeamsState) { panel.Listen(); }));
 }
@@ -162,8 +157,7 @@ void OtherTeamInfoPanel::Join() {
 
 void OtherTeamInfoPanel::OnTeamJoined() {
     Joined();
-    DeActivate();
-    Next();
+    Answer(TeamPage::Done);
 }
 
 void OtherTeamInfoPanel::OnTeamJoinFailed(TeamsState state) {

@@ -33,7 +33,11 @@ private:
     std::string _playerId;
 };
 
-class TeamInfoPanel : public InnerPanel {
+// How a team's page was left: by its close button, by leaving or joining the team, or neither.
+enum class TeamPage { Closed, Back, Done };
+
+// It appears without the punch, as a page within the teams screen.
+class TeamInfoPanel : public Question<TeamPage> {
 public:
     static constexpr float animTime = 0.3f;
     static constexpr float delayMultiplier = 0.05f;
@@ -63,6 +67,7 @@ public:
     void OnDestroy() override;
 
 protected:
+    void EnableAnimation() override {}
     void StopListening() const;
     void Listen();
 

@@ -266,22 +266,24 @@ void WithoutTeamPanel::ShowTab(int tab) {
     ChangeCurrentInnerPanel(panel);
 }
 
-void WithoutTeamPanel::OnTeamViewSelected(std::string teamId) {
+Task<> WithoutTeamPanel::OnTeamViewSelected(std::string teamId) {
     auto& info = Instantiate<OtherTeamInfoPanel>(otherTeamInfoPanel, BaseCanvas::Instance()->object);
     info.SetTeamId(std::move(teamId));
-    const Ref<WithoutTeamPanel> self = this;
-    info.PrevAction = [self] {
-        if (!self) return;
-        if (self->_currentInnerPanel) self->_currentInnerPanel->object.SetActive(true);
-        self->header->SetActive(true);
-    };
-    info.NextAction = [self, info = Ref<BasePanel>(info)] {
-        if (self && info) self->ChangeCurrentInnerPanel(*info);
-    };
     info.Destroyed.Subscribe(*this, [this](Ref<BasePanel>) { _openInfoPanel = nullptr; });
     if (_currentInnerPanel) _currentInnerPanel->object.SetActive(false);
     header->SetActive(false);
     _openInfoPanel = info;
+    const Ref<BasePanel> page = info;
+    switch (co_await Ask(info)) {
+        case TeamPage::Back:
+            if (_currentInnerPanel) _currentInnerPanel->object.SetActive(true);
+            header->SetActive(true);
+            break;
+        case TeamPage::Done:
+            if (page) ChangeCurrentInnerPanel(*page);
+            break;
+        case TeamPage::Closed: break;
+    }
 }
 
 void WithoutTeamPanel::ChangeCurrentInnerPanel(BasePanel& panel) {

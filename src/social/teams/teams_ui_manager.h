@@ -119,7 +119,8 @@ public:
     void OnBtnSearchClicked();
     void OnBtnCreateClicked();
     void ShowTab(int tab);  // 0 join, 1 search, 2 create.
-    void OnTeamViewSelected(std::string teamId);
+    // The team's page takes the place of the tab until it is closed, or becomes the tab once joined.
+    Task<> OnTeamViewSelected(std::string teamId);
     void ChangeCurrentInnerPanel(BasePanel& panel) override;
 
     void OnEnable() override;
