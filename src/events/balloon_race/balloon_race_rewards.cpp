@@ -110,7 +110,6 @@ void BalloonRaceClaimChestView::LeagueUpPanelOpen() {
     const int completed = Race::GetCurrentLeagueIndex();
     auto& panel = Instantiate<BalloonRaceLeagueUpPanel>(leagueUpPanel, BaseCanvas::Instance()->object);
     panel.SetBadgeAnimation(completed);
-    panel.NextAction = [] { Race::StageOver(); };
 }
 
 void BalloonRaceClaimChestView::CloseRaceScreen() {
@@ -158,17 +157,16 @@ Task<> BalloonRaceLeagueUpPanel::SetBadgeAnimation(int index) {
     }
 }
 
-// The content outlives the panel for as long as it shrinks away.
+// The content outlives the panel for as long as it shrinks away, and the race's stage ends with it.
 void BalloonRaceLeagueUpPanel::ContentParentAnimationClose() {
     Object& content = *_contentParent;
     content.SetParent(BaseCanvas::Instance()->object);
-    std::function<void()> next = NextAction;
     DeActivate();
     content.SetLocalScale(1);
     Tweens::Scale(content, 0, _closeAnimationDuration)
         .Easing(Ease::OutExpo)
-        .OnComplete([next, content = Ref(content)] {
-            if (next) next();
+        .OnComplete([content = Ref(content)] {
+            Race::StageOver();
             Destroy(content.Get());
         });
 }

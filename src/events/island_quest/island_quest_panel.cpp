@@ -105,8 +105,11 @@ void IslandQuestInnerPanel::Registration() {
 }
 
 void IslandQuestInnerPanel::OnBtnCloseClicked() {
-    Prev();
-    if (auto* screen = object.GetInParents<IslandQuestPanel>()) screen->DeActivate();
+    if (auto* screen = object.GetInParents<IslandQuestPanel>()) Leave(*screen);
+}
+
+void IslandQuestInnerPanel::Leave(IslandQuestPanel& screen) {
+    screen.DeActivate();
 }
 
 void IslandQuestInnerPanel::OnBtnInfoClicked() {
@@ -116,6 +119,19 @@ void IslandQuestInnerPanel::OnBtnInfoClicked() {
 void IslandQuestInnerFailPanel::Registration() {
     IslandQuestInnerPanel::Registration();
     btnTapToContinue->onClick.Subscribe(*this, &IslandQuestInnerFailPanel::OnBtnTapToContinueClicked);
+}
+
+// Either way out of the fail page starts the quest again; tapping on also ends its phase.
+void IslandQuestInnerFailPanel::Leave(IslandQuestPanel& screen) {
+    screen.RestartAfterFail();
+    screen.DeActivate();
+}
+
+void IslandQuestInnerFailPanel::OnBtnTapToContinueClicked() {
+    if (auto* screen = object.GetInParents<IslandQuestPanel>()) {
+        screen->RestartAfterFail();
+        Quest::IslandQuestPhaseEnded();
+    }
 }
 
 void IslandQuestInnerFailPanel::OnEnable() {
@@ -132,21 +148,13 @@ void IslandQuestPanel::Awake() {
     if (!Quest::Instance()) Log::Error("IslandQuestManager must be initialized. Please check it!");
     BasePanel::Awake();
     btnTapToContinue->onClick.Subscribe(*this, &IslandQuestPanel::OnBtnTapToContinue);
-    InitFailPanel();
     SetPanel();
 }
 
-void IslandQuestPanel::InitFailPanel() {
-    const auto restart = [this] {
-        Quest::RestartIslandQuest();
-        _mustBeSetPanel = true;
-        DeActivate();
-    };
-    failPanel->NextAction = [restart] {
-        restart();
-        Quest::IslandQuestPhaseEnded();
-    };
-    failPanel->PrevAction = restart;
+void IslandQuestPanel::RestartAfterFail() {
+    Quest::RestartIslandQuest();
+    _mustBeSetPanel = true;
+    DeActivate();
 }
 
 void IslandQuestPanel::OnEnable() {

@@ -46,6 +46,8 @@ public:
     void DeActivate() { Destroy(object); }
 };
 
+class IslandQuestPanel;
+
 class IslandQuestInnerPanel : public InnerPanel {
 public:
     Ref<Button> btnClose;
@@ -56,6 +58,8 @@ public:
 
 protected:
     void Registration() override;
+    // Its close button closes the screen that it is a page of.
+    virtual void Leave(IslandQuestPanel& screen);
     Vec2 _defaultAnchorPos;
 
 private:
@@ -69,10 +73,11 @@ public:
     Ref<Object> objTapToContinue;
 
     void OnEnable() override;
-    void OnBtnTapToContinueClicked() { Next(); }
+    void OnBtnTapToContinueClicked();
 
 protected:
     void Registration() override;
+    void Leave(IslandQuestPanel& screen) override;
 };
 
 class IslandQuestPanel : public BasePanel {
@@ -103,13 +108,14 @@ public:
     void OnBtnCloseClicked() { DeActivate(); }
     Task<> OnBtnInfoClicked();
     void SetPanel();
+    // The quest starts again and the screen closes; it is set afresh when it opens next.
+    void RestartAfterFail();
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void InitFailPanel();
     void ShowPage(bool isFailed);
     Task<> SetPlayers();
     Task<> FallSequence(std::function<void()> onComplete);
