@@ -57,13 +57,13 @@ void UpdateUsernamePanel::DeActivate() {
     UIManager::ExitObject(*UIManager::Instance()->popupPanel);
 }
 
-void UpdateUsernamePanel::OnBtnGetChooseBadgePanelClicked() {
+Task<> UpdateUsernamePanel::OnBtnGetChooseBadgePanelClicked() {
     auto& list = Instantiate<ChooseBadgePanel>(chooseBadgePanel, *object.Parent());
     list.BadgeSelected.Subscribe(*currentBadgeView, &BadgeView::SetIndex);
-    list.NextAction = list.PrevAction = [self = Ref<Object>(object)] {
-        if (self) self->SetActive(true);
-    };
+    // Asked where it stands: the overlay is this panel's, which comes back in front of it.
+    const Asking<ChooseBadgePanel> chosen(list);
     object.SetActive(false);
+    if (co_await chosen != BadgeList::Closed) object.SetActive(true);
 }
 
 bool UpdateUsernamePanel::CheckInputIsValid(const std::string& input) {
@@ -91,13 +91,11 @@ Task<> UpdateUsernamePanel::OnBtnContinueClicked() {
 
 void ChooseBadgePanel::OnBadgeViewSelected(int index) {
     BadgeSelected(index);
-    Next();
-    DeActivate();
+    Answer(BadgeList::Chosen);
 }
 
 void ChooseBadgePanel::OnBtnCloseClicked() {
-    DeActivate();
-    Prev();
+    Answer(BadgeList::Back);
 }
 
 }  // namespace Systems

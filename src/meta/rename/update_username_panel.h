@@ -1,7 +1,7 @@
 // Choosing a name and a badge. A player may name themself once, and change that name once more.
 #pragma once
 
-#include "core/panels/base_panel.h"
+#include "core/panels/question.h"
 #include "engine/object/template.h"
 #include "engine/text/input_field.h"
 #include "engine/ui/button.h"
@@ -9,7 +9,10 @@
 
 namespace Systems {
 
-class ChooseBadgePanel : public BasePanel {
+// How the list of badges was closed: by its close button, with a badge, or neither.
+enum class BadgeList { Closed, Back, Chosen };
+
+class ChooseBadgePanel : public Question<BadgeList> {
 public:
     Event<int> BadgeSelected;
 
@@ -42,7 +45,8 @@ public:
     Template chooseBadgePanel;
 
     void UpdateWarningText(std::string text) const { txtWarning->SetText(std::move(text)); }
-    void OnBtnGetChooseBadgePanelClicked();
+    // The list takes its place until it is closed by one of its buttons.
+    Task<> OnBtnGetChooseBadgePanelClicked();
     Task<> OnBtnContinueClicked();
     void DeActivate() override;
 
