@@ -5,6 +5,7 @@
 #include "economy/adverts/reward_manager.h"
 #include "level/level_fixture.h"
 #include "level/panels/leave_chains.h"
+#include "level/panels/panel_layouts.h"
 
 namespace Systems {
 namespace {
@@ -51,6 +52,46 @@ TEST_F(InLevelPanels, TheRestartButtonAsksForWhatARestartNeeds) {
     }
     EXPECT_THAT(Command("events").Dump(), testing::HasSubstr(R"("result":"restart")"));
     Until([] { return !Scenes::Current().Find("Holder"); }, "the level to start again");
+}
+
+// A panel that opens another steps aside meanwhile, and is still asked by whoever opened it.
+TEST_F(InLevelPanels, APanelWaitsBehindTheOneItOpenedAndComesBackOnlyIfThatIsCancelled) {
+    struct Case {
+        void (LevelPanel::*close)();
+        Reply reply;
+        bool isBack;
+    };
+    const Case cases[] = {{&LevelPanel::Cancel, Reply::Back, true},
+                          {&LevelPanel::Accept, Reply::On, false},
+                          {&LevelPanel::DeActivate, Reply::Closed, false}};
+    Enter(Heap(1, 0, 1));
+    for (const auto& [close, reply, isBack] : cases) {
+        LevelPanel& waiting = OpenPausePanel();
+        const auto asked = Ask(waiting);
+        const Ref<LevelPanel> front = OpenNotEnoughCoinPanel();
+        const Task<Reply> behind = waiting.WaitBehind(front);
+        Step();
+        EXPECT_FALSE(waiting.object.IsActive());
+
+        ((*front).*close)();
+        Step();
+        EXPECT_EQ(behind.Result(), reply);
+        EXPECT_EQ(waiting.object.IsActive(), isBack);
+        EXPECT_TRUE(asked.Answer().IsRunning()) << "stepping aside is no answer";
+        EXPECT_FALSE(front);
+        waiting.Cancel();
+        Step();
+        EXPECT_EQ(asked.Answer().Result(), Reply::Back);
+    }
+
+    // Gone before the panel in front has answered, it takes that panel with it.
+    LevelPanel& waiting = OpenPausePanel();
+    const Ref<LevelPanel> front = OpenNotEnoughCoinPanel();
+    waiting.WaitBehind(front);
+    waiting.DeActivate();
+    Step();
+    Step();
+    EXPECT_FALSE(front);
 }
 
 TEST_F(InLevelPanels, AContinueCountsForItsOwnLevelAndADailyOneLeavesTheStreakAlone) {

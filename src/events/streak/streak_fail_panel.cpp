@@ -26,7 +26,7 @@ void StreakFailPanel::OnEnable() {
 }
 
 void StreakFailPanel::OnBtnContinueClicked() {
-    UIManager::ExitObject(object);
+    object.SetActive(false);
     UIManager::Instance()->ExitPopUpView();
     UIManager::StartTime();
 }

@@ -129,8 +129,8 @@ void BtnRestart::Awake() {
 
 void BtnRestart::OnBtnClicked() const {
     const auto showInstead = [this](Object& popup) {
-        UIManager::ExitObject(*objAskRestart);
-        UIManager::GetObject(popup);
+        objAskRestart->SetActive(false);
+        popup.SetActive(true);
     };
     UIManager::ClickFeedback();
     if (IsGameTypeIsDailyChallenge()) {
