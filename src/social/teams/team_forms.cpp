@@ -38,12 +38,10 @@ void TeamBadgesPanel::OnBadgeViewSelected(int index) {
     UIManager::ClickFeedback();
     Selected(index);
     DeActivate();
-    Next();
 }
 
 void TeamBadgesPanel::OnBtnCloseClicked() {
     DeActivate();
-    Prev();
 }
 
 void TeamCreatePanel::OnEnable() {
@@ -150,13 +148,11 @@ void TeamEditPanel::OnBtnSaveClicked() {
     if (!_hasTeam) return;
     TeamsUIManager::Instance()->UpdateTeamInfo(TeamsManager::GetOwnTeamID(), _currentRequiredLevel,
                                                Typed(*iFDescription, _description), _badgeID);
-    Next();
     DeActivate();
 }
 
 void TeamEditPanel::OnBtnCloseClicked() {
     DeActivate();
-    Prev();
 }
 
 }  // namespace Systems

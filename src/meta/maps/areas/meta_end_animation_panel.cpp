@@ -57,13 +57,11 @@ Routine MetaEndAnimationPanel::Play() {
     txt->FadeOut();
     logoAnimation->PlayOther(false);
     co_await Seconds(afterAnimationEndDuration);
-    Next();
     DeActivate();
 }
 
 void MetaEndAnimationPanel::OnPointerUp() {
     Log::Info("pressed");
-    Next();
     DeActivate();
 }
 
