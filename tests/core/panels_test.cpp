@@ -184,6 +184,24 @@ TEST_F(Panels, APopupGoesWithItsAskerAndAKeptOneStaysToBeAskedAgain) {
     EXPECT_EQ(FindOpenPanel<ReplyPanel>(), nullptr);
 }
 
+TEST_F(Panels, ClosingThemAllClosesEachAsItsOwnCloseWouldAndDestroysOneMadeForAShowing) {
+    BasePanel& kept = NewPanel();
+    Note(kept.DeActivated, "kept closed");
+    Ui().Open(kept);
+    ReplyPanel& made = Ui().Open<ReplyPanel>(kReplyPopup);
+    Note(made.DeActivated, "made closed");
+    Wait(0.5f);
+
+    Ui().ExitPopUpView();
+    Step();
+    EXPECT_THAT(heard, ElementsAre("kept closed", "made closed"));
+    EXPECT_FALSE(Scenes::Current().Find("ReplyPopup(Clone)"));
+    EXPECT_FALSE(kept.object.IsActiveSelf());
+    EXPECT_FALSE(Ui().popupPanel->IsActive());
+    Ui().Open(kept);
+    EXPECT_TRUE(Ui().popupPanel->IsActive());
+}
+
 TEST_F(Panels, TheBlockerStaysWhileAnyHolderLivesAndGoesWithTheLast) {
     Object& first = BaseCanvas::Instance()->object.AddChild("First");
     auto& second = BaseCanvas::Instance()->object.AddChild("Second").Add<Asker>();

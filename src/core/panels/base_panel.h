@@ -71,6 +71,12 @@ protected:
     void EnableAnimation() override {}
 };
 
+// A popup with no rules of its own, which is opened and closed by the UIManager: the punch comes from there.
+class PlainPopup : public BasePanel {
+protected:
+    void EnableAnimation() override {}
+};
+
 // On a panel's background: a tap there goes back and closes the panel.
 class BGClickToQuitPanel : public Control {
 public:

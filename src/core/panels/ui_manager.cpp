@@ -48,17 +48,32 @@ BlockerHold UIManager::HoldBlocker() {
 
 void UIManager::Open(BasePanel& popup) {
     if (!popupPanel || kGameScene.IsCurrent()) return popup.Activate();
-    GetPopup(popup.object);
+    popupPanel->SetActive(true);
+    popup._isUnderOverlay = true;
+    popup.object.SetActive(true);
+    if (popup.object.name != "QuickAdBreakPopup") {
+        PopupAnimation(popup.object);
+        if (IsSuccess(popup.object)) PurchaseSuccessfulPopupActivated();
+        EndToast();
+    }
     popup.Activated(&popup);
 }
 
+// After the popup has hidden itself.
 void UIManager::Close(BasePanel& popup) {
-    if (popup._isUnderOverlay) ExitPopUp(popup.object);
+    popup._isUnderOverlay = false;
+    if (_isClosingAll) return;
+    PutIndicatorBack();
+    if (TransformExtensions::GetActiveChildCount(*popupPanel->Parent()) <= 1) popupPanel->SetActive(false);
+    if (IsSuccess(popup.object)) PurchaseSuccessfulPopupDeActivated();
+    if (IsFailure(popup.object)) PurchaseFailedPopupDeActivated();
+    EndToast();
 }
 
-// A panel that is shown under the overlay lets it go when it closes.
-void UIManager::MarkUnderOverlay(Object& popup, bool isUnder) {
-    if (auto* panel = popup.Get<BasePanel>()) panel->_isUnderOverlay = isUnder;
+// A bare object that is shown as a popup becomes a plain one.
+BasePanel& UIManager::PanelOf(Object& popup) {
+    if (auto* panel = popup.Get<BasePanel>()) return *panel;
+    return popup.Add<PlainPopup>();
 }
 
 void UIManager::Awake() {
@@ -66,41 +81,32 @@ void UIManager::Awake() {
 }
 
 void UIManager::GetPopup(Object& popup) {
-    if (!popupPanel || kGameScene.IsCurrent()) return;
-    popupPanel->SetActive(true);
-    MarkUnderOverlay(popup, true);
-    popup.SetActive(true);
-    if (popup.name == "QuickAdBreakPopup") return;
-    PopupAnimation(popup);
-    if (IsSuccess(popup)) PurchaseSuccessfulPopupActivated();
-    EndToast();
+    Open(PanelOf(popup));
 }
 
 void UIManager::ExitPopUp(Object& popup) {
-    PutIndicatorBack();
-    const int overlayAndPopup = popup.IsActiveSelf() ? 2 : 1;
-    if (TransformExtensions::GetActiveChildCount(*popupPanel->Parent()) <= overlayAndPopup) {
-        popupPanel->SetActive(false);
-    }
-    MarkUnderOverlay(popup, false);
-    popup.SetActive(false);
-    if (IsSuccess(popup)) PurchaseSuccessfulPopupDeActivated();
-    if (IsFailure(popup)) PurchaseFailedPopupDeActivated();
-    EndToast();
+    PanelOf(popup).DeActivate();
 }
 
+// Each popup that was opened closes as it would by itself, and whatever else stands in the popup layer, the
+// overlay among them, is hidden.
 void UIManager::ExitPopUpView() {
     PutIndicatorBack();
     bool closedSuccess = false;
+    _isClosingAll = true;
     for (Object* popup : TransformExtensions::GetActiveChildren(*popupPanel->Parent())) {
-        MarkUnderOverlay(*popup, false);
-        popup->SetActive(false);
         if (IsSuccess(*popup)) {
             starSpawnCoin();
             closedSuccess = true;
         }
         if (IsFailure(*popup)) deactivateCurrentClick();
+        if (auto* panel = popup->Get<BasePanel>(); panel && panel->_isUnderOverlay) {
+            panel->DeActivate();
+        } else {
+            popup->SetActive(false);
+        }
     }
+    _isClosingAll = false;
     if (closedSuccess) PurchaseSuccessfulPopupDeActivated();
     EndToast();
 }

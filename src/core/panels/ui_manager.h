@@ -36,10 +36,12 @@ public:
     Ref<Object> quickAdBreakPopup;
     Ref<Object> notEnoughCoinPop;
 
-    // Not in the scene "Game", whose panels have a manager of their own.
+    // The design's names for Open and DeActivate, for a popup's object, which carries its panel.
     void GetPopup(Object& popup);
-    void ExitPopUp(Object& popup);  // The overlay goes with the last one.
-    void ExitPopUpView();           // Hides them all, without their own DeActivate.
+    static void ExitPopUp(Object& popup);
+    // Closes every popup at once. A purchase result closed so tells by starSpawnCoin or
+    // deactivateCurrentClick instead of its own events.
+    void ExitPopUpView();
     // Lifts a counter above the overlay until a popup is closed.
     void GetIndicatorWithPopup(Object& indicator);
 
@@ -61,9 +63,10 @@ public:
     // For a caller that sets and clears the blocker from two places: one hold of its own, kept or dropped.
     void SetInteractionBlockerState(bool state) { _setHold = state ? HoldBlocker() : BlockerHold(); }
 
-    // Opens a kept popup, or one made from a template, under the overlay. Closing it with DeActivate lets
-    // the overlay go with the last one, and destroys the one that was made. Popups that answer their asker
-    // are opened by Ask (question.h). A panel that GetPopup shows closes the same way.
+    // Opens a kept popup, or one made from a template, under the overlay; in the scene "Game", whose panels
+    // have a manager of their own, it is only shown. Closing it with DeActivate lets the overlay go with the
+    // last one, and destroys the one that was made. Popups that answer their asker are opened by Ask
+    // (question.h).
     void Open(BasePanel& popup);
     template <class Panel>
     Panel& Open(const Template& popup) {
@@ -92,7 +95,7 @@ public:
 private:
     friend class BasePanel;
     void Close(BasePanel& popup);
-    static void MarkUnderOverlay(Object& popup, bool isUnder);
+    static BasePanel& PanelOf(Object& popup);
     void PutIndicatorBack();
     void ShowPurchaseResult(const Template& popup, const Event<>& activated);
 
@@ -100,6 +103,7 @@ private:
     Ref<Object> _indicatorParent;
     int _indicatorIndex = 0;
     int64_t _clickFrame = -1;
+    bool _isClosingAll = false;
     BlockerHold _setHold;
 };
 

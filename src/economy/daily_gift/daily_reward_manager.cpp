@@ -65,7 +65,7 @@ void DailyRewardManager::SetDailyRewardButton() {
 void DailyRewardManager::Update() {
     const DateTime now = Clock::Now();
     if (now.Date() != _shownDay) SetDailyRewardButton();
-    if (!popup->IsActiveSelf()) return;
+    if (!popup->object.IsActiveSelf()) return;
     const TimeSpan left = now.Date().AddDays(1) - now;
     countdownText->SetText("{:02}h {:02}m", static_cast<int>(left.TotalHours()), left.Minutes());
 }
@@ -74,7 +74,7 @@ void DailyRewardManager::OnMainButtonClicked() {
     if (CheckIsRewardReady()) {
         ClaimDailyReward();
     } else {
-        UIManager::Instance()->ExitPopUp(*popup);
+        popup->DeActivate();
     }
 }
 

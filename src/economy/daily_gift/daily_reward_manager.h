@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/common/singleton.h"
+#include "core/panels/base_panel.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -34,7 +35,7 @@ public:
     static constexpr int unlockedLevel = 4;
     static inline bool IsDailyRewardAutoActivated = false;  // In this run.
 
-    Ref<Object> popup;
+    Ref<BasePanel> popup;
     std::vector<DailyReward> cards;
     Ref<Text> countdownText;
     Ref<Text> mainButtonText;

@@ -26,7 +26,7 @@ void LifeUIManager::UpdateLifeCountOnUI() {
     addLifeButton->SetActive(!_isLivesFull);
     timeLeftText->SetText(_isLivesFull ? "FULL" : LifeManager::ShowLifeTimeInMinutes());
     if (_isLivesFull) {
-        if (getMoreLivesPopup->IsActiveSelf()) UIManager::Instance()->ExitPopUp(*getMoreLivesPopup);
+        if (getMoreLivesPopup->object.IsActiveSelf()) getMoreLivesPopup->DeActivate();
         Player().lifeUpdateTime = Clock::UtcNow().ToString();
     }
     countText->SetNumber(Player().life);
@@ -42,7 +42,7 @@ void LifeUIManager::AddLifeButton() {
     if (LifeManager::CheckLivesFull()) {
         Log::Warning("Life is already full");
     } else {
-        UIManager::Instance()->GetPopup(*getMoreLivesPopup);
+        UIManager::Instance()->Open(*getMoreLivesPopup);
     }
 }
 
@@ -71,7 +71,7 @@ void GetMoreLivesPopupUI::OnSpendExtraLifeButtonClicked() {
 }
 
 void GetMoreLivesPopupUI::Close() {
-    if (object.IsActiveSelf()) UIManager::Instance()->ExitPopUp(object);
+    if (object.IsActiveSelf()) object.Get<BasePanel>()->DeActivate();
 }
 
 }  // namespace Systems

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/common/singleton.h"
+#include "core/panels/base_panel.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 
@@ -14,7 +15,7 @@ public:
     Ref<Object> extraCountFrame;
     Ref<Text> extraCountText;
     Ref<Object> addLifeButton;
-    Ref<Object> getMoreLivesPopup;
+    Ref<BasePanel> getMoreLivesPopup;
 
     void UpdateLifeCountOnUI();
     void AddLifeButton();

@@ -1,13 +1,14 @@
 #include "economy/lives/lives_layout.h"
 
 #include "boosters/unlimited/time_mechanic_views.h"
+#include "core/panels/base_panel.h"
 #include "economy/currencies/currencies_layout.h"
 #include "kit/kit.h"
 
 namespace Systems {
 namespace {
 
-Object& AddGetMoreLivesPopup(Object& popups) {
+BasePanel& AddGetMoreLivesPopup(Object& popups) {
     Object& root = popups.AddChild("GetMoreLivesPopup");
     const auto popup = Kit::Popup(root, kLivesOfferLook);
     AddWallet(root, Place::Top({-30, -80}, {290, 78}));
@@ -23,7 +24,7 @@ Object& AddGetMoreLivesPopup(Object& popups) {
     offer.extraLife.Wire(panel, &GetMoreLivesPopupUI::OnSpendExtraLifeButtonClicked);
     popup.close.Wire(panel, &GetMoreLivesPopupUI::Close);
     root.SetActive(false);
-    return root;
+    return root.Add<PlainPopup>();
 }
 
 }  // namespace

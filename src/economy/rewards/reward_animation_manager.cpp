@@ -97,14 +97,14 @@ void RewardAnimationManager::PlayMainBoosterAnimation(std::string_view type) {
     if (RewardIcon(type)) PlayButtonRewardAnimator::Instance()->AnimateClone(PassingPicture(object, type));
 }
 
-void RewardAnimationManager::ActivateObjectAfterAnimations(Object& popup) {
+void RewardAnimationManager::ActivateObjectAfterAnimations(BasePanel& popup) {
     StopAllRoutines();
     OpenLater(popup);
 }
 
-Routine RewardAnimationManager::OpenLater(Ref<Object> popup) {
+Routine RewardAnimationManager::OpenLater(Ref<BasePanel> popup) {
     co_await Seconds(kSecondsBeforePopup);
-    if (popup) UIManager::Instance()->GetPopup(*popup);
+    if (popup) UIManager::Instance()->Open(*popup);
 }
 
 }  // namespace Systems

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/common/singleton.h"
+#include "core/panels/base_panel.h"
 #include "economy/rewards/booster_animation_view.h"
 #include "economy/shop/shop_package_items.h"
 
@@ -30,12 +31,12 @@ public:
     void PlayMainCoinAnimation(int oldVal, int newVal);
     void PlayMainBoosterAnimation(std::string_view type);
 
-    void ActivateObjectAfterAnimations(Object& popup);
+    void ActivateObjectAfterAnimations(BasePanel& popup);
 
 private:
     void PreparePlayAnimationFromShop(const PackContents& claimedShopItem, bool isDirectlyAnimate);
     void PlayAnimationFromShop();
-    Routine OpenLater(Ref<Object> popup);
+    Routine OpenLater(Ref<BasePanel> popup);
 
     PackContents _claimedShopItem;
     bool _isTurnBackToShop = false;

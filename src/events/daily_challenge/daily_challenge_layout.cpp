@@ -1,6 +1,7 @@
 #include "events/daily_challenge/daily_challenge_layout.h"
 
 #include "boosters/choice/choice_layout.h"
+#include "core/panels/ui_manager.h"
 #include "economy/lives/life_ui.h"
 #include "economy/lives/lives_layout.h"
 #include "engine/base/enum_names.h"
@@ -140,7 +141,7 @@ void CalendarLayout(Object& root,
                     const std::map<LevelDifficulty, Ref<DailyChallengeSelectBooster>>& boosters) {
     const auto popup =
         Kit::Popup(root, {.title = "Daily Challenge", .height = 1680, .width = 980, .palette = Kit::kPurple});
-    auto& panel = root.Add<DailyChallengePanel>();
+    auto& panel = *root.Get<DailyChallengePanel>();
     panel.selectBoosters = boosters;
     AddScenery(popup);
     AddProgress(popup.paper, panel, 510);
@@ -186,13 +187,14 @@ void SelectBoosterLayout(Object& root, LevelDifficulty difficulty) {
 
 void AddDailyChallenge(const MenuUi& menu) {
     std::map<LevelDifficulty, Ref<DailyChallengeSelectBooster>> boosters;
-    Object& calendar = menu.AddPopup("DailyChallengePanel", [](Object&) {});
+    Object& calendar =
+        menu.AddPopup("DailyChallengePanel", [](Object& root) { root.Add<DailyChallengePanel>(); }).object;
     for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>()) {
-        Object& popup = menu.AddPopup(fmt::format("DailyChallengeSelectBooster{}", EnumName(difficulty)),
-                                      [difficulty](Object& root) {
-                                          SelectBoosterLayout<DailyChallengeSelectBooster>(root, difficulty);
-                                      });
-        boosters[difficulty] = popup.Get<DailyChallengeSelectBooster>();
+        BasePanel& popup = menu.AddPopup(
+            fmt::format("DailyChallengeSelectBooster{}", EnumName(difficulty)), [difficulty](Object& root) {
+                SelectBoosterLayout<DailyChallengeSelectBooster>(root, difficulty);
+            });
+        boosters[difficulty] = popup.object.Get<DailyChallengeSelectBooster>();
     }
     CalendarLayout(calendar, boosters);
 
@@ -201,7 +203,8 @@ void AddDailyChallenge(const MenuUi& menu) {
                                                 .side = Kit::Side::Left,
                                                 .unlockedLevel = EventUnlockLevel::kDailyChallenge,
                                                 .tutorial = MenuStarterTutorialType::DailyChallenge});
-    side.button.Wire(calendar, [](Object& opened) { opened.Get<DailyChallengePanel>()->Activate(); });
+    side.button.Wire(*calendar.Get<DailyChallengePanel>(),
+                     [](DailyChallengePanel& opened) { UIManager::Instance()->Open(opened); });
     auto& holder = side.button.object.Add<DailyChallengeHolder>();
     holder.ribbon = AddEventRibbon(side);
     holder.slot = side.object;

@@ -61,6 +61,7 @@ void DailyChallengeGiftBox::OnClicked() {
 }
 
 void DailyChallengePanel::Awake() {
+    PlainPopup::Awake();
     for (const Ref<DayTile>& tile : dayTiles)
         tile->Selected.Subscribe(*this, &DailyChallengePanel::OnDaySelected);
     for (const GiftObjContent& gift : giftContents)
@@ -68,6 +69,7 @@ void DailyChallengePanel::Awake() {
 }
 
 void DailyChallengePanel::OnEnable() {
+    PlainPopup::OnEnable();
     Manager::CheckMonthStatus();
     const DateTime now = Manager::GetCurrentDate();
     SetPanel(now);
@@ -80,14 +82,6 @@ void DailyChallengePanel::OnEnable() {
     UpdateProgress();
     UpdateGiftBoxStatus();
     OnPanelEnabled();
-}
-
-void DailyChallengePanel::Activate() {
-    UIManager::Instance()->GetPopup(object);
-}
-
-void DailyChallengePanel::DeActivate() {
-    UIManager::Instance()->ExitPopUp(object);
 }
 
 void DailyChallengePanel::SetPanel(DateTime date) {
@@ -246,7 +240,7 @@ Task<> DailyChallengePanel::ReturnAfterClaim() {
     const BlockerHold still = UIManager::HoldBlocker();
     co_await Delay(kClaimReturnMilliseconds);
     ui->ExitPopUpView();
-    ui->GetPopup(object);
+    ui->Open(*this);
 }
 
 void DailyChallengeHolder::OnEnable() {

@@ -63,7 +63,7 @@ struct GiftObjContent {
     Ref<DailyChallengeGiftBox> giftBox;
 };
 
-class DailyChallengePanel : public Component {
+class DailyChallengePanel : public PlainPopup {
 public:
     static constexpr Color TEXT_DISABLE_COLOR{0.2830189f, 0.2830189f, 0.2830189f, 1};
     static inline Event<> OnPanelEnabled;
@@ -80,8 +80,6 @@ public:
     std::vector<Ref<DayTile>> dayTiles;  // Row by row, weeks from Monday.
     DateTime currentDate;
 
-    void Activate();
-    void DeActivate();
     void OpenSelectBooster();
     void OnDaySelected(DateTime date);
     void OnBtnPlayClicked();

@@ -40,7 +40,7 @@ void SeasonalPassHolder::OnClicked() {
     const auto ui = UIManager::Instance();
     if (!ui) return;
     UIManager::ClickFeedback();
-    ui->GetPopup(*panel);
+    ui->Open(*panel);
 }
 
 }  // namespace Systems

@@ -2,6 +2,7 @@
 // wait to be collected.
 #pragma once
 
+#include "core/panels/base_panel.h"
 #include "events/common/event_widgets.h"
 
 namespace Systems {
@@ -15,7 +16,7 @@ public:
     Ref<EventRibbon> ribbon;
     Ref<Object> badge;
     Ref<Text> txtBadgeCount;
-    Ref<Object> panel;  // The pass screen.
+    Ref<BasePanel> panel;  // The pass screen.
 
     void CheckCollectableItems();
     void OnClicked();

@@ -218,7 +218,7 @@ void PassLayout(Object& root) {
 }  // namespace
 
 void AddSeasonalPass(const MenuUi& menu) {
-    Object& popup = menu.AddPopup("SeasonalPassPopup", PassLayout);
+    BasePanel& popup = menu.AddPopup("SeasonalPassPopup", PassLayout);
     const SideButton side = menu.AddSideButton({.name = "SeasonalPass",
                                                 .art = "seasonal_pass/icon",
                                                 .side = Kit::Side::Right,

@@ -68,14 +68,6 @@ void SeasonalPassBonusBank::SetFill(int currentValue, int totalValue) {
     fillText->SetText(FILL_TEXT, currentValue, totalValue);
 }
 
-void SeasonalPassBonusBankRewardPanel::Activate() {
-    UIManager::Instance()->GetPopup(object);
-}
-
-void SeasonalPassBonusBankRewardPanel::DeActivate() {
-    UIManager::Instance()->ExitPopUp(object);
-}
-
 // The bank's coins were credited when the season was settled; this only shows them arrive.
 void SeasonalPassBonusBankRewardPanel::OnBtnClaimClicked() {
     const int coins = Player().coin;

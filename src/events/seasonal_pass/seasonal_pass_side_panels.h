@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/common/systems.h"
+#include "core/panels/base_panel.h"
 #include "engine/ui/selection.h"
 #include "kit/kit.h"
 
@@ -52,13 +53,11 @@ public:
 
 // A payout of the bonus bank as a popup of its own. The end of a season shows the payout on the claim panel
 // instead, so nothing opens this one yet.
-class SeasonalPassBonusBankRewardPanel : public Component {
+class SeasonalPassBonusBankRewardPanel : public PlainPopup {
 public:
     Ref<Kit::PushButton> btnClaim;
     Ref<Object> image;  // Where the coins fly from.
 
-    void Activate();
-    void DeActivate();
     void OnBtnClaimClicked();
 };
 

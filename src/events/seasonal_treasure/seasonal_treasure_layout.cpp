@@ -75,7 +75,7 @@ void LadderLayout(Object& root) {
 }  // namespace
 
 void AddSeasonalTreasure(const MenuUi& menu) {
-    Object& popup = menu.AddPopup("SeasonalTreasurePopup", LadderLayout);
+    BasePanel& popup = menu.AddPopup("SeasonalTreasurePopup", LadderLayout);
     const SideButton side = menu.AddSideButton({.name = "SeasonalTreasure",
                                                 .art = "seasonal_treasure/icon",
                                                 .side = Kit::Side::Right,

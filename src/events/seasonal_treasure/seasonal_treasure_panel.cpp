@@ -37,7 +37,7 @@ void SeasonalTreasureHolder::OnEnable() {
 
 void SeasonalTreasureHolder::OnClicked() {
     UIManager::ClickFeedback();
-    UIManager::Instance()->GetPopup(*panel);
+    UIManager::Instance()->Open(*panel);
 }
 
 void SeasonalTreasureContentElement::Awake() {

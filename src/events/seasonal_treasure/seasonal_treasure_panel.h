@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/common/systems.h"
+#include "core/panels/base_panel.h"
 #include "economy/rewards/booster_view.h"
 #include "economy/shop/buy_button.h"
 #include "engine/tween/tween.h"
@@ -18,7 +19,7 @@ class SeasonalTreasureManager;
 class SeasonalTreasureHolder : public Component {
 public:
     Ref<EventRibbon> ribbon;
-    Ref<Object> panel;
+    Ref<BasePanel> panel;
 
     void OnClicked();
 

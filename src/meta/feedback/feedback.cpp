@@ -33,13 +33,13 @@ void FeedbackSystemManager::CheckFeedbackPopup(int currentLevel) {
 
 void FeedbackController::YesButton() {
     AppRating::Instance()->RateAndReview();
-    UIManager::Instance()->ExitPopUpView();
+    UIManager::ExitPopUp(*feedbackPopup);
     RecordAnswer(PlayerFeedback::Yes);
 }
 
 void FeedbackController::NoButton() {
     feedbackPopup->SetActive(false);
-    UIManager::Instance()->GetPopup(*contactUsPopup);
+    UIManager::Instance()->Open(*contactUsPopup);
     RecordAnswer(PlayerFeedback::No);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/common/singleton.h"
+#include "core/panels/base_panel.h"
 #include "engine/base/json_fields.h"
 #include "platform/review/review.h"
 
@@ -25,7 +26,7 @@ public:
 class FeedbackController : public Component {
 public:
     Ref<Object> feedbackPopup;
-    Ref<Object> contactUsPopup;
+    Ref<BasePanel> contactUsPopup;
 
     void YesButton();
     void NoButton();

@@ -41,8 +41,9 @@ void AddFeedback(const MenuUi& menu) {
     Object& managers = menu.scene.AddChild("Feedback");
     managers.Add<AppRating>();
     managers.Add<FeedbackPopupController>();
-    Object& question = menu.AddPopup("FeedbackPopup", QuestionLayout);
-    question.Get<FeedbackController>()->contactUsPopup = menu.AddPopup("ContactUsPopup", ContactLayout);
+    BasePanel& question = menu.AddPopup("FeedbackPopup", QuestionLayout);
+    question.object.Get<FeedbackController>()->contactUsPopup =
+        menu.AddPopup("ContactUsPopup", ContactLayout);
     MenuStarterPopupManager::Instance()->feedbackPopup = question;
 }
 

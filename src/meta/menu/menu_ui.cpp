@@ -103,11 +103,12 @@ MenuUi AddMenuUi(Object& scene) {
     return menu;
 }
 
-Object& MenuUi::AddPopup(std::string name, const Layout& layout) const {
+BasePanel& MenuUi::AddPopup(std::string name, const Layout& layout) const {
     Object& popup = Kit::Group(popups, Place::Fill(), std::move(name));
     popup.SetActive(false);
     layout(popup);
-    return popup;
+    if (auto* panel = popup.Get<BasePanel>()) return *panel;
+    return popup.Add<PlainPopup>();
 }
 
 SideButton MenuUi::AddSideButton(const SideButtonLook& look) const {
@@ -130,16 +131,16 @@ SideButton MenuUi::AddSideButton(const SideButtonLook& look) const {
     return {slot, button, unlocker, item, look.side};
 }
 
-void SideButton::Opens(Object& popup) const {
+void SideButton::Opens(BasePanel& popup) const {
     OpensPopup(button, popup);
 }
 
-void OpensPopup(Button& button, Object& popup) {
-    button.Wire(popup, [](Object& opened) { UIManager::Instance()->GetPopup(opened); });
+void OpensPopup(Button& button, BasePanel& popup) {
+    button.Wire(popup, [](BasePanel& opened) { UIManager::Instance()->Open(opened); });
 }
 
 void ClosesPopup(Button& button, Object& popup) {
-    button.Wire(popup, [](Object& closed) { UIManager::Instance()->ExitPopUp(closed); });
+    button.Wire(popup, &UIManager::ExitPopUp);
 }
 
 }  // namespace Systems

@@ -2,7 +2,7 @@
 // a MenuUi, called from app/scenes/menu_scene.cpp:
 //
 //     void AddCoinSafe(const MenuUi& menu) {
-//         Object& popup = menu.AddPopup("CoinSafePopup", CoinSafeLayout);
+//         BasePanel& popup = menu.AddPopup("CoinSafePopup", CoinSafeLayout);
 //         menu.AddSideButton({.name = "CoinSafe", .art = "safe/icon", .unlockedLevel = 11}).Opens(popup);
 //     }
 #pragma once
@@ -13,6 +13,7 @@
 
 namespace Systems {
 
+class BasePanel;
 class PlayButton;
 
 // The canvas order of the blocker that is up while rewards fly in. UIManager's own lies above it.
@@ -37,7 +38,7 @@ struct SideButton {
     MenuEventItem& item;
     Kit::Side side;
 
-    void Opens(Object& popup) const;
+    void Opens(BasePanel& popup) const;
 };
 
 struct MenuUi {
@@ -60,16 +61,16 @@ struct MenuUi {
     PlayButton& play;
     Object& flyIns;
 
-    // Hidden, for UIManager::GetPopup.
-    Object& AddPopup(std::string name, const Layout& layout) const;
+    // Hidden, for UIManager::Open: the panel that the layout gives its root, or a PlainPopup.
+    BasePanel& AddPopup(std::string name, const Layout& layout) const;
     // Below those added before it.
     SideButton AddSideButton(const SideButtonLook& look) const;
 };
 
 MenuUi AddMenuUi(Object& scene);
 
-// Have a button show or close a popup through the UIManager.
-void OpensPopup(Button& button, Object& popup);
+// Have a button open or close a popup made by AddPopup.
+void OpensPopup(Button& button, BasePanel& popup);
 void ClosesPopup(Button& button, Object& popup);
 
 }  // namespace Systems

@@ -63,7 +63,7 @@ void PlayButton::OnLevelButtonClicked() {
     if (_isTutorial) return SceneLoadingManager::Instance()->FadeToLevel(kGameTutorialScene.index);
     // Past the last level there is no record to play, and no connection would bring one.
     if (!LevelData::currentLevelInfo && !LevelData::HasPlayedEveryLevel()) return OnLevelNull();
-    if (CheckPlayDataConsumed()) return UIManager::Instance()->GetPopup(*noLevelPopup);
+    if (CheckPlayDataConsumed()) return UIManager::Instance()->Open(*noLevelPopup);
     if (Player().life > 0 || TimeMechanic::IsInfiniteLife()) return OnValidPlay();
     OnLivesConsumed();
 }
@@ -88,7 +88,7 @@ void PlayButton::OnLevelNull() {
 }
 
 void PlayButton::OnLivesConsumed() {
-    if (noLifePopup) UIManager::Instance()->GetPopup(*noLifePopup);
+    if (noLifePopup) UIManager::Instance()->Open(*noLifePopup);
     Log::Warning("Player has no lives. Life Count: {0}", Player().life);
 }
 

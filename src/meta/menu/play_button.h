@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/common/systems.h"
+#include "core/panels/base_panel.h"
 #include "engine/object/template.h"
 #include "kit/buttons.h"
 #include "level/records/level_info.h"
@@ -15,8 +16,8 @@ struct SelectBoosterContent {
 
 class PlayButton : public Component {
 public:
-    Ref<Object> noLifePopup;
-    Ref<Object> noLevelPopup;
+    Ref<BasePanel> noLifePopup;
+    Ref<BasePanel> noLevelPopup;
     // The popups that come before a level once there are boosters to choose.
     std::vector<SelectBoosterContent> selectBoosters;
     Template defaultSelectBooster;

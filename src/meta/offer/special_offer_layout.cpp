@@ -43,7 +43,7 @@ void SpecialOfferLayout(Object& root) {
 }  // namespace
 
 void AddSpecialOffer(const MenuUi& menu) {
-    Object& popup = menu.AddPopup("SpecialOfferPopup", SpecialOfferLayout);
+    BasePanel& popup = menu.AddPopup("SpecialOfferPopup", SpecialOfferLayout);
     const SideButton side = menu.AddSideButton({.name = "SpecialOffer",
                                                 .art = "icons/gift_blue",
                                                 .caption = "Offer",
@@ -51,9 +51,10 @@ void AddSpecialOffer(const MenuUi& menu) {
                                                 .unlockedLevel = kUnlockLevel});
     side.Opens(popup);
     Kit::Sway(*side.button.icon, 5, 1.8f);
-    EventTimer::Instance()->specialOfferEvent = {.activeObject = side.object,
-                                                 .menuTimerText = side.button.label,
-                                                 .popupTimerText = popup.Get<SpecialOfferPopup>()->timerText};
+    EventTimer::Instance()->specialOfferEvent = {
+        .activeObject = side.object,
+        .menuTimerText = side.button.label,
+        .popupTimerText = popup.object.Get<SpecialOfferPopup>()->timerText};
     MenuStarterPopupManager::Instance()->specialOfferPopup = popup;
     MenuStarterPopupManager::Instance()->specialOfferUnlocker = side.unlocker;
 }

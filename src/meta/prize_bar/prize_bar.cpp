@@ -108,8 +108,8 @@ void PrizeBar::SetupVisuals(bool isUnlocked, int unlockLevel) const {
 }
 
 void PrizeBar::OpenPopup() const {
-    UIManager::Instance()->GetPopup(prizebarEventUnlocker->isUnlocked ? *prizeBarChallengePopup
-                                                                      : *seasonChangePopup);
+    UIManager::Instance()->Open(prizebarEventUnlocker->isUnlocked ? *prizeBarChallengePopup
+                                                                  : *seasonChangePopup);
 }
 
 void PrizeBar::Claim() {

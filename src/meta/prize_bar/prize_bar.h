@@ -2,6 +2,7 @@
 // prize. After a win it holds the other fly-ins back until it has paid all that is due.
 #pragma once
 
+#include "core/panels/base_panel.h"
 #include "engine/ui/button.h"
 #include "meta/prize_bar/prize_view.h"
 #include "meta/start/animation_updaters.h"
@@ -51,8 +52,8 @@ public:
     Ref<Object> lockWithChain;
     Ref<Text> unlockLevelText;
     Ref<EventUnlocker> prizebarEventUnlocker;
-    Ref<Object> prizeBarChallengePopup;
-    Ref<Object> seasonChangePopup;
+    Ref<BasePanel> prizeBarChallengePopup;
+    Ref<BasePanel> seasonChangePopup;
 
     PrizeBar() : MonoSingleton(PlayerDataType::collectedSeasonalObject) {}
 

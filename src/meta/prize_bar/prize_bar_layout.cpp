@@ -89,7 +89,7 @@ void AddPrizeBar(const MenuUi& menu) {
 
     bar.prizeBarChallengePopup = menu.AddPopup("PrizeBarPopup", PrizeBarPopupLayout);
     bar.seasonChangePopup = menu.AddPopup("SeasonPanel", SeasonPanelLayout);
-    auto& panel = *bar.seasonChangePopup->Get<PrizeBarSeasonChangePanel>();
+    auto& panel = *bar.seasonChangePopup->object.Get<PrizeBarSeasonChangePanel>();
     panel.prizeBarEventUnlocker = bar.prizebarEventUnlocker;
     panel.prizeBarPopup = bar.prizeBarChallengePopup;
     MenuStarterPopupManager::Instance()->prizeBarTutorialPopup = bar.seasonChangePopup;

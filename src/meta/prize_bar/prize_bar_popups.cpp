@@ -86,9 +86,9 @@ void PrizeBarSeasonChangePanel::OnEnable() {
 }
 
 void PrizeBarSeasonChangePanel::Close() const {
-    UIManager::Instance()->ExitPopUp(object);
+    object.Get<BasePanel>()->DeActivate();
     if (!prizeBarEventUnlocker->isUnlocked) return;
-    UIManager::Instance()->GetPopup(*prizeBarPopup);
+    UIManager::Instance()->Open(*prizeBarPopup);
     PrizeBar::Instance()->SetupVisuals(true, prizeBarEventUnlocker->unlockedLevel);
 }
 

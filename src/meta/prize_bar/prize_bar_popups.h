@@ -63,7 +63,7 @@ public:
     Ref<Object> lockedGroup;
     Ref<Text> levelText;
     Ref<EventUnlocker> prizeBarEventUnlocker;
-    Ref<Object> prizeBarPopup;
+    Ref<BasePanel> prizeBarPopup;
 
     void Close() const;  // Leads on to the ladder, if the bar is unlocked.
 

@@ -106,7 +106,7 @@ void SettingsPopupUIController::OpenLinkWithSocialMedia(SocialMedia type) {
     (isFacebook ? Player().isFacebookLiked : Player().isInstagramFollowed) = true;
     SettingMenuStates();
     OnSocialMediaButtonCoinReward(GameConstants::LIKE_REWARDED_COIN);
-    UIManager::Instance()->ExitPopUpView();
+    UIManager::ExitPopUp(object);
 }
 
 void SettingsPopupUIController::OnSocialMediaButtonCoinReward(int coinAmount) {

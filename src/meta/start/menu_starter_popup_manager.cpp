@@ -10,7 +10,7 @@
 
 namespace Systems {
 
-bool MenuStarterPopupManager::GetCurrentPopup(Ref<Object>& popup) const {
+bool MenuStarterPopupManager::GetCurrentPopup(Ref<BasePanel>& popup) const {
     popup = TakeOnlinePopup();
     if (!popup) popup = TakeDailyReward();
     if (!popup) popup = TakeSeasonPanel();
@@ -18,18 +18,14 @@ bool MenuStarterPopupManager::GetCurrentPopup(Ref<Object>& popup) const {
 }
 
 bool MenuStarterPopupManager::ShowCurrentPopup() const {
-    Ref<Object> popup;
+    Ref<BasePanel> popup;
     if (!GetCurrentPopup(popup)) return false;
-    if (popup) GetPopup(*popup);
+    // The rename panel may have closed itself already.
+    if (popup && !popup->object.IsDoomed()) UIManager::Instance()->Open(*popup);
     return true;
 }
 
-void MenuStarterPopupManager::GetPopup(Object& popup) {
-    // The rename panel may have closed itself already.
-    if (!popup.IsDoomed()) UIManager::Instance()->GetPopup(popup);
-}
-
-Ref<Object> MenuStarterPopupManager::TakeOnlinePopup() const {
+Ref<BasePanel> MenuStarterPopupManager::TakeOnlinePopup() const {
     constexpr int kRenameLevel = 9;
     if (!ConnectionStateManager::IsOnline()) return nullptr;
     PlayerDataState& player = Player();
@@ -38,12 +34,12 @@ Ref<Object> MenuStarterPopupManager::TakeOnlinePopup() const {
         return specialOfferPopup;
     }
     if (player.level >= kRenameLevel && player.showUpdateUsernameTutorial) {
-        return UIManager::Instance()->InstantiatePopup(changeNamePopup);
+        return UIManager::Instance()->InstantiatePopup<BasePanel>(changeNamePopup);
     }
     return nullptr;
 }
 
-Ref<Object> MenuStarterPopupManager::TakeDailyReward() const {
+Ref<BasePanel> MenuStarterPopupManager::TakeDailyReward() const {
     if (!DailyRewardManager::CheckAutoShow() || Player().level < DailyRewardManager::unlockedLevel)
         return nullptr;
     DailyRewardManager::Instance()->SetDailyRewardButton();
@@ -51,7 +47,7 @@ Ref<Object> MenuStarterPopupManager::TakeDailyReward() const {
     return dailyRewardPopup;
 }
 
-Ref<Object> MenuStarterPopupManager::TakeSeasonPanel() const {
+Ref<BasePanel> MenuStarterPopupManager::TakeSeasonPanel() const {
     if (!prizeBarUnlocker->isUnlocked || !PrizeBar::AcceptsObjects() || !PrizeBar::CheckActive())
         return nullptr;
     return std::exchange(Player().isPrizeBarSeasonShowed, true) ? nullptr : prizeBarTutorialPopup;

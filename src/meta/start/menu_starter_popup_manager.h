@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/common/singleton.h"
+#include "core/panels/base_panel.h"
 #include "meta/unlock/unlockers.h"
 
 namespace Systems {
@@ -9,24 +10,23 @@ namespace Systems {
 class MenuStarterPopupManager : public MonoSingleton<MenuStarterPopupManager> {
 public:
     // In the order of their priority.
-    Ref<Object> feedbackPopup;
-    Ref<Object> specialOfferPopup;
+    Ref<BasePanel> feedbackPopup;
+    Ref<BasePanel> specialOfferPopup;
     Ref<EventUnlocker> specialOfferUnlocker;
     Template changeNamePopup;  // Made anew each time, because it destroys itself.
-    Ref<Object> dailyRewardPopup;
-    Ref<Object> prizeBarTutorialPopup;
+    Ref<BasePanel> dailyRewardPopup;
+    Ref<BasePanel> prizeBarTutorialPopup;
     Ref<EventUnlocker> prizeBarUnlocker;
 
     // Marks the choice as shown. The task menu is opened here and now, and gives no popup.
-    bool GetCurrentPopup(Ref<Object>& popup) const;
-    static void GetPopup(Object& popup);
+    bool GetCurrentPopup(Ref<BasePanel>& popup) const;
     // Whether it chose something, and opens it.
     bool ShowCurrentPopup() const;
 
 private:
-    Ref<Object> TakeOnlinePopup() const;
-    Ref<Object> TakeDailyReward() const;
-    Ref<Object> TakeSeasonPanel() const;
+    Ref<BasePanel> TakeOnlinePopup() const;
+    Ref<BasePanel> TakeDailyReward() const;
+    Ref<BasePanel> TakeSeasonPanel() const;
     static bool OpenTaskMenu();
 };
 

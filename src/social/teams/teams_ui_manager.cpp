@@ -93,7 +93,7 @@ void TeamsUIManager::CreateTeam(std::string name, int requiredLevel, std::string
                                 std::string badge, TeamsManager::Action success,
                                 TeamsManager::Failed failed) {
     if (!CheckEnoughCoin()) {
-        if (const auto ui = UIManager::Instance()) ui->GetPopup(*notEnoughCoinPopup);
+        if (const auto ui = UIManager::Instance()) ui->Open(*notEnoughCoinPopup);
         return;
     }
     SetLoading(true);

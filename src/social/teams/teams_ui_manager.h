@@ -34,7 +34,7 @@ public:
     Template withoutTeamPanel;
     Ref<Object> contentParent;
     Ref<Object> loading;  // Covers the page, so that nothing is asked twice.
-    Ref<Object> notEnoughCoinPopup;
+    Ref<BasePanel> notEnoughCoinPopup;
     Ref<Text> headerText;
     Ref<Object> comingSoon;
     Ref<Object> lockedCover;

@@ -58,14 +58,14 @@ Task<> GameplayTutorialManager::HandleComplete() {
     if (Sequence::onBroomTutorial) Player().isTutorialCompleted = true;
     ++Sequence::currentTutorialIndex;
     co_await Delay(kPopupDelayMs);
-    Sequence::onBroomTutorial ? UIManager::Instance()->GetPopup(*completedPopup)
+    Sequence::onBroomTutorial ? UIManager::Instance()->Open(*completedPopup)
                               : Sequence::Instance()->InvokeTutorialComplete();
 }
 
 Task<> GameplayTutorialManager::HandleFail() {
     Log::Info("Tutorial Failed");
     co_await Delay(kPopupDelayMs);
-    UIManager::Instance()->GetPopup(*failedPopup);
+    UIManager::Instance()->Open(*failedPopup);
 }
 
 Task<> TutorialFade::TutorialFadeAnimation(PrepareTutorial prepareTutorial) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/common/singleton.h"
+#include "core/panels/base_panel.h"
 #include "core/panels/scene_ui.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -17,8 +18,8 @@ public:
     static inline TutorialState state = TutorialState::Run;
     static inline Event<TutorialState> OnTutorialStateChanged;
 
-    Ref<Object> completedPopup;
-    Ref<Object> failedPopup;
+    Ref<BasePanel> completedPopup;
+    Ref<BasePanel> failedPopup;
 
     void UpdateTutorialState(TutorialState newState);
 

@@ -42,7 +42,7 @@ void HowToPlayLayout(Object& step) {
 }
 
 struct ResultPopup {
-    Object& root;
+    BasePanel& panel;
     Button& restart;
     Button& onward;
 };
@@ -53,7 +53,7 @@ ResultPopup AddResultPopup(Object& popups, std::string title, std::string_view m
     const auto popup = Kit::Popup(root, {.title = std::move(title), .height = 860, .closable = false});
     AddPeepingNubo(popup.paper, Place::Sized(500, 416), mood);
     Object& buttons = Kit::RowOf(popup.footer, Place::Fill());
-    return {root, Kit::TextButton(buttons, Place::Sized(360, 164), "Restart", Kit::kGold),
+    return {root.Add<PlainPopup>(), Kit::TextButton(buttons, Place::Sized(360, 164), "Restart", Kit::kGold),
             Kit::TextButton(buttons, Place::Sized(400, 164), "Continue")};
 }
 
@@ -84,8 +84,8 @@ void AddScriptedTutorial(Object& scene, const SceneUi& ui) {
     sequence.tutorialFailedContinueButton = failed.onward;
 
     auto& manager = managers.Add<GameplayTutorialManager>();
-    manager.completedPopup = completed.root;
-    manager.failedPopup = failed.root;
+    manager.completedPopup = completed.panel;
+    manager.failedPopup = failed.panel;
 }
 
 }  // namespace Systems

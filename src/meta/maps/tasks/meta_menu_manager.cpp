@@ -41,7 +41,7 @@ void MetaMenuManager::Awake() {
 
 void MetaMenuManager::EnterMenu() {
     const Ref<UIManager> ui = UIManager::Instance();
-    ui->GetPopup(*metaMenu);
+    ui->Open(*metaMenu);
     ui->GetIndicatorWithPopup(*starBar);
     if (BuildingCell) TickOff(*BuildingCell);
 }
@@ -56,8 +56,8 @@ void MetaMenuManager::OnBuyActionSucceeded() {
 }
 
 void MetaMenuManager::NotEnoughBudgetAction() {
-    UIManager::ExitObject(*metaMenu);
-    UIManager::Instance()->GetPopup(*notEnoughBudgetPopup);
+    UIManager::ExitObject(metaMenu->object);
+    UIManager::Instance()->Open(*notEnoughBudgetPopup);
 }
 
 void MetaMenuManager::AbandonBuild() {
@@ -108,7 +108,7 @@ void MetaMenuManager::TickOff(MetaMenuCell& cell) {
         .CallAt(kFillSeconds + kTickLandsAt,
                 [this, &cell] {
                     SoundManager::PlaySound(metaCompleteAudio, kTickVolume);
-                    Instantiate(cell.checkmarkParticle, *metaMenu, cell.particleParent->Position());
+                    Instantiate(cell.checkmarkParticle, metaMenu->object, cell.particleParent->Position());
                 })
         .Wait(kTickShownSeconds - kTickSeconds)
         .Append(Tweens::Fade(cell.canvasGroup, 0, kFadeSeconds))

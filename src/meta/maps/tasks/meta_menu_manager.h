@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/common/singleton.h"
+#include "core/panels/base_panel.h"
 #include "engine/tween/tween.h"
 #include "meta/maps/tasks/meta_menu_cell.h"
 #include "platform/device/date_time.h"
@@ -19,7 +20,7 @@ public:
 
     Event<> MetaItemBuySuccessfull;
 
-    Ref<Object> metaMenu;
+    Ref<BasePanel> metaMenu;
     Template metaMenuCell;
     Ref<Object> metaMenuCellParent;
     Ref<Text> chestFillText;
@@ -28,7 +29,7 @@ public:
     Template chestParticle;
     AudioClip metaCompleteAudio;
     Ref<Object> starBar;
-    Ref<Object> notEnoughBudgetPopup;
+    Ref<BasePanel> notEnoughBudgetPopup;
 
     void EnterMenu();  // After a build, it ticks the bought cell off.
     static void ExitMenu();

@@ -174,7 +174,7 @@ void AddTasks(const MenuUi& menu) {
     manager.metaMenu =
         menu.AddPopup("MetaMenu", [&](Object& root) { hint = &TaskMenuLayout(root, manager); });
     manager.notEnoughBudgetPopup = menu.AddPopup("NotEnoughStarsPopup", NotEnoughStarsLayout);
-    MenuInterfaceUpdater::Instance()->notEnoughStarPopup = manager.notEnoughBudgetPopup;
+    MenuInterfaceUpdater::Instance()->notEnoughStarPopup = manager.notEnoughBudgetPopup->object;
     manager.metaMenuCell = {"TaskCell", CellLayout};
     manager.chestParticle = {"ChestBurst", BurstLayout};
     manager.metaCompleteAudio = "task_complete";
