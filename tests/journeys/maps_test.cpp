@@ -3,6 +3,8 @@
 #include "meta/maps/areas/area_map_spawner.h"
 #include "meta/maps/meta_data_manager.h"
 #include "meta/maps/meta_map_spawner.h"
+#include "meta/maps/meta_map_switcher.h"
+#include "meta/maps/tasks/meta_item_builder.h"
 #include "meta/maps/tasks/meta_menu_manager.h"
 #include "meta/maps/tasks/meta_menu_star.h"
 #include "meta/menu_test.h"
@@ -132,6 +134,24 @@ TEST_F(Maps, AMapThatFailsToLoadIsTriedAgainAndNotSkipped) {
     Tap("NEW AREA");
     UntilTappable("TASKS");
     EXPECT_THAT(Player().metaProgression.completedMaps, testing::ElementsAre(0));
+}
+
+// The end of another flow, a build's here, leaves the switch's hold alone.
+TEST_F(Maps, TheCloudsKeepTapsOutUntilTheyHaveGoneWhateverEndsMeanwhile) {
+    StartQuietMenu({.record = kFirstMapBuilt});
+    bool isSwitched = false;
+    MetaMapSwitcher::OnMetaMapSwitchCompleted.Subscribe(App(), [&] { isSwitched = true; });
+    const Ref<Object> blocker = UIManager::Instance()->interactionBlocker;
+    TapWhenReady("NEW AREA");
+    Until([&] { return blocker->IsActive(); }, "the clouds");
+    MetaItemUIObserver::UpdateMetaItemUIState(MetaItemUIState::Idle);
+    for (int frame = 0; !isSwitched; frame++) {
+        ASSERT_LT(frame, 600) << "the switch";
+        ASSERT_TRUE(blocker->IsActive()) << "at frame " << frame;
+        Step();
+    }
+    UntilTappable("TASKS");
+    EXPECT_FALSE(blocker->IsActive());
 }
 
 TEST_F(Maps, ANextMapThatCannotBeFetchedIsNotEntered) {

@@ -60,7 +60,8 @@ public:
     // A hold of the blocker, which lets no touch through while any is held; empty in a scene without a
     // manager.
     static BlockerHold HoldBlocker();
-    // For a caller that sets and clears the blocker from two places: one hold of its own, kept or dropped.
+    // The design's name for one hold of the manager's own, kept or dropped. A flow holds a hold of its own
+    // instead, so that it never lifts one that another flow holds.
     void SetInteractionBlockerState(bool state) { _setHold = state ? HoldBlocker() : BlockerHold(); }
 
     // Opens a kept popup, or one made from a template, under the overlay; in the scene "Game", whose panels

@@ -29,7 +29,7 @@ void SceneLoadingManager::FadeToLevel(int levelIndex) {
 
     ChoosePictures();
     Show();
-    if (const auto ui = UIManager::Instance()) ui->SetInteractionBlockerState(true);
+    _stillLoading = UIManager::HoldBlocker();
     Fade(0, 1).OwnedBy(*this).OnComplete([this] { OnFadedIn(); });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/held_blocker.h"
 #include "engine/ui/image.h"
 
 namespace Systems {
@@ -68,6 +69,7 @@ private:
     void OnSceneLoaded(const std::string& name);
 
     std::shared_ptr<SceneLoad> _loadOperation;
+    BlockerHold _stillLoading;  // Over the scene that is left.
     Tween _fade;
     int _levelToLoad = 0;
     bool _isChanging = false;  // From FadeToLevel until the scene has changed.

@@ -137,7 +137,6 @@ Task<> ChestOpenAnimation::InitAfterChestRewards(std::deque<Ref<Reward>> rewards
         co_await Delay(kRewardGapMs);
     }
     co_await Delay(kLandingMs);
-    UIManager::Instance()->SetInteractionBlockerState(false);
 }
 
 }  // namespace Systems

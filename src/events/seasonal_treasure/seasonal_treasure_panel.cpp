@@ -18,10 +18,6 @@ namespace {
 
 using Manager = SeasonalTreasureManager;
 
-void ShowBlocker(bool shown) {
-    if (const auto ui = UIManager::Instance()) ui->SetInteractionBlockerState(shown);
-}
-
 }  // namespace
 
 void SeasonalTreasureHolder::Awake() {
@@ -191,7 +187,7 @@ void SeasonalTreasurePanel::SetDuration() {
 void SeasonalTreasurePanel::OnReceivedAwards(const SeasonalTreasureRewardData& offer) {
     Manager::Instance()->ReceiveAwards(offer);
     if (!object.IsActive()) return;
-    ShowBlocker(true);
+    _turn = UIManager::HoldBlocker();
     FlyItems(offer);
 }
 
@@ -228,7 +224,7 @@ Routine SeasonalTreasurePanel::FlyItems(SeasonalTreasureRewardData offer) {
 }
 
 void SeasonalTreasurePanel::PlayAnimation() {
-    ShowBlocker(true);
+    _turn = UIManager::HoldBlocker();
     Object& first = contentItems[0]->object;
     Object& second = contentItems[1]->object;
     Object& third = contentItems[2]->object;
@@ -237,7 +233,7 @@ void SeasonalTreasurePanel::PlayAnimation() {
                              .Append(Tweens::LocalMove(second, _defaultPos[0], moveDuration))
                              .Join(Tweens::LocalMove(third, _defaultPos[1], moveDuration))
                              .Call([this] {
-                                 FinishTurn(&SeasonalTreasurePanel::Unblock);
+                                 FinishTurn([this] { Unblock(); });
                                  Relayout();
                              });
 }
@@ -291,7 +287,7 @@ void SeasonalTreasurePanel::CheckIAPCollectedBoosters() {
 }
 
 void SeasonalTreasurePanel::Unblock() {
-    ShowBlocker(false);
+    _turn.Release();
 }
 
 void SeasonalTreasurePanel::OnBtnCloseClicked() {

@@ -9,6 +9,7 @@
 #include "economy/rewards/booster_view.h"
 #include "economy/shop/buy_button.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/held_blocker.h"
 #include "events/common/event_widgets.h"
 #include "events/seasonal_treasure/seasonal_treasure_data.h"
 
@@ -116,11 +117,12 @@ private:
     void FinishTurn(std::function<void()> onUnlocked);
     void Rotate();
     void Relayout();
-    static void Unblock();
+    void Unblock();
 
     std::array<Vec3, CARDS> _defaultPos{};
     std::optional<SeasonalTreasureData> _data;
     Tween _animationSequence;
+    BlockerHold _turn;  // While the ladder moves on.
 };
 
 }  // namespace Systems

@@ -85,10 +85,11 @@ void TaskChest::ReportClaim(int index) const {
     AnalyticsManager::ClaimTaskChest(index);
 }
 
-// The celebration of the map takes the blocker down.
+// The celebration of the map holds the blocker from its start.
 void TaskChest::OnChestRewardsAnimationCompleted() {
-    UIManager::Instance()->SetInteractionBlockerState(true);
-    After(*this, kMapCompleteDelay, [this] { Instantiate(metaCompletePanel, *metaCompletePanelParent); });
+    After(*this, kMapCompleteDelay, [this, still = UIManager::HoldBlocker()] {
+        Instantiate(metaCompletePanel, *metaCompletePanelParent);
+    });
 }
 
 bool MenuStarterChestManager::CheckChests() {

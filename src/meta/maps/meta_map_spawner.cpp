@@ -10,15 +10,11 @@ namespace Systems {
 
 void MetaMapUIObserver::UpdateMetaMapUIState(MetaMapUIState newState) {
     switch (newState) {
-        case MetaMapUIState::Idle: return HandleIdleState();
         case MetaMapUIState::Create: return HandleCreateState();
+        case MetaMapUIState::Idle:
         case MetaMapUIState::Complete: return;
     }
     throw std::out_of_range("newState");
-}
-
-void MetaMapUIObserver::HandleIdleState() {
-    if (const auto ui = UIManager::Instance()) ui->SetInteractionBlockerState(false);
 }
 
 void MetaMapUIObserver::HandleCreateState() {

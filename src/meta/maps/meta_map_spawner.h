@@ -12,7 +12,6 @@ enum class MetaMapUIState { Idle, Create, Complete };
 class MetaMapUIObserver {
 public:
     static void UpdateMetaMapUIState(MetaMapUIState newState);
-    static void HandleIdleState();    // Gives the player control back.
     static void HandleCreateState();  // Loads the current map and its music.
 };
 

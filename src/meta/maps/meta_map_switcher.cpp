@@ -46,7 +46,7 @@ Routine MetaMapSwitcher::GetReadyToSwitch() {
 
 void MetaMapSwitcher::StartSwitchMap() {
     OnMetaMapSwitchStarted();
-    UIManager::Instance()->SetInteractionBlockerState(true);
+    _behindClouds = UIManager::HoldBlocker();
     SoundManager::PlaySound("clouds", 0.6f);
     cloudAnimator->SetTrigger("StartSwitch");
     cloudAnimator->SetBool("isSwitched", false);
@@ -90,7 +90,7 @@ void MetaMapSwitcher::RetrySwitch() {
 }
 
 void MetaMapClouds::OnCloudsDisappear() {
-    UIManager::Instance()->SetInteractionBlockerState(false);
+    if (const auto switcher = MetaMapSwitcher::Instance()) switcher->OnCloudsGone();
 }
 
 void MetaMapClouds::Awake() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/common/singleton.h"
+#include "engine/ui/held_blocker.h"
 #include "meta/maps/tasks/meta_task_button_manager.h"
 
 namespace Engine {
@@ -24,6 +25,7 @@ public:
     void SwitchMap();  // Once the clouds cover the screen.
     void OnSwitchLoadFailed();
     void RetrySwitch();  // After a failure: the progression has moved on, but its map is not placed.
+    void OnCloudsGone() { _behindClouds.Release(); }
 
     void Awake() override;
 
@@ -39,6 +41,7 @@ private:
     bool _isAreaCompletedDownloaded = false;
     bool _isMetaMapLoaded = false;  // These two since the switch started.
     bool _hasMapFailed = false;
+    BlockerHold _behindClouds;  // From the start of a switch until the clouds have gone.
 };
 
 // On the clouds' object. It answers the events of their animation.

@@ -102,7 +102,7 @@ void PrizeBarAnimations::EndFlights() {
 
 void PrizeBarAnimations::SetBlocking(bool isBlocking) {
     _isBlocking = isBlocking;
-    UIManager::Instance()->SetInteractionBlockerState(isBlocking);
+    _blocking = isBlocking ? UIManager::HoldBlocker() : BlockerHold();
 }
 
 }  // namespace Systems

@@ -5,6 +5,7 @@
 #include "core/common/singleton.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/held_blocker.h"
 
 namespace Systems {
 
@@ -35,6 +36,7 @@ private:
     void SetBlocking(bool isBlocking);
 
     bool _isBlocking = false;
+    BlockerHold _blocking;
 };
 
 }  // namespace Systems

@@ -69,7 +69,6 @@ void AreaCell::ShowFill() {
 
 void AreaCell::OnViewButtonClicked() {
     loadingIndicator->SetActive(true);
-    UIManager::Instance()->SetInteractionBlockerState(true);
     AreaMapSpawner::Instance()->SpawnAreaMap(_cellData.Address);
 }
 

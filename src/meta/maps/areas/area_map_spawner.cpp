@@ -11,18 +11,19 @@ void AreaMapSpawner::Awake() {
         _areaInstance = asset.InstanceUnder(*mapParent);
         MetaMap* map = _areaInstance->Get<MetaMap>();
         map->isAreaMap = true;
-        MetaMapUIObserver::HandleIdleState();
+        _spawning.Release();
         OnAreaMapSpawned(map);
     });
-    _instantiator.OnAssetInitFailed.Subscribe(*this, [](const std::string& address) {
+    _instantiator.OnAssetInitFailed.Subscribe(*this, [this](const std::string& address) {
         Log::Error("Area map spawn failed: {}", address);
-        MetaMapUIObserver::HandleIdleState();
+        _spawning.Release();
         OnAreaMapSpawnFailed();
     });
 }
 
 void AreaMapSpawner::SpawnAreaMap(const std::string& address) {
     _mapAddress = address;
+    _spawning = UIManager::HoldBlocker();
     _instantiator.InitializeAsset(address, mapParent);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/content/asset_instantiator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/held_blocker.h"
 #include "engine/ui/scroll_view.h"
 #include "meta/maps/loading/meta_loaders.h"
 #include "meta/maps/meta_map.h"
@@ -16,7 +17,7 @@ public:
 
     Ref<Object> mapParent;
 
-    // Either outcome ends the blocking of taps.
+    // Taps are blocked until either outcome.
     void SpawnAreaMap(const std::string& address);
     void ReleaseAreaMapInstance();
 
@@ -26,6 +27,7 @@ private:
     std::string _mapAddress;
     Ref<Object> _areaInstance;
     AssetInstantiator _instantiator{MetaMapLoader::Loader()};
+    BlockerHold _spawning;
 };
 
 class AreaMapPanel : public Component {

@@ -34,7 +34,7 @@ void MetaEndAnimationPanel::Update() {
 
 Routine MetaEndAnimationPanel::Play() {
     MetaUICleanAnimation::Instance()->MoveClean();
-    UIManager::Instance()->SetInteractionBlockerState(true);
+    _celebrating = UIManager::HoldBlocker();
     Tweens::Fade(imgBG, targetFade, fadeDuration);
     SoundManager::PlaySound("horn", kFireworkVolume);
     logoAnimation->Play(false);
@@ -72,6 +72,7 @@ void MetaEndAnimationPanel::DeActivate() {
 }
 
 Task<> MetaEndAnimationPanel::CompleteMetaAnimation() {
+    _celebrating.Release();
     const std::vector<Ref<MetaItem>> items = MetaMapSpawner::SpawnedMetaMap->GetAllItems();
     co_await Seconds(kSparkleSeconds);
     std::vector<Ref<Object>> sparkles;

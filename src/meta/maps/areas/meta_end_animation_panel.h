@@ -5,6 +5,7 @@
 #include "core/widgets/celebrations.h"
 #include "core/widgets/spine_animations.h"
 #include "engine/object/template.h"
+#include "engine/ui/held_blocker.h"
 #include "engine/ui/image.h"
 #include "meta/maps/meta_map.h"
 
@@ -46,9 +47,11 @@ private:
     Routine Play();
 
     Routine _playing;
+    BlockerHold _celebrating;  // Until the map has been built again before the player's eyes.
 };
 
-// The panel's template. It starts as soon as it is instantiated, and gives control back at its very end.
+// The panel's template. It starts as soon as it is instantiated, and gives control back once the map has been
+// shown built again.
 void MetaEndAnimationLayout(Object& root);
 
 }  // namespace Systems

@@ -31,7 +31,6 @@ Routine MetaItemViewer::View(Ref<MetaMap> map) {
         co_await Seconds(seconds != 0 ? seconds / kBuildingsAtOnce : viewDuration + afterViewDelay);
     }
     if (isAreaMap || !metaEndAnimationPanel) co_return;
-    MetaMapUIObserver::HandleIdleState();
     std::exchange(metaEndAnimationPanel, nullptr)->CompleteMetaAnimation();
 }
 

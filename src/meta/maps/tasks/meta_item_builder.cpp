@@ -29,9 +29,9 @@ constexpr float kTrailLingerSeconds = 0.2f;
 
 void MetaItemUIObserver::UpdateMetaItemUIState(MetaItemUIState newState) {
     state = newState;
-    if (const auto ui = UIManager::Instance()) {
-        ui->SetInteractionBlockerState(state == MetaItemUIState::MenuStar || state == MetaItemUIState::Build);
-    }
+    const bool blocks = state == MetaItemUIState::MenuStar || state == MetaItemUIState::Build;
+    if (const auto builder = MetaItemBuilder::Instance(); builder && blocks != builder->building.IsHeld())
+        builder->building = blocks ? UIManager::HoldBlocker() : BlockerHold();
     if (state == MetaItemUIState::Menu) MetaMenuManager::Instance()->EnterMenu();
     if (state == MetaItemUIState::Build) MetaItemBuilder::Instance()->StartBuild();
     OnMetaItemUIStateChanged(newState);
@@ -65,7 +65,7 @@ Routine MetaItemBuilder::AfterBuild() {
         MetaMenuManager::Instance()->EnterMenu();
         co_await Seconds(kFullBarSeconds);
         MetaMenuManager::ExitMenu();
-        MetaMapUIObserver::HandleIdleState();
+        building.Release();
         TaskChest::Instance()->OpenChest();
         isMapCompleted = false;
     } else {

@@ -4,6 +4,7 @@
 
 #include "core/common/singleton.h"
 #include "engine/object/template.h"
+#include "engine/ui/held_blocker.h"
 #include "meta/maps/meta_map.h"
 
 namespace Engine {
@@ -34,6 +35,7 @@ public:
     Ref<Object> starParent;
     Ref<Animator> tasksButtonAnimator;
     AudioClip shootingStarClip;
+    BlockerHold building;  // From the star's jump until the building is up, or the map is complete.
 
     Routine StartBuild();
 
