@@ -165,3 +165,37 @@ test('a tab closed in the middle of a save finds the last save whole on the next
         fs.rmSync(profile, { recursive: true, force: true });
     }
 });
+
+// As the desktop game refuses a second copy on one data folder, a second tab refuses the storage that another
+// plays on, with or without the browser's Web Locks (a page served over plain HTTP has none).
+for (const [way, hidesLocks] of [['by a lock', false], ['by messages between the tabs', true]]) {
+    test(`a second tab on the same storage says that the game is open in another and leaves it alone, ${way}`,
+        async () => {
+            const context = await browser.newContext(kPhone);
+            if (hidesLocks) {
+                await context.addInitScript(() =>
+                    Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }));
+            }
+            const first = await context.newPage();
+            await start(first);
+            const saved = await stored(first);
+
+            const second = await context.newPage();
+            await second.goto(address);
+            await second.waitForFunction(() => document.body.classList.contains('failed'), null,
+                { timeout: kPatience });
+            assert.equal(await second.evaluate(() => document.getElementById('failure').textContent),
+                'Stackmoor is already open in another tab of this browser.');
+            assert.equal(await second.evaluate(() => window.stackmoor), undefined, 'The second never started');
+
+            await setHidden(first, true);
+            await first.evaluate(() => window.stackmoor.files.flush());
+            assert.notDeepEqual((await stored(first))['/data/player.save'], saved['/data/player.save'],
+                'The first goes on saving');
+            await first.close();
+            await second.reload();
+            const lines = await start(second);
+            assert.ok(!lines.some((line) => line.includes('Creating a default one')), 'It reads the first\'s save');
+            await context.close();
+        });
+}

@@ -1,4 +1,5 @@
 // Starts the game's module in the page and hands it the browser: frames, input, sound, the network and files.
+import { claimStorage } from './claim.js';
 import { Files } from './files.js';
 import { glImports } from './gl.js';
 
@@ -242,6 +243,7 @@ function followSize() {
 // --- Start ---------------------------------------------------------------------------------------------------
 
 async function start() {
+    await claimStorage();
     const files = await Files.open();
     module.files = files;
     // The test page runs the game under the driver, which exposes window.stackmoor.drive(line).

@@ -5,7 +5,8 @@
 #include "platform/storage/data_folder.h"
 
 // The page's file system lives in memory and is kept in the browser's persistent storage by the page's script
-// (src/web/page/files.js), which also keeps a second tab of the game from opening the same storage.
+// (src/web/page/files.js); src/web/page/claim.js keeps a second tab of the game from opening the same
+// storage.
 namespace Platform {
 
 namespace fs = std::filesystem;
