@@ -1,12 +1,24 @@
-// What the page's script hands both of its modules, the game and the test page's driver, as it happens.
+// What the page's script hands both of its modules, the game and the test page's driver, as it happens, and
+// what they tell it of the field being typed into.
 #include <cstdlib>
 #include <string>
 
 #include "engine/input/input.h"
+#include "web/engine/page/page.h"
 
 #define STACKMOOR_EXPORT(name) __attribute__((export_name(#name)))
 
 using namespace Engine;
+
+// While the player types the page hears each frame, so that it can undo what the field would not take.
+void Web::FollowTyping() {
+    static bool wasTyping = false;
+    const bool typing = Input::IsTyping();
+    if (!typing && !wasTyping) return;
+    wasTyping = typing;
+    const Input::TypedText& typed = Input::Typed();
+    page_set_typing(typing, typed.text.data(), typed.text.size(), typed.caret, typed.password);
+}
 
 extern "C" {
 
@@ -29,8 +41,9 @@ STACKMOOR_EXPORT(stackmoor_key) void StackmoorKey(int key, bool control, bool sh
     Input::PushKey(static_cast<Key>(key), control, shift);
 }
 
-STACKMOOR_EXPORT(stackmoor_text) void StackmoorText(const char* text, size_t length) {
-    Input::PushText({text, length});
+// The whole text of the page's own field, in place of the game's, and its caret in characters.
+STACKMOOR_EXPORT(stackmoor_edit) void StackmoorEdit(const char* text, size_t length, size_t caret) {
+    Input::PushEdit({text, length}, caret);
 }
 
 // Room in the module's memory for what the page hands in.

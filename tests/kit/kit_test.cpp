@@ -120,6 +120,30 @@ TEST_F(KitTest, AnInputBoxEditsByCharactersWithinItsLimit) {
     EXPECT_EQ(field.label->Caption(), "•••••••");
 }
 
+// A phone's keyboard in the page edits a copy of the field: it sends the whole text, and reads back what the
+// field kept of it.
+TEST_F(KitTest, AKeyboardWithItsOwnCopyReplacesTheTextAndReadsBackWhatTheFieldKept) {
+    InputField& field = InputBox(canvas, Place::Sized(700, 110), "Name", 8);
+    field.onValueChanged.Subscribe(canvas, [&](const std::string& text) { heard.push_back(text); });
+    Tap(field);
+    EXPECT_EQ(Input::Typed(), (Input::TypedText{"", 0}));
+    Input::PushText("xy");
+    Input::PushEdit("Mira 🦊 and more", 4);
+    Step();
+    EXPECT_EQ(field.GetText(), "Mira 🦊 a");
+    EXPECT_EQ(Input::Typed(), (Input::TypedText{"Mira 🦊 a", 4}));
+    Input::PushKey(Key::Backspace);
+    Step();
+    EXPECT_EQ(Input::Typed(), (Input::TypedText{"Mir 🦊 a", 3}));
+
+    field.SetPassword(true);
+    EXPECT_TRUE(Input::Typed().password);
+    Input::PushKey(Key::Enter);
+    Step();
+    EXPECT_EQ(Input::Typed(), Input::TypedText{});
+    EXPECT_THAT(heard, ElementsAre("xy", "Mira 🦊 a", "Mir 🦊 a"));
+}
+
 TEST_F(KitTest, EditingEndsOnceOnEnterOrBeforeTheClickThatTookTheFocus) {
     InputField& field = InputBox(canvas, Place::Sized(700, 110), "Name", 20);
     PushButton& save = TextButton(canvas, Place::Bottom({0, 200}, kButtonSize), "Save");

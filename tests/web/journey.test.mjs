@@ -46,6 +46,30 @@ async function shoot(page, name) {
     if (shots) await page.screenshot({ path: path.join(shots, `${name}.png`) });
 }
 
+// A new name typed into the page's own field, as a phone's keyboard does: letters, an emoji, and a word that an
+// input method composes before it gives the characters.
+const kName = 'Mira 🦊日本';
+
+async function typeName(page, drive) {
+    await touch(page, drive, 'Rename');
+    await touch(page, drive, 'Username');
+    const field = page.locator('#typing');
+    assert.ok(await field.evaluate((input) => input === document.activeElement), 'The keyboard comes up');
+    const shown = await field.inputValue();
+    assert.ok((await drive('screen')).items.some((item) => item.text === shown), `The field holds "${shown}"`);
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('Mira 🦊');
+    const keyboard = await page.context().newCDPSession(page);
+    await keyboard.send('Input.imeSetComposition', { text: 'に', selectionStart: 1, selectionEnd: 1 });
+    await keyboard.send('Input.imeSetComposition', { text: 'にほん', selectionStart: 3, selectionEnd: 3 });
+    await keyboard.send('Input.insertText', { text: '日本' });
+    await drive('wait 1');
+    assert.ok((await drive('screen')).items.some((item) => item.text === kName), 'The game shows what was typed');
+    await touch(page, drive, 'Continue');
+    await drive('until text Player name updated!');
+    assert.equal((await drive('record')).record.userInfo.playerName, kName);
+}
+
 test('a first start by touch: consent, the tutorial, two levels won, the menu and the shop; a reload keeps it',
     { timeout: 900_000 }, async () => {
         const context = await browser.newContext({ viewport: { width: 390, height: 844 },
@@ -74,10 +98,16 @@ test('a first start by touch: consent, the tutorial, two levels won, the menu an
         await shoot(page, 'popup');
         const id = (await drive('screen')).items.find((item) => item.text.startsWith('ID:'));
         assert.match(id?.text ?? '', /^ID: \S+/, 'The embedded backend has signed the player in');
+        await typeName(page, drive);
 
+        // The app goes to the background, which saves, before the page goes.
+        await drive('pause');
+        await page.evaluate(() => window.stackmoor.files.flush());
         await page.reload();
         drive = await openTestPage(page, 'seed=7&clock=2027-03-01T10:10:00Z');
         await drive('until scene Menu');
-        assert.equal((await drive('record')).record.level, 3, 'The reloaded page goes on from level 3');
+        const kept = (await drive('record')).record;
+        assert.equal(kept.level, 3, 'The reloaded page goes on from level 3');
+        assert.equal(kept.userInfo.playerName, kName);
         await context.close();
     });

@@ -24,6 +24,7 @@ struct State {
     std::vector<InputEvent> current;
     Pointer pointer;
     bool typing = false;
+    TypedText typed;
     bool (*uiHandler)(const InputEvent&) = nullptr;
 };
 
@@ -99,6 +100,10 @@ void PushText(std::string text) {
     Push({.type = Type::Text, .text = std::move(text)});
 }
 
+void PushEdit(std::string text, size_t caret) {
+    Push({.type = Type::Text, .text = std::move(text), .replaces = true, .caret = caret});
+}
+
 void CancelPointer() {
     Push({.type = Type::PointerUp, .cancelled = true});
 }
@@ -127,6 +132,15 @@ bool IsTyping() {
 
 void SetTyping(bool typing) {
     TheState().typing = typing;
+    if (!typing) TheState().typed = {};
+}
+
+const TypedText& Typed() {
+    return TheState().typed;
+}
+
+void SetTyped(TypedText typed) {
+    TheState().typed = std::move(typed);
 }
 
 void SetUiHandler(bool (*handler)(const InputEvent&)) {

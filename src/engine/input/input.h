@@ -31,6 +31,10 @@ struct InputEvent {
     bool control = false;
     bool shift = false;
     std::string text{};  // Typed characters, in UTF-8.
+    // A keyboard that edits its own copy of the field (a phone's, through the page) sends the whole of the
+    // new text in place of what the field held, and the caret after that many characters.
+    bool replaces = false;
+    size_t caret = 0;
 
     // Filled in on the way to the game:
     float heldSeconds = 0;   // How long the pointer had really been down, however slow the frames were.
@@ -48,6 +52,7 @@ void PushPointerUp(Vec2 position, double time);
 void PushWheel(Vec2 position, Vec2 notches);
 void PushKey(Key key, bool control = false, bool shift = false);
 void PushText(std::string text);
+void PushEdit(std::string text, size_t caret);
 // Ends the touch in progress, if any, as when the window loses the focus.
 void CancelPointer();
 
@@ -64,6 +69,17 @@ bool WasKeyPressed(Key key);
 // WasKeyPressed answers false.
 bool IsTyping();
 void SetTyping(bool typing);
+
+// The field being typed into as it now is, for a keyboard that keeps its own copy in step with it.
+struct TypedText {
+    std::string text;
+    size_t caret = 0;  // In characters.
+    bool password = false;
+
+    bool operator==(const TypedText&) const = default;
+};
+const TypedText& Typed();
+void SetTyped(TypedText typed);
 
 // The UI hears each event before the game does, and answers whether it lies on something of its own.
 void SetUiHandler(bool (*handler)(const InputEvent&));

@@ -40,6 +40,7 @@ void InputField::Show() {
     label->SetText(_password ? EncodeUtf8(std::u32string(_buffer.Length(), U'•')) : GetText());
     placeholder->object.SetActive(_buffer.Length() == 0);
     _lastEditTime = Time::UnscaledNow();
+    if (_focused) Input::SetTyped({GetText(), _buffer.Caret(), _password});
 }
 
 void InputField::Update() {
@@ -54,7 +55,7 @@ void InputField::SetFocused(bool focused) {
     _focused = focused;
     Input::SetTyping(focused);
     if (_caret) _caret->SetActive(false);
-    _lastEditTime = Time::UnscaledNow();
+    Show();
 }
 
 void InputField::OnDeselect() {
@@ -106,7 +107,10 @@ void InputField::Edit(const InputEvent& event) {
         case Key::V:
             if (event.control && readClipboard) _buffer.Insert(readClipboard());
             return;
-        default: return _buffer.Insert(event.text);
+        default:
+            if (!event.replaces) return _buffer.Insert(event.text);
+            _buffer.SetValue(event.text);
+            return _buffer.MoveCaretTo(event.caret);
     }
 }
 

@@ -2,6 +2,7 @@
 import { claimStorage } from './claim.js';
 import { Files } from './files.js';
 import { glImports } from './gl.js';
+import { Typing } from './typing.js';
 
 const canvas = document.getElementById('game');
 const typing = document.getElementById('typing');
@@ -212,13 +213,11 @@ function listen(game) {
         game.stackmoor_key(code, event.ctrlKey || event.metaKey, event.shiftKey);
         return true;
     };
-    // Typed text comes through a hidden field, which brings up a phone's on-screen keyboard.
-    typing.addEventListener('input', () => {
-        if (typing.value) withString(typing.value, (p, n) => game.stackmoor_text(p, n));
-        typing.value = '';
-    });
+    // Typed text comes through the page's own field, which brings up a phone's on-screen keyboard.
+    module.typing = new Typing(typing, (value, caret) =>
+        withString(value, (p, n) => game.stackmoor_edit(p, n, caret)));
     addEventListener('keydown', (event) => {
-        if (event.target === typing && event.key.length === 1 && !event.ctrlKey && !event.metaKey) return;
+        if (module.typing.handles(event)) return;
         if (key(event)) event.preventDefault();
     });
 
@@ -260,10 +259,7 @@ async function start() {
         now: () => performance.now() / 1000,
         canvas_width: () => canvas.width,
         canvas_height: () => canvas.height,
-        set_typing: (on) => {
-            if (!!on === (document.activeElement === typing)) return;
-            on ? typing.focus({ preventScroll: true }) : typing.blur();
-        },
+        set_typing: (on, p, n, caret, password) => module.typing?.follow(!!on, text(p, n), caret, !!password),
         open_url: (p, n) => open(text(p, n), '_blank', 'noopener'),
         set_clipboard: (p, n) => navigator.clipboard?.writeText(text(p, n)).catch(() => {}),
         memory_megabytes: () => (navigator.deviceMemory ?? 4) * 1024,

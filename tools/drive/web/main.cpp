@@ -56,6 +56,7 @@ void Present() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Log::Guarded("Drawing", [] { PictureScene(test->picture); });
     test->renderer.Draw(test->picture);
+    Web::FollowTyping();
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ extern "C" {
 // The canvas's size in device pixels, and how many of them make one point.
 STACKMOOR_PAGE(canvas_width) int page_canvas_width();
 STACKMOOR_PAGE(canvas_height) int page_canvas_height();
-// Shows or hides the on-screen keyboard, through a text field of the page's.
-STACKMOOR_PAGE(set_typing) void page_set_typing(bool typing);
+// The field being typed into, or none: the page keeps a text field of its own in step with it, which brings
+// up the on-screen keyboard. The caret is in characters.
+STACKMOOR_PAGE(set_typing)
+void page_set_typing(bool typing, const char* text, size_t length, size_t caret, bool password);
 STACKMOOR_PAGE(open_url) void page_open_url(const char* url, size_t length);
 STACKMOOR_PAGE(set_clipboard) void page_set_clipboard(const char* text, size_t length);
 STACKMOOR_PAGE(memory_megabytes) int page_memory_megabytes();
@@ -42,6 +44,10 @@ STACKMOOR_PAGE(http_close) void page_http_close(double id);
 }
 
 namespace Web {
+
+// Tells the page what the field being typed into now holds: after the frame's events, so that the page never
+// hears of a text older than the edits it has sent.
+void FollowTyping();
 
 // The page's query parameter, if it has one.
 inline bool Query(std::string_view name, std::string& value) {

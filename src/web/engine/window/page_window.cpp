@@ -16,10 +16,10 @@ PageWindow::PageWindow() {
 void PageWindow::RunFrame(double now) {
     if (_hidden) return;
     FollowSize();
-    page_set_typing(Input::IsTyping());
     const double seconds = _lastFrame < 0 ? 1.0 / Frame::targetRate : now - _lastFrame;
     _lastFrame = now;
     Frame::Run(static_cast<float>(seconds));
+    Web::FollowTyping();
     Log::Guarded("Drawing", [&] { PictureScene(_picture); });
     _renderer.Draw(_picture);
 }
