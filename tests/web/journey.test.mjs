@@ -5,9 +5,11 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { servePage } from './page_server.mjs';
+import { servePage, startBackend } from './page_server.mjs';
 
 const kPixelRatio = 3;
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: kPixelRatio, isMobile: true,
+    hasTouch: true };
 const shots = process.env.STACKMOOR_WEB_SHOTS;
 
 let address;
@@ -72,8 +74,7 @@ async function typeName(page, drive) {
 
 test('a first start by touch: consent, the tutorial, two levels won, the menu and the shop; a reload keeps it',
     { timeout: 900_000 }, async () => {
-        const context = await browser.newContext({ viewport: { width: 390, height: 844 },
-            deviceScaleFactor: kPixelRatio, isMobile: true, hasTouch: true });
+        const context = await browser.newContext(kPhone);
         const page = await context.newPage();
         let drive = await openTestPage(page, 'seed=7&clock=2027-03-01T10:00:00Z');
         await drive('wait 2');
@@ -110,4 +111,49 @@ test('a first start by touch: consent, the tutorial, two levels won, the menu an
         assert.equal(kept.level, 3, 'The reloaded page goes on from level 3');
         assert.equal(kept.userInfo.playerName, kName);
         await context.close();
+    });
+
+// A phone of its own (a browser context: its own storage) signed in to a shared backend as a player of that name,
+// at level 3.
+async function phoneOn(backend, name) {
+    const context = await browser.newContext(kPhone);
+    const page = await context.newPage();
+    const record = JSON.stringify({ userInfo: { playerName: name } });
+    const drive = await openTestPage(page,
+        `seed=7&level=3&backend=${encodeURIComponent(backend)}&record=${encodeURIComponent(record)}`);
+    return { context, page, drive };
+}
+
+// A board holds still while it is read, so the player looks away and back until the news has come.
+async function showsOnComingBack({ page, drive }, text) {
+    for (let look = 0; look < 50; ++look) {
+        await touch(page, drive, 'Home');
+        await touch(page, drive, 'Ranks');
+        if ((await drive('screen')).items.some((item) => item.text === text)) return true;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    return false;
+}
+
+test('two phones on a shared backend: the second sees the first on the board, and the first hears of the second',
+    { timeout: 600_000 }, async () => {
+        const backend = await startBackend();
+        try {
+            const mira = 'Mira';
+            const otto = 'Otto 李 🦊';
+            const first = await phoneOn(backend.address, mira);
+            await first.drive('campaign 4');
+            await touch(first.page, first.drive, 'Ranks');
+            await first.drive(`until text ${mira}`);
+
+            const second = await phoneOn(backend.address, otto);
+            await second.drive('campaign 4');
+            await touch(second.page, second.drive, 'Ranks');
+            await second.drive(`until text ${mira}`);
+            await shoot(second.page, 'board');
+            assert.ok(await showsOnComingBack(first, otto), 'The first phone\'s board takes the second in');
+            for (const phone of [first, second]) await phone.context.close();
+        } finally {
+            backend.stop();
+        }
     });

@@ -50,6 +50,7 @@ void Driver::Step() {
     Clock::Advance(TimeSpan(++steps * kTicksPerSecond / kFrameRate - before));
     if (!Frame::IsPaused()) Frame::Run(1.0f / kFrameRate);
     if (afterEachStep) afterEachStep();
+    if (betweenSteps) betweenSteps();
 }
 
 void Driver::Wait(float seconds) {

@@ -40,6 +40,9 @@ public:
     // Time passes. While the app is paused only the clock moves.
     void Step();
     std::function<void()> afterEachStep;  // For a command that watches what a longer one does.
+    // For the platform: the page's driver runs many frames in one call, and lets the browser answer its
+    // requests between them.
+    std::function<void()> betweenSteps;
     void Wait(float seconds);
     void Until(const std::function<bool()>& condition, std::string_view what, float patience = kPatience);
     // These two also wait for the loading screen to go.

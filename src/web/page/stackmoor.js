@@ -283,6 +283,8 @@ async function start() {
                 timeoutMs, isStream: !!isStream });
         },
         http_close: (id) => network.close(id),
+        requests_open: () => network.open.size > 0,
+        pause_for_answers: mayPause(() => new Promise((resolve) => setTimeout(resolve, 0))),
     };
     const wasi = {
         ...files.imports(),
@@ -348,13 +350,28 @@ async function start() {
     document.body.classList.add('playing');
 }
 
-// Frames run only inside the driver's commands, so a test decides what happens between them.
-function startTest(driver, files) {
-    if (!driver.stackmoor_drive_start()) throw new Error(files.lastError || 'The game did not start.');
-    listen(driver);
+// An import that pauses the module's call until its promise settles, where the browser can do so; and an export
+// that may pause in it, which then gives a promise. Elsewhere the import answers at once.
+function mayPause(wait) {
+    return WebAssembly.Suspending ? new WebAssembly.Suspending(wait) : () => {};
+}
+
+function pausing(call) {
+    return WebAssembly.promising ? WebAssembly.promising(call) : async (...args) => call(...args);
+}
+
+// Frames run only inside the driver's commands, so a test decides what happens between them. A command pauses
+// while requests to a shared backend are open, so that their answers come as they would between frames.
+async function startTest(exports, files) {
+    const driver = { start: pausing(exports.stackmoor_drive_start), run: pausing(exports.stackmoor_drive) };
+    if (!await driver.start()) throw new Error(files.lastError || 'The game did not start.');
+    listen(exports);
     const memory = () => new Uint8Array(module.memory.buffer);
     window.stackmoor.drive = async (line) => {
-        const answer = withString(line, (p, n) => driver.stackmoor_drive(p, n));
+        const encoded = encoder.encode(line);
+        const pointer = exports.stackmoor_alloc(Math.max(encoded.length, 1));
+        bytes(pointer, encoded.length).set(encoded);
+        const answer = await driver.run(pointer, encoded.length).finally(() => exports.stackmoor_free(pointer));
         let end = answer;
         while (memory()[end]) end++;
         return JSON.parse(text(answer, end - answer));

@@ -68,6 +68,10 @@ STACKMOOR_EXPORT(stackmoor_drive_start) bool StackmoorDriveStart() {
     try {
         Catalogue::Open("/content");
         test = std::make_unique<TestPage>();
+        // Answers from a shared backend come only while the page's call is paused.
+        test->driver.betweenSteps = [] {
+            if (page_requests_open()) page_pause_for_answers();
+        };
         test->driver.Start(ReadOptions());
         Present();
         return true;

@@ -41,6 +41,10 @@ void page_http_start(double id, const char* method, size_t methodLength, const c
                      const char* ifMatch, size_t ifMatchLength, const char* authorization,
                      size_t authorizationLength, bool wantsEtag, int timeoutMs, bool isStream);
 STACKMOOR_PAGE(http_close) void page_http_close(double id);
+// Whether a request is open, and a pause in which the browser may answer it. Only a call that the script
+// makes as one that may pause (the test page's driver's) may pause.
+STACKMOOR_PAGE(requests_open) bool page_requests_open();
+STACKMOOR_PAGE(pause_for_answers) void page_pause_for_answers();
 }
 
 namespace Web {
