@@ -10,7 +10,7 @@ install_packages tools/web/packages.txt
 
 build release content
 mkdir -p build-web
-JOBS=${JOBS:-4} tools/web/third_party.sh build-web/third_party.cmake
+JOBS=${JOBS:-$(nproc)} tools/web/third_party.sh build-web/third_party.cmake
 [ -f build-web/build.ninja ] || cmake --preset web >/dev/null
 ninja -C build-web "$@"
 ln -sfn ../../build/content build-web/page/content

@@ -14,7 +14,7 @@ shopt -s inherit_errexit
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 output=$(realpath -m "${1:?Usage: third_party.sh OUTPUT.cmake}")
 cache=${STACKMOOR_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stackmoor/web}
-jobs=${JOBS:-4}
+jobs=${JOBS:-$(nproc)}
 toolchain=$here/wasi.cmake
 mkdir -p "$cache"
 unset STACKMOOR_WEB_RUNTIME
