@@ -40,7 +40,7 @@ void InputField::Show() {
     label->SetText(_password ? EncodeUtf8(std::u32string(_buffer.Length(), U'•')) : GetText());
     placeholder->object.SetActive(_buffer.Length() == 0);
     _lastEditTime = Time::UnscaledNow();
-    if (_focused) Input::SetTyped({GetText(), _buffer.Caret(), _password});
+    if (_focused) Input::SetTyped(AsTyped());
 }
 
 void InputField::Update() {
@@ -55,7 +55,12 @@ void InputField::SetFocused(bool focused) {
     _focused = focused;
     Input::SetTyping(focused);
     if (_caret) _caret->SetActive(false);
-    Show();
+    _lastEditTime = Time::UnscaledNow();
+    if (focused) Input::SetTyped(AsTyped());
+}
+
+Input::TypedText InputField::AsTyped() const {
+    return {GetText(), _buffer.Caret(), _password};
 }
 
 void InputField::OnDeselect() {

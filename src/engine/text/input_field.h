@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/input/input.h"
 #include "engine/text/edit_buffer.h"
 #include "engine/text/text.h"
 #include "engine/ui/control.h"
@@ -42,6 +43,7 @@ public:
 
 private:
     void SetFocused(bool focused);
+    Input::TypedText AsTyped() const;
     void Edit(const InputEvent& event);
     void Show();
 
