@@ -231,16 +231,26 @@ build() {
 }
 
 open_sources
-lines=()
-for entry in "${libraries[@]}"; do
+# Every library is built against the runtime, which comes first; the others side by side, since each has steps
+# that run on one core (a configure script, one large source file).
+runtime=$(build llvm-toolchain-19 runtime)
+export STACKMOOR_WEB_RUNTIME=$runtime
+cxx=(clang++-19 "${flags[@]}" -nostdinc++ -isystem "$runtime/include/c++/v1" "${cc[@]:1}")
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+builds=()
+for entry in "${libraries[@]:1}"; do
     read -r package name <<<"$entry"
-    prefix=$(build "$package" "$name")
-    # Every library after it is built against the runtime, which comes first.
-    if [ "$name" = runtime ]; then
-        export STACKMOOR_WEB_RUNTIME=$prefix
-        cxx=(clang++-19 "${flags[@]}" -nostdinc++ -isystem "$prefix/include/c++/v1" "${cc[@]:1}")
-    fi
-    lines+=("set(STACKMOOR_WEB_${name^^} \"$prefix\")")
+    build "$package" "$name" >"$results/$name" &
+    builds+=($!)
+done
+failed=0
+for pid in "${builds[@]}"; do wait "$pid" || failed=1; done
+((failed == 0)) || exit 1
+lines=("set(STACKMOOR_WEB_RUNTIME \"$runtime\")")
+for entry in "${libraries[@]:1}"; do
+    read -r package name <<<"$entry"
+    lines+=("set(STACKMOOR_WEB_${name^^} \"$(cat "$results/$name")\")")
 done
 mkdir -p "$(dirname "$output")"
 printf '%s\n' "# Written by tools/web/third_party.sh." "${lines[@]}" >"$output.new"
