@@ -113,6 +113,28 @@ TEST_F(PhysicsTest, ARayHitsTheMeshAndNotTheGapInItsHull) {
     EXPECT_FALSE(Physics::Raycast({{3, 10, 0}}, 7));
 }
 
+// A turned hull is found where it lies, whichever way it is turned: a cube dropped onto its far end stays
+// there. Points crowd at the near end, so that the hull reaches farther one way from its centre than the
+// other.
+TEST_F(PhysicsTest, ATurnedHullHoldsUpWhatFallsOnIt) {
+    Mesh beam{.radius = 2};
+    for (int corner = 0; corner < 16; ++corner)
+        beam.hull.push_back(Vec3(corner % 4 ? 2 : -2, corner & 4 ? 0.3f : -0.3f, corner & 8 ? 0.3f : -0.3f));
+    for (const Vec3 turn : {Vec3(0, 40, 12), Vec3(0, -65, -10), Vec3(8, 120, 6)}) {
+        Object& ramp = Scenes::Current().AddChild("Ramp");
+        ramp.Add<Collider>(HullShape{&beam});
+        ramp.SetPosition({0, 2, 0});
+        ramp.SetRotation(Euler(turn));
+        const Vec3 farEnd = ramp.Position() + ramp.Rotation() * Vec3(-1.5f, 0, 0);
+        Rigidbody& cube = AddBox("Cube", farEnd + Vec3(0, 2, 0), Vec3(0.3f)).Add<Rigidbody>();
+        Frame::RunFor(2);
+        EXPECT_NEAR(cube.object.Position().y, farEnd.y + 0.5f, 0.2f) << "turned " << turn.y;
+        Destroy(&ramp);
+        Destroy(&cube.object);
+        Frame::Run(1 / 60.0f);
+    }
+}
+
 TEST_F(PhysicsTest, AnExplosionThrowsWhatItsSphereReaches) {
     Rigidbody& near = AddCube({2, 0.5f, 0});
     AddCube({-4, 0.5f, 0});
