@@ -10,6 +10,10 @@ namespace {
 constexpr float kTouchDistance = 0.02f;
 constexpr int kSolverIterations = 8;
 constexpr float kSlowestBounce = 3;
+// Bullet files each box a little larger than it is, so that a box that stirs need not be filed again; a
+// falling heap moves farther than Bullet's margin in every step, and there the larger boxes only meet more
+// pairs that do not touch.
+constexpr float kFilingMargin = 0.01f;
 
 void Tell(Event<Ref<Collider>> Collider::*event, Ref<Collider> a, Ref<Collider> b) {
     if (a && b) (a.Get()->*event)(b);
@@ -34,6 +38,7 @@ Simulation& Simulation::Get() {
 Simulation::Simulation() {
     world.setGravity({0, 0, 0});  // Each body adds its own.
     world.setForceUpdateAllAabbs(false);
+    gDbvtMargin = kFilingMargin;
     btContactSolverInfo& solver = world.getSolverInfo();
     solver.m_numIterations = kSolverIterations;
     solver.m_restitutionVelocityThreshold = kSlowestBounce;
