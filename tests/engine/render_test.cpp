@@ -122,6 +122,31 @@ TEST_F(FlatPicture, KeepsWhatLiesUnderTheWorldUntilItChanges) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(At(15, 5), {0.5f, 0, 0.5f})) << i;
 }
 
+TEST_F(FlatPicture, LaysAKeptFloorWithTheModelsAsIfEachWereLaidByItself) {
+    const Camera& camera = AddCamera();
+    const Mesh mesh = RedOctahedron();
+    list.AddRect({}, {{0, 0}, {100, 100}}, {}, kGreen);
+    list.PushClip({{0, 0}, {100, 40}}, 10);
+    list.AddRect({}, {{0, 0}, {100, 100}}, {}, kBlue.WithAlpha(0.5f));
+    list.PopClip();
+    list.AddWorld();
+    picture.world.solids = {.view = camera.View(),
+                            .projection = camera.Projection(),
+                            .models = {{&mesh, glm::translate(Mat4(1), Vec3(1, 1, 0))}},
+                            .floor = ModelView::Floor{0, kBlack.WithAlpha(0.4f)}};
+    offscreen.Draw(picture);
+    const Screenshot apart = offscreen.Read();
+    offscreen.Draw(picture);  // The floor is drawn to be kept, and from now on laid with the models.
+    offscreen.Draw(picture);
+    const Screenshot together = offscreen.Read();
+    int red = 0;
+    for (int i = 0; i < 100 * 100; ++i) {
+        ASSERT_TRUE(Near(together.At(i % 100, i / 100), apart.At(i % 100, i / 100))) << i;
+        red += IsLitRed(apart.At(i % 100, i / 100));
+    }
+    EXPECT_GT(red, 50) << "the model is in the picture";
+}
+
 // A red page under a blue square at `blue` and a green one that stays; the pixel is a canvas unit.
 void PaintSquares(DrawList& list, Vec2 blue, const Texture* page = nullptr, Color green = kGreen) {
     list.Clear();

@@ -25,8 +25,10 @@ struct Renderer::Passes {
 
     void DrawCanvas(const DrawList& list, const Stage& stage, const WorldPicture* world = nullptr) {
         shapes.SetVertices(list);
+        // Models on a floor lie straight over the backdrop, and lay it with themselves.
+        const bool layWithModels = world && world->under.Batches().empty() && world->solids.floor;
         const std::span<const DrawList::Batch> batches =
-            world ? backdrop.Draw(list, stage, shapes, output) : list.Batches();
+            world ? backdrop.Draw(list, stage, shapes, output, !layWithModels) : list.Batches();
         for (const DrawList::Batch& batch : batches) {
             switch (batch.kind) {
                 case DrawList::Batch::Kind::Shapes: shapes.Draw(batch, stage); break;
@@ -35,21 +37,22 @@ struct Renderer::Passes {
                                batch.clip);
                     break;
                 case DrawList::Batch::Kind::World:
-                    if (world) DrawWorld(*world, stage);
+                    if (world) DrawWorld(*world, stage, backdrop.Unlaid());
                     shapes.SetVertices(list);
                     break;
             }
         }
     }
 
-    void DrawWorld(const WorldPicture& world, const Stage& stage) {
+    void DrawWorld(const WorldPicture& world, const Stage& stage, const Gl::Target* under = nullptr) {
         DrawCanvas(world.under, stage);
-        DrawModels(world.solids, stage, {});
+        DrawModels(world.solids, stage, {}, under);
         DrawCanvas(world.over, stage);
     }
 
-    void DrawModels(const ModelView& view, const Stage& stage, const DrawList::Clip& clip) {
-        models.Draw(view, stage, clip, output);
+    void DrawModels(const ModelView& view, const Stage& stage, const DrawList::Clip& clip,
+                    const Gl::Target* under = nullptr) {
+        models.Draw(view, stage, clip, output, under);
         modelCount += view.models.size();
     }
 

@@ -25,7 +25,8 @@ bool IsSameStage(const Stage& a, const Stage& b) {
 BackdropPass::BackdropPass() : _lay(kCoverShader, kLayShader) {}
 
 std::span<const DrawList::Batch> BackdropPass::Draw(const DrawList& list, const Stage& stage,
-                                                    ShapePass& shapes, GLuint output) {
+                                                    ShapePass& shapes, GLuint output, bool lay) {
+    _unlaid = nullptr;
     const std::span<const DrawList::Batch> batches = list.Batches();
     const auto world = std::ranges::find(batches, DrawList::Batch::Kind::World, &DrawList::Batch::kind);
     const std::span under(batches.begin(), world);
@@ -51,6 +52,10 @@ std::span<const DrawList::Batch> BackdropPass::Draw(const DrawList& list, const 
         _isKept = true;
     }
 
+    if (!lay) {
+        _unlaid = &_picture;
+        return {world, batches.end()};
+    }
     Scissor(stage.origin, stage.origin + stage.size);
     _lay.Use();
     _lay.Set("picture", 0);

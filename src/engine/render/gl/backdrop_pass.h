@@ -12,9 +12,11 @@ public:
 
     // Lays the batches before the list's world from the kept picture when they are as in the last picture,
     // and gives those that are left to draw. The list's vertices must be set, and the output bound with the
-    // stage as its viewport.
+    // stage as its viewport. Unless `lay` is set, the kept picture is left for the world's models to lay in
+    // the same pass as themselves: Unlaid() gives it until the next picture.
     std::span<const DrawList::Batch> Draw(const DrawList& list, const Stage& stage, ShapePass& shapes,
-                                          GLuint output);
+                                          GLuint output, bool lay = true);
+    const Target* Unlaid() const { return _unlaid; }
 
 private:
     // What a batch of flat shapes drew, as far as its picture can tell.
@@ -36,6 +38,7 @@ private:
     std::vector<Shown> _shown;
     std::vector<DrawList::Vertex> _vertices;
     bool _isKept = false;  // Whether the picture shows those batches yet.
+    const Target* _unlaid = nullptr;
 };
 
 }  // namespace Engine::Gl

@@ -11,10 +11,14 @@ namespace Engine::Gl {
 namespace {
 
 constexpr int kShadowUnit = 1;
+constexpr int kUnderUnit = 2;
 constexpr int kSamples = 4;
 constexpr int kTallestDoubled = 2560;   // Beyond this, pixels are too small for their steps to show.
 constexpr int kFilterMargin = 4;        // Pixels cleared around the part of the layer that is read.
 constexpr float kBoundsMargin = 1.35f;  // In radii: room for the outline and the shadow's blur.
+// A software driver clears part of a picture by drawing over it, at the cost of a layer of models, but the
+// whole of it at almost none: beyond this share of the layer, all of it is drawn again.
+constexpr float kMostOfTheLayer = 0.4f;
 // A software driver fills in one part of a heap on its other threads while the next part is being posed.
 constexpr size_t kVerticesPerCall = 20000;
 
@@ -77,11 +81,16 @@ ModelPass::ModelPass(bool software)
       _shadowed(ToyProgram("#define SHADOWS")),
       _lay(LayProgram("")),
       _layRounded(LayProgram("#define ROUNDED")),
-      _layWithFloor(LayProgram("#define FLOOR")) {}
+      _layWithFloor(LayProgram("#define FLOOR")),
+      _layWithFloorAndUnder(LayProgram("#define FLOOR\n#define UNDER")) {}
 
-void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::Clip& clip, GLuint output) {
+void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::Clip& clip, GLuint output,
+                     const Target* under) {
     const Rect reach = Reach(view, view.models);
-    if (reach.IsEmpty()) return;
+    if (reach.IsEmpty()) {
+        if (under) LayAround(*under, stage, {});
+        return;
+    }
 
     const bool shadows = view.floor.has_value();
     if (shadows) {
@@ -93,19 +102,48 @@ void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::
 
     glBindFramebuffer(GL_FRAMEBUFFER, output);
     glViewport(stage.origin.x, stage.origin.y, stage.size.x, stage.size.y);
-    const Program& lay = shadows ? _layWithFloor : clip.radius > 0 ? _layRounded : _lay;
+    DrawList::Clip shown = clip;
+    shown.rect = clip.rect.Intersection({stage.canvas.min + reach.min * stage.canvas.Size(),
+                                         stage.canvas.min + reach.max * stage.canvas.Size()});
+    if (under) LayAround(*under, stage, shown.rect);
+    const Program& lay = shadows           ? (under ? _layWithFloorAndUnder : _layWithFloor)
+                         : clip.radius > 0 ? _layRounded
+                                           : _lay;
     lay.Use();
     if (shadows) {
         const Color shadow = view.floor->shadow;
         lay.Set("shadowMap", kShadowUnit);
         lay.Set("floorShadow", Vec4(shadow.r, shadow.g, shadow.b, 1) * shadow.a);
     }
-    DrawList::Clip shown = clip;
-    shown.rect = clip.rect.Intersection({stage.canvas.min + reach.min * stage.canvas.Size(),
-                                         stage.canvas.min + reach.max * stage.canvas.Size()});
+    if (under) {
+        lay.Set("under", kUnderUnit);
+        under->BindTexture(kUnderUnit);
+    }
     ApplyClip(shown, stage, lay);
     (shadows ? _worldLayer : _layer).BindTexture(0);
     DrawCover();
+}
+
+void ModelPass::LayAround(const Target& under, const Stage& stage, const Rect& part) {
+    const glm::ivec2 low = stage.origin, high = stage.origin + stage.size;
+    glm::ivec2 min = low, max = low;  // An empty part leaves one band: the whole stage.
+    if (!part.IsEmpty()) {
+        const Rect inside = part.Intersection(stage.canvas);
+        min = stage.origin + glm::ivec2(glm::round(stage.ToPixels(inside.min)));
+        max = stage.origin + glm::ivec2(glm::round(stage.ToPixels(inside.max)));
+    }
+    _lay.Use();
+    _lay.Set("layer", 0);
+    under.BindTexture(0);
+    const std::array<std::pair<glm::ivec2, glm::ivec2>, 4> bands{{{low, {high.x, min.y}},
+                                                                  {{low.x, max.y}, high},
+                                                                  {{low.x, min.y}, {min.x, max.y}},
+                                                                  {{max.x, min.y}, {high.x, max.y}}}};
+    for (const auto& [from, to] : bands) {
+        if (to.x <= from.x || to.y <= from.y) continue;
+        Scissor(from, to);
+        DrawCover();
+    }
 }
 
 void ModelPass::UpdateWorld(const ModelView& view, const Target::Format& format, float stageHeight) {
@@ -118,8 +156,9 @@ void ModelPass::UpdateWorld(const ModelView& view, const Target::Format& format,
     _worldFormat = format;
 }
 
-void ModelPass::Repaint(Target& layer, const Target::Format& format, const ModelView& view, const Rect& part,
+void ModelPass::Repaint(Target& layer, const Target::Format& format, const ModelView& view, Rect part,
                         float stageHeight) {
+    if (part.Size().x * part.Size().y > kMostOfTheLayer) part = {Vec2(0), Vec2(1)};
     const OwnPicture own;
     std::optional<ShadowPass::Map> shadows;
     if (view.floor) shadows = _shadows.Draw(view, float(format.size.x) / format.size.y);

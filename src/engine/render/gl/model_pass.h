@@ -13,16 +13,20 @@ class ModelPass {
 public:
     explicit ModelPass(bool software);
 
-    // Leaves the output bound, with the stage as its viewport.
-    void Draw(const ModelView& view, const Stage& stage, const DrawList::Clip& clip, GLuint output);
+    // Leaves the output bound, with the stage as its viewport. A picture of the stage that lies under the
+    // models is laid in the same pass, which on a software driver costs about as much as a pass of its own.
+    void Draw(const ModelView& view, const Stage& stage, const DrawList::Clip& clip, GLuint output,
+              const Target* under = nullptr);
 
 private:
     Target::Format LayerFormat(glm::ivec2 stageSize) const;
     // The stage's height tells how large the models are drawn, whatever the size of the layer.
-    void Repaint(Target& layer, const Target::Format& format, const ModelView& view, const Rect& part,
+    void Repaint(Target& layer, const Target::Format& format, const ModelView& view, Rect part,
                  float stageHeight);
     void UpdateWorld(const ModelView& view, const Target::Format& format, float stageHeight);
     void DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows, float stageHeight);
+    // Lays the picture over the stage around the part that the models' pass lays.
+    void LayAround(const Target& under, const Stage& stage, const Rect& part);
 
     bool _software;
     Program _lit;
@@ -30,6 +34,7 @@ private:
     Program _lay;
     Program _layRounded;
     Program _layWithFloor;
+    Program _layWithFloorAndUnder;
     ShadowPass _shadows;
     ModelBatch _batch;
     ModelStream _stream;

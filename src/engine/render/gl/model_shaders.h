@@ -84,6 +84,7 @@ void main() {
 inline constexpr std::string_view kLayShader = R"(
 uniform sampler2D layer;
 uniform sampler2D shadowMap;
+uniform sampler2D under;
 uniform vec4 floorShadow;
 in vec2 uv;
 out vec4 result;
@@ -91,6 +92,9 @@ void main() {
     result = texture(layer, uv);
 #ifdef FLOOR
     result += floorShadow * texture(shadowMap, uv).g * (1.0 - result.a);
+#endif
+#ifdef UNDER
+    result += texture(under, uv) * (1.0 - result.a);
 #endif
     result *= ClipCover();
 })";
