@@ -167,6 +167,35 @@ TEST_F(FlatPicture, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     EXPECT_EQ(changed.pixels, offscreen.Read().pixels) << "as if drawn whole";
 }
 
+// Small changes far apart, a triangle that reaches into one of their boxes from outside it, and a page under
+// all: one unit to a pixel.
+TEST(PictureChanges, FarApartAreDrawnInBoxesOfTheirOwnAsIfDrawnWhole) {
+    Picture picture{.windowSize = {800, 800}, .stage = {.size = {800, 800}, .canvas = {{0, 0}, {800, 800}}}};
+    const Texture page{2, 2, 4, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+    const auto paint = [&](float shift) {
+        DrawList& list = picture.canvas;
+        list.Clear();
+        list.AddRect({&page}, {{0, 0}, {800, 800}}, kWholePage, kWhite);
+        const std::array<DrawVertex, 3> wedge{
+            DrawVertex{{-40, 400}, {}, kBlue}, {{405, 395}, {}, kBlue}, {{405, 405}, {}, kBlue}};
+        list.AddTriangles({}, wedge, std::array<uint32_t, 3>{0, 1, 2});
+        for (Vec2 corner : {Vec2(10, 10), Vec2(700, 300), Vec2(300, 700), Vec2(780, 780), Vec2(400, 398)}) {
+            list.AddRect({}, {corner + shift, corner + shift + Vec2(5)}, {}, kGreen.WithAlpha(0.5f));
+        }
+    };
+    Offscreen offscreen;
+    paint(0);
+    const int wholeTriangles = offscreen.Draw(picture).triangles;
+    EXPECT_TRUE(offscreen.DrawChanges(picture));
+    paint(2);
+    const std::optional<DrawStatistics> changed = offscreen.DrawChanges(picture);
+    ASSERT_TRUE(changed);
+    EXPECT_LT(changed->triangles, 2 * wholeTriangles) << "each box is handed only what reaches into it";
+    const Screenshot patched = offscreen.Read();
+    offscreen.Draw(picture);
+    EXPECT_EQ(patched.pixels, offscreen.Read().pixels);
+}
+
 TEST(PictureChanges, BoxesWhatCanBeSeenToChange) {
     Picture picture{.windowSize = {100, 100}, .stage = {.size = {100, 100}, .canvas = {{0, 0}, {100, 100}}}};
     Texture page{1, 1, 4, {255, 255, 255, 255}};

@@ -12,8 +12,11 @@ constexpr int kPixelMargin = 2;        // For filtering and rounding at the edge
 // A shape that has moved less than this since it was drawn, in pixels, is drawn again only along with
 // something that changed more: drifting clouds then cost a picture every few frames, not every one.
 constexpr float kUnseenShift = 0.25f;
-// Each costs a pass over the whole picture, of which only the part inside is filled.
-constexpr size_t kMostBoxes = 4;
+// Each box costs a pass over the picture in which the driver is handed only what reaches into it: about what
+// filling this many more pixels costs. Small changes far apart are then drawn as boxes of their own, not as
+// one that spans the screen between them.
+constexpr float kPixelsPerBox = 4096;
+constexpr size_t kMostBoxes = 16;
 
 const Rect kNothing{Vec2(1e30f), Vec2(-1e30f)};
 
@@ -93,15 +96,15 @@ float Area(const Rect& rect) {
 }
 
 // Gathers the rectangles into a few boxes, each joining those that cost least to draw together.
-std::vector<Rect> Gathered(const std::vector<Rect>& rects) {
+std::vector<Rect> Gathered(const std::vector<Rect>& rects, float boxCost) {
     std::vector<Rect> boxes;
     const auto growth = [](const Rect& a, const Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); };
     for (const Rect& rect : rects) {
         if (rect.IsEmpty()) continue;
-        const auto touching =
-            std::ranges::find_if(boxes, [&](const Rect& box) { return growth(box, rect) <= 0; });
-        if (touching != boxes.end()) {
-            *touching = Union(*touching, rect);
+        const auto nearest =
+            std::ranges::min_element(boxes, {}, [&](const Rect& box) { return growth(box, rect); });
+        if (nearest != boxes.end() && growth(*nearest, rect) <= boxCost) {
+            *nearest = Union(*nearest, rect);
             continue;
         }
         boxes.push_back(rect);
@@ -169,7 +172,8 @@ std::vector<Rect> PictureChanges::Drawn(Changes& changes, const Picture& picture
                           std::pair{shift.list, indices[shift.first + 2]}};
     };
     std::vector<Rect> drawn = changes.changed;
-    std::vector<Rect> boxes = Gathered(drawn);
+    const float boxCost = kPixelsPerBox / (picture.stage.PixelsPerUnit() * picture.stage.PixelsPerUnit());
+    std::vector<Rect> boxes = Gathered(drawn, boxCost);
     std::vector<std::pair<size_t, uint32_t>> drawnCorners;
     for (bool grew = true; grew;) {
         grew = false;
@@ -187,7 +191,7 @@ std::vector<Rect> PictureChanges::Drawn(Changes& changes, const Picture& picture
             grew = true;
             return true;
         });
-        if (grew) boxes = Gathered(drawn);
+        if (grew) boxes = Gathered(drawn, boxCost);
     }
     return boxes;
 }

@@ -35,6 +35,17 @@ inline void Scissor(glm::ivec2 min, glm::ivec2 max) {
     glScissor(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
 }
 
+// The part of the stage's canvas inside the limit, when there is one. What lies wholly outside it need not be
+// handed to the driver at all: a software one would transform and set up every triangle only to cut it away.
+inline std::optional<Rect> LimitOnCanvas(const Stage& stage) {
+    if (!outputLimit) return std::nullopt;
+    const Vec2 unitsPerPixel = stage.canvas.Size() / Vec2(stage.size);
+    const auto onCanvas = [&](glm::ivec2 pixel) {
+        return stage.canvas.min + Vec2(pixel - stage.origin) * unitsPerPixel;
+    };
+    return Rect{onCanvas(outputLimit->first), onCanvas(outputLimit->second)};
+}
+
 // Lifts the limit while a pass draws into a picture of its own.
 class OwnPicture : NoCopy {
 public:

@@ -86,7 +86,11 @@ ModelPass::ModelPass(bool software)
 
 void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::Clip& clip, GLuint output,
                      const Target* under) {
-    const Rect reach = Reach(view, view.models);
+    Rect reach = Reach(view, view.models);
+    if (const std::optional<Rect> limit = LimitOnCanvas(stage)) {
+        reach = reach.Intersection({(limit->min - stage.canvas.min) / stage.canvas.Size(),
+                                    (limit->max - stage.canvas.min) / stage.canvas.Size()});
+    }
     if (reach.IsEmpty()) {
         if (under) LayAround(*under, stage, {});
         return;

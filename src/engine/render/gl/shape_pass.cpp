@@ -63,6 +63,7 @@ ShapePass::~ShapePass() {
 }
 
 void ShapePass::SetVertices(const DrawList& list) {
+    _vertices = list.Vertices();
     _stream.SetVertices(std::as_bytes(list.Vertices()));
 }
 
@@ -73,7 +74,7 @@ void ShapePass::Draw(const DrawList::Batch& batch, const Stage& stage) {
     program.Set("pixelsPerUnit", stage.PixelsPerUnit());
     ApplyClip(batch.clip, stage, program);
     if (batch.texture) Bind(*batch.texture);
-    _stream.Draw(batch.indices);
+    _stream.Draw(IndicesWithinLimit(batch, stage));
 }
 
 void ShapePass::EndPicture() {
@@ -83,6 +84,22 @@ void ShapePass::EndPicture() {
         if (stale) glDeleteTextures(1, &entry.second.id);
         return stale;
     });
+}
+
+// The triangles that reach into the part of the output being drawn, or all of them when it is all drawn.
+std::span<const uint32_t> ShapePass::IndicesWithinLimit(const DrawList::Batch& batch, const Stage& stage) {
+    const std::optional<Rect> limit = LimitOnCanvas(stage);
+    if (!limit) return batch.indices;
+    _withinLimit.clear();
+    const std::vector<uint32_t>& indices = batch.indices;
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const Vec2 a = _vertices[indices[first]].position, b = _vertices[indices[first + 1]].position,
+                   c = _vertices[indices[first + 2]].position;
+        const Vec2 min = glm::min(a, glm::min(b, c)), max = glm::max(a, glm::max(b, c));
+        if (glm::any(glm::lessThan(max, limit->min)) || glm::any(glm::greaterThan(min, limit->max))) continue;
+        _withinLimit.insert(_withinLimit.end(), indices.begin() + first, indices.begin() + first + 3);
+    }
+    return _withinLimit;
 }
 
 const Program& ShapePass::ProgramFor(const DrawList::Batch& batch) {

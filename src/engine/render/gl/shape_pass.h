@@ -29,10 +29,13 @@ private:
     };
 
     const Program& ProgramFor(const DrawList::Batch& batch);
+    std::span<const uint32_t> IndicesWithinLimit(const DrawList::Batch& batch, const Stage& stage);
     void Bind(const Texture& texture);
 
     bool _blendMipmaps;
     Stream _stream;
+    std::span<const DrawList::Vertex> _vertices;  // Those of the list being drawn.
+    std::vector<uint32_t> _withinLimit;
     std::map<std::pair<int, bool>, Program> _programs;  // By the texture's channels and a rounded clip.
     std::unordered_map<const Texture*, Upload> _uploads;
     int _picture = 0;
