@@ -12,6 +12,9 @@ constexpr int kPixelMargin = 2;        // For filtering and rounding at the edge
 // A shape that has moved less than this since it was drawn, in pixels, is drawn again only along with
 // something that changed more: drifting clouds then cost a picture every few frames, not every one.
 constexpr float kUnseenShift = 0.25f;
+// A glyph's edge is as sharp as its scale: one that grows or shrinks a little, as a breathing button does,
+// changes it by less than the eye can tell.
+constexpr float kUnseenSharpness = 0.01f;
 // Each box costs a pass over the picture in which the driver is handed only what reaches into it: about what
 // filling this many more pixels costs. Small changes far apart are then drawn as boxes of their own, not as
 // one that spans the screen between them.
@@ -35,7 +38,7 @@ Rect TriangleBounds(const DrawList& list, const Batch& batch, size_t first) {
 
 enum class Likeness { Same, Shifted, Changed };
 
-// Shifted: only moved, and by less than `shift` in canvas units.
+// Shifted: only moved, by less than `shift` in canvas units, with its edge as sharp as the eye can tell.
 Likeness Compare(const DrawList& a, const Batch& batchA, const DrawList& b, const Batch& batchB, size_t first,
                  float shift) {
     Likeness likeness = Likeness::Same;
@@ -43,7 +46,9 @@ Likeness Compare(const DrawList& a, const Batch& batchA, const DrawList& b, cons
         const DrawList::Vertex& x = a.Vertices()[batchA.indices[i]];
         const DrawList::Vertex& y = b.Vertices()[batchB.indices[i]];
         if (std::memcmp(&x, &y, sizeof x) == 0) continue;
-        if (x.uv != y.uv || x.color != y.color || x.effect != y.effect) return Likeness::Changed;
+        if (x.uv != y.uv || x.color != y.color || x.effect.x != y.effect.x) return Likeness::Changed;
+        if (std::abs(x.effect.y - y.effect.y) > kUnseenSharpness * std::abs(x.effect.y))
+            return Likeness::Changed;
         if (glm::any(glm::greaterThanEqual(glm::abs(x.position - y.position), Vec2(shift)))) {
             return Likeness::Changed;
         }

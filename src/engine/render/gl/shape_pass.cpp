@@ -68,13 +68,15 @@ void ShapePass::SetVertices(const DrawList& list) {
 }
 
 void ShapePass::Draw(const DrawList::Batch& batch, const Stage& stage) {
+    const std::span<const uint32_t> indices = IndicesWithinLimit(batch, stage);
+    if (indices.empty()) return;
     const Program& program = ProgramFor(batch);
     program.Use();
     program.Set("projection", stage.Projection());
     program.Set("pixelsPerUnit", stage.PixelsPerUnit());
     ApplyClip(batch.clip, stage, program);
     if (batch.texture) Bind(*batch.texture);
-    _stream.Draw(IndicesWithinLimit(batch, stage));
+    _stream.Draw(indices);
 }
 
 void ShapePass::EndPicture() {
