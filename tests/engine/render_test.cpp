@@ -196,6 +196,33 @@ TEST(PictureChanges, FarApartAreDrawnInBoxesOfTheirOwnAsIfDrawnWhole) {
     EXPECT_EQ(patched.pixels, offscreen.Read().pixels);
 }
 
+// Two pages over one another, a square between them that moves now and then, and one over them that moves in
+// every picture: after a second the pages are kept, and what is shown is still what a whole picture shows.
+TEST_F(FlatPicture, KeepsTheLayersUnderWhatMovesAndStillLooksAsIfDrawnWhole) {
+    const Texture red{1, 1, 4, {255, 0, 0, 255}}, veil{1, 1, 4, {0, 0, 60, 120}};
+    const auto paint = [&](int frame) {
+        list.Clear();
+        list.AddRect({&red}, {{0, 0}, {100, 100}}, kWholePage, kWhite);
+        const float low = 10 + frame / 7 % 5 * 3;
+        list.AddRect({}, {{low, 60}, {low + 10, 70}}, {}, kGreen);
+        list.AddRect({&veil}, {{0, 0}, {100, 100}}, kWholePage, kWhite);
+        const float high = 10 + frame % 40 * 2;
+        list.AddRect({}, {{high, 20}, {high + 8, 28}}, {}, kBlue.WithAlpha(0.7f));
+    };
+    std::vector<int> callsWhenOnlyTheTopMoved;
+    for (int frame = 0; frame < 150; ++frame) {
+        paint(frame);
+        const std::optional<DrawStatistics> drawn = offscreen.DrawChanges(picture);
+        ASSERT_TRUE(drawn) << frame;
+        if (frame % 7 != 0) callsWhenOnlyTheTopMoved.push_back(drawn->drawCalls);
+        if (frame % 10 != 9) continue;
+        const Screenshot shown = offscreen.Read();
+        offscreen.Draw(picture);
+        ASSERT_EQ(shown.pixels, offscreen.Read().pixels) << frame;
+    }
+    EXPECT_LT(callsWhenOnlyTheTopMoved.back(), callsWhenOnlyTheTopMoved[1]) << "the pages are kept";
+}
+
 TEST(PictureChanges, BoxesWhatCanBeSeenToChange) {
     Picture picture{.windowSize = {100, 100}, .stage = {.size = {100, 100}, .canvas = {{0, 0}, {100, 100}}}};
     Texture page{1, 1, 4, {255, 255, 255, 255}};

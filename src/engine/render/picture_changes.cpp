@@ -128,6 +128,32 @@ std::vector<Rect> Gathered(const std::vector<Rect>& rects, float boxCost) {
     return boxes;
 }
 
+float BoxCost(const Stage& stage) {
+    return kPixelsPerBox / (stage.PixelsPerUnit() * stage.PixelsPerUnit());
+}
+
+// The whole window, in the stage's canvas units.
+Rect WindowOnCanvas(const Picture& picture) {
+    const Stage& stage = picture.stage;
+    const Vec2 unitsPerPixel = stage.canvas.Size() / Vec2(stage.size);
+    return {stage.canvas.min - Vec2(stage.origin) * unitsPerPixel,
+            stage.canvas.min + Vec2(picture.windowSize - stage.origin) * unitsPerPixel};
+}
+
+// The pixels of the window that the rectangles reach within a part of the canvas, and a margin.
+std::vector<PixelBox> PixelBoxes(const std::vector<Rect>& rects, const Picture& picture, const Rect& within) {
+    const Stage& stage = picture.stage;
+    std::vector<PixelBox> boxes;
+    for (const Rect& rect : rects) {
+        const Rect shown = rect.Intersection(within);
+        if (shown.IsEmpty()) continue;
+        const PixelBox box{stage.origin + glm::ivec2(glm::floor(stage.ToPixels(shown.min))) - kPixelMargin,
+                           stage.origin + glm::ivec2(glm::ceil(stage.ToPixels(shown.max))) + kPixelMargin};
+        boxes.push_back({glm::max(box.min, 0), glm::min(box.max, picture.windowSize)});
+    }
+    return boxes;
+}
+
 }  // namespace
 
 std::array<const DrawList*, PictureChanges::kLists> PictureChanges::ListsOf(const Picture& picture) {
@@ -142,33 +168,45 @@ std::vector<PixelBox> PictureChanges::Of(const Picture& picture) {
                            stage.canvas == _last.stage.canvas;
     if (!sameFrame) {
         Remember(picture, {});
+        _drawn = {{WindowOnCanvas(picture), 0}};
         return {window};
     }
 
     Changes changes;
     for (size_t list = 0; list < kLists; ++list) Compare(list, *ListsOf(picture)[list], changes);
-    if (!IsSameView(_last.world.solids, picture.world.solids)) changes.changed.push_back(stage.canvas);
-    if (std::ranges::none_of(changes.changed,
-                             [&](const Rect& rect) { return !rect.Intersection(stage.canvas).IsEmpty(); })) {
+    if (!IsSameView(_last.world.solids, picture.world.solids)) {
+        changes.changed.push_back({stage.canvas, BatchOf(1, 0)});
+    }
+    if (std::ranges::none_of(changes.changed, [&](const Change& change) {
+            return !change.rect.Intersection(stage.canvas).IsEmpty();
+        })) {
         return {};  // What shows is still the picture remembered.
     }
     const std::vector<Rect> drawn = Drawn(changes, picture);
     Remember(picture, changes.shifted);
 
-    std::vector<PixelBox> boxes;
-    for (const Rect& rect : drawn) {
-        const Rect shown = rect.Intersection(stage.canvas);
-        if (shown.IsEmpty()) continue;
-        const PixelBox box{stage.origin + glm::ivec2(glm::floor(stage.ToPixels(shown.min))) - kPixelMargin,
-                           stage.origin + glm::ivec2(glm::ceil(stage.ToPixels(shown.max))) + kPixelMargin};
-        boxes.push_back({glm::max(box.min, window.min), glm::min(box.max, window.max)});
-    }
-    return boxes;
+    return PixelBoxes(drawn, picture, stage.canvas);
 }
 
 // The boxes to draw. A shifted triangle is drawn along where it reaches into one, or shares a corner with one
 // that is; the others are left in `changes.shifted`, and show where they were.
-std::vector<Rect> PictureChanges::Drawn(Changes& changes, const Picture& picture) const {
+std::vector<PixelBox> PictureChanges::BoxesBefore(size_t batch) const {
+    std::vector<Rect> rects;
+    for (const Change& change : _drawn) {
+        if (change.batch < batch) rects.push_back(change.rect);
+    }
+    return PixelBoxes(Gathered(rects, BoxCost(_last.stage)), _last, WindowOnCanvas(_last));
+}
+
+// The canvas batch in which a batch of one of the lists is drawn: those of the world in the world's.
+size_t PictureChanges::BatchOf(size_t list, size_t batch) const {
+    if (list == 0) return batch;
+    const std::span<const Batch> canvas = _last.canvas.Batches();
+    const auto world = std::ranges::find(canvas, Batch::Kind::World, &Batch::kind);
+    return world == canvas.end() ? 0 : world - canvas.begin();
+}
+
+std::vector<Rect> PictureChanges::Drawn(Changes& changes, const Picture& picture) {
     const auto lists = ListsOf(picture);
     const auto corners = [&](const Shift& shift) {
         const std::vector<uint32_t>& indices = lists[shift.list]->Batches()[shift.batch].indices;
@@ -176,8 +214,10 @@ std::vector<Rect> PictureChanges::Drawn(Changes& changes, const Picture& picture
                           std::pair{shift.list, indices[shift.first + 1]},
                           std::pair{shift.list, indices[shift.first + 2]}};
     };
-    std::vector<Rect> drawn = changes.changed;
-    const float boxCost = kPixelsPerBox / (picture.stage.PixelsPerUnit() * picture.stage.PixelsPerUnit());
+    _drawn = changes.changed;
+    std::vector<Rect> drawn;
+    for (const Change& change : changes.changed) drawn.push_back(change.rect);
+    const float boxCost = BoxCost(picture.stage);
     std::vector<Rect> boxes = Gathered(drawn, boxCost);
     std::vector<std::pair<size_t, uint32_t>> drawnCorners;
     for (bool grew = true; grew;) {
@@ -192,6 +232,7 @@ std::vector<Rect> PictureChanges::Drawn(Changes& changes, const Picture& picture
                 });
             if (!along) return false;
             drawn.push_back(shift.reach);
+            _drawn.push_back({shift.reach, BatchOf(shift.list, shift.batch)});
             drawnCorners.insert(drawnCorners.end(), own.begin(), own.end());
             grew = true;
             return true;
@@ -209,12 +250,14 @@ void PictureChanges::Compare(size_t list, const DrawList& now, Changes& changes)
     const std::vector<Content>& contents = _contents[list];
     const Rect stage = _last.stage.canvas;
     const float unseen = kUnseenShift / _last.stage.PixelsPerUnit();
-    std::vector<Rect>& changed = changes.changed;
     const std::span<const Batch> old = before.Batches(), batches = now.Batches();
     for (size_t i = 0; i < std::max(old.size(), batches.size()); ++i) {
+        const auto changed = [&, batch = BatchOf(list, i)](const Rect& rect) {
+            changes.changed.push_back({rect, batch});
+        };
         if (i >= old.size() || i >= batches.size()) {
-            changed.push_back(i < old.size() ? BatchBounds(before, old[i], stage)
-                                             : BatchBounds(now, batches[i], stage));
+            changed(i < old.size() ? BatchBounds(before, old[i], stage)
+                                   : BatchBounds(now, batches[i], stage));
             continue;
         }
         const Batch& a = old[i];
@@ -222,11 +265,11 @@ void PictureChanges::Compare(size_t list, const DrawList& now, Changes& changes)
         const Texture* texture = b.texture;
         const Content content = texture ? Content{texture->pixels.data(), texture->version} : Content{};
         if (a.kind != b.kind || a.texture != b.texture || contents[i] != content || !(a.clip == b.clip)) {
-            changed.push_back(BatchBounds(before, a, stage));
-            changed.push_back(BatchBounds(now, b, stage));
+            changed(BatchBounds(before, a, stage));
+            changed(BatchBounds(now, b, stage));
         } else if (a.kind == Batch::Kind::Models && a.models != b.models) {
-            changed.push_back(ModelBounds(a.models));
-            changed.push_back(ModelBounds(b.models));
+            changed(ModelBounds(a.models));
+            changed(ModelBounds(b.models));
         } else if (a.kind == Batch::Kind::Shapes) {
             for (size_t t = 0; t + 2 < std::max(a.indices.size(), b.indices.size()); t += 3) {
                 const bool inA = t + 2 < a.indices.size(), inB = t + 2 < b.indices.size();
@@ -238,8 +281,8 @@ void PictureChanges::Compare(size_t list, const DrawList& now, Changes& changes)
                         {list, i, t, Union(TriangleBounds(before, a, t), TriangleBounds(now, b, t))});
                     continue;
                 }
-                if (inA) changed.push_back(TriangleBounds(before, a, t));
-                if (inB) changed.push_back(TriangleBounds(now, b, t));
+                if (inA) changed(TriangleBounds(before, a, t));
+                if (inB) changed(TriangleBounds(now, b, t));
             }
         }
     }

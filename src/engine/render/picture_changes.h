@@ -26,6 +26,17 @@ public:
     // As when what the window shows was lost.
     void Forget() { _isKept = false; }
 
+    // A part of the canvas that changed, and the canvas batch in which it is drawn; a world counts as the
+    // batch it is placed in.
+    struct Change {
+        Rect rect;
+        size_t batch;
+    };
+
+    // What the picture last given to Of changed, and a few boxes around what it changed before `batch`.
+    const std::vector<Change>& LastChanges() const { return _drawn; }
+    std::vector<PixelBox> BoxesBefore(size_t batch) const;
+
 private:
     // What a texture held when the last picture was made: its pixels may change in place.
     struct Content {
@@ -43,18 +54,20 @@ private:
     };
 
     struct Changes {
-        std::vector<Rect> changed;
+        std::vector<Change> changed;
         std::vector<Shift> shifted;
     };
 
     void Compare(size_t list, const DrawList& now, Changes& changes) const;
-    std::vector<Rect> Drawn(Changes& changes, const Picture& picture) const;
+    std::vector<Rect> Drawn(Changes& changes, const Picture& picture);
+    size_t BatchOf(size_t list, size_t batch) const;
     void Remember(const Picture& picture, const std::vector<Shift>& left);
 
     static constexpr size_t kLists = 3;  // The canvas, and what lies under and over the world.
     static std::array<const DrawList*, kLists> ListsOf(const Picture& picture);
 
     Picture _last;
+    std::vector<Change> _drawn;  // What the last picture changed, where it is drawn again.
     std::array<std::vector<Content>, kLists> _contents;
     bool _isKept = false;
 };

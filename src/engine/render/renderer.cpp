@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <map>
+
 #include "engine/render/gl/backdrop_pass.h"
 #include "engine/render/gl/clip.h"
 #include "engine/render/gl/model_pass.h"
@@ -9,6 +11,49 @@
 
 namespace Engine {
 namespace {
+
+constexpr size_t kAllBatches = SIZE_MAX;
+// Below this many, keeping the canvas's first batches as one picture saves less than laying it costs.
+constexpr size_t kFewestKept = 2;
+constexpr int kPicturesPerSplit = 60;
+
+bool IsWorld(const DrawList::Batch& batch) {
+    return batch.kind == DrawList::Batch::Kind::World;
+}
+
+// How many of the canvas's first batches are kept as one picture under the rest. A box in which none of them
+// changed is laid from it before what lies above is drawn: on a software driver a menu's dense layers cost
+// more to fill than all that moves over them. The split is chosen once a second, with a quarter of the area
+// that changed in that time below it.
+class KeptSplit {
+public:
+    // Whether the split moved with this picture, so that what is kept must be drawn anew.
+    bool Follow(const std::vector<PictureChanges::Change>& changes, const Rect& stage) {
+        for (const auto& [rect, batch] : changes) {
+            const Rect seen = rect.Intersection(stage);
+            if (!seen.IsEmpty()) _areas[batch] += seen.Size().x * seen.Size().y;
+        }
+        if (++_pictures < kPicturesPerSplit) return false;
+        float total = 0, below = 0;
+        for (const auto& [batch, area] : _areas) total += area;
+        size_t split = 0;
+        for (const auto& [batch, area] : _areas) {
+            split = batch;
+            if ((below += area) > total * kShareBelow) break;
+        }
+        _areas.clear();
+        _pictures = 0;
+        return std::exchange(_batches, split >= kFewestKept ? split : 0) != _batches;
+    }
+    size_t Batches() const { return _batches; }
+
+private:
+    static constexpr float kShareBelow = 0.25f;
+
+    std::map<size_t, float> _areas;  // Of what changed, by the batch it is drawn in.
+    size_t _batches = 0;
+    int _pictures = 0;
+};
 
 constexpr float kCanvasDepth = 4000;  // How far models on the canvas may reach towards and away from us.
 
@@ -23,13 +68,19 @@ bool IsSoftwareDriver() {
 struct Renderer::Passes {
     explicit Passes(bool software) : shapes(!software), models(software) {}
 
-    void DrawCanvas(const DrawList& list, const Stage& stage, const WorldPicture* world = nullptr) {
+    // The canvas's batches from `first` up to `end`, and with the first its world where that is placed.
+    void DrawCanvas(const DrawList& list, const Stage& stage, const WorldPicture* world = nullptr,
+                    size_t first = 0, size_t end = kAllBatches) {
         shapes.SetVertices(list);
+        const std::span<const DrawList::Batch> all = list.Batches();
+        end = std::min(end, all.size());
+        const bool backdropIsWithin = world && first == 0 && std::ranges::any_of(all.first(end), IsWorld);
         // Models on a floor lie straight over the backdrop, and lay it with themselves.
         const bool layWithModels = world && world->under.Batches().empty() && world->solids.floor;
-        const std::span<const DrawList::Batch> batches =
-            world ? backdrop.Draw(list, stage, shapes, output, !layWithModels) : list.Batches();
-        for (const DrawList::Batch& batch : batches) {
+        const DrawList::Batch* from = backdropIsWithin
+                                          ? backdrop.Draw(list, stage, shapes, output, !layWithModels).data()
+                                          : all.data() + std::min(first, end);
+        for (const DrawList::Batch& batch : std::span(from, all.data() + end)) {
             switch (batch.kind) {
                 case DrawList::Batch::Kind::Shapes: shapes.Draw(batch, stage); break;
                 case DrawList::Batch::Kind::Models:
@@ -37,7 +88,7 @@ struct Renderer::Passes {
                                batch.clip);
                     break;
                 case DrawList::Batch::Kind::World:
-                    if (world) DrawWorld(*world, stage, backdrop.Unlaid());
+                    if (world) DrawWorld(*world, stage, backdropIsWithin ? backdrop.Unlaid() : nullptr);
                     shapes.SetVertices(list);
                     break;
             }
@@ -69,6 +120,9 @@ struct Renderer::Passes {
     Gl::ModelPass models;
     PictureChanges changes;
     Gl::Target shown;  // What the window shows, for the parts that stay the same.
+    KeptSplit split;
+    Gl::Target kept;  // The canvas's batches below the split, when it has any.
+    bool isKept = false;
     GLint output = 0;
     int modelCount = 0;
 };
@@ -78,44 +132,65 @@ Renderer::Renderer() : _passes(std::make_unique<Passes>(IsSoftwareDriver())) {}
 Renderer::~Renderer() = default;
 
 DrawStatistics Renderer::Draw(const Picture& picture) {
+    return DrawPart(picture, 0, kAllBatches);
+}
+
+// Drawn from the first of the canvas's batches, the part clears what it covers, draws the surround and the
+// world when that is not placed among the batches.
+DrawStatistics Renderer::DrawPart(const Picture& picture, size_t first, size_t end) {
     const auto& [windowSize, stage, canvas, world] = picture;
     Gl::counters = {};
     _passes->modelCount = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_passes->output);
     glEnable(GL_SCISSOR_TEST);
-    Gl::Scissor(glm::ivec2(0), windowSize);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(0, 0, 0, 0);
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    if (stage.size != windowSize) _passes->DrawSurround(stage, windowSize);
+    if (first == 0) {
+        Gl::Scissor(glm::ivec2(0), windowSize);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0, 0, 0, 0);
+        if (stage.size != windowSize) _passes->DrawSurround(stage, windowSize);
+    }
     glViewport(stage.origin.x, stage.origin.y, stage.size.x, stage.size.y);
-    const bool worldIsPlaced = std::ranges::any_of(canvas.Batches(), [](const DrawList::Batch& batch) {
-        return batch.kind == DrawList::Batch::Kind::World;
-    });
-    if (!worldIsPlaced) _passes->DrawWorld(world, stage);
-    _passes->DrawCanvas(canvas, stage, &world);
+    if (first == 0 && std::ranges::none_of(canvas.Batches(), IsWorld)) _passes->DrawWorld(world, stage);
+    _passes->DrawCanvas(canvas, stage, &world, first, end);
     _passes->shapes.EndPicture();
     return {Gl::counters.drawCalls, Gl::counters.triangles, _passes->modelCount};
 }
 
 std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture) {
-    const std::vector<PixelBox> changed = _passes->changes.Of(picture);
+    Passes& passes = *_passes;
+    const std::vector<PixelBox> changed = passes.changes.Of(picture);
     if (changed.empty()) return std::nullopt;
     GLint output = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
-    _passes->shown.Begin({picture.windowSize});
+    const Gl::Target::Format format{picture.windowSize};
+    if (passes.split.Follow(passes.changes.LastChanges(), picture.stage.canvas)) passes.isKept = false;
+    const size_t split = passes.split.Batches();
     DrawStatistics drawn;
+    const auto add = [&](const DrawStatistics& part) {
+        drawn = {drawn.drawCalls + part.drawCalls, drawn.triangles + part.triangles, part.models};
+    };
+    // What is kept is drawn again where its own batches changed, or whole once the split has moved.
+    if (split) {
+        passes.kept.Begin(format);
+        const std::vector<PixelBox> whole{{glm::ivec2(0), picture.windowSize}};
+        for (const PixelBox& box : passes.isKept ? passes.changes.BoxesBefore(split) : whole) {
+            Gl::outputLimit = {box.min, box.max};
+            add(DrawPart(picture, 0, split));
+        }
+        passes.isKept = true;
+    }
+    passes.shown.Begin(format);
     for (const PixelBox& box : changed) {
         Gl::outputLimit = {box.min, box.max};
-        const DrawStatistics part = Draw(picture);
-        drawn = {drawn.drawCalls + part.drawCalls, drawn.triangles + part.triangles, part.models};
+        if (split) passes.kept.CopyTo(passes.shown, box.min, box.max);
+        add(DrawPart(picture, split, kAllBatches));
     }
     Gl::outputLimit.reset();
-    _passes->shown.CopyTo(output);
+    passes.shown.CopyTo(output);
     return drawn;
 }
 

@@ -30,6 +30,8 @@ public:
 private:
     struct Passes;
 
+    DrawStatistics DrawPart(const Picture& picture, size_t first, size_t end);
+
     std::unique_ptr<Passes> _passes;
 };
 

@@ -162,6 +162,16 @@ void Target::CopyTo(GLuint framebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
+void Target::CopyTo(const Target& other, glm::ivec2 min, glm::ivec2 max) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _textureFrame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._textureFrame);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, other._textureFrame);
+}
+
 void Target::Build() {
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
