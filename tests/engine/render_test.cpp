@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/sprite.h"
 #include "engine/object/scenes.h"
 #include "engine/object/screen.h"
 #include "engine/render/camera.h"
@@ -145,6 +146,29 @@ TEST_F(FlatPicture, LaysAKeptFloorWithTheModelsAsIfEachWereLaidByItself) {
         red += IsLitRed(apart.At(i % 100, i / 100));
     }
     EXPECT_GT(red, 50) << "the model is in the picture";
+}
+
+// The driver holds a page of pictures once it is drawn, so the game's own copy goes; a new context, as after
+// one is lost, reads it again and draws the same.
+TEST(PicturePage, IsLetGoOnceDrawnAndReadAgainForANewContext) {
+    const Sprite star("ui/star");
+    Picture picture{.windowSize = {64, 64}, .stage = {.size = {64, 64}, .canvas = {{0, 0}, {64, 64}}}};
+    const auto draw = [&] {
+        picture.canvas.Clear();
+        picture.canvas.AddRect({star.Page()}, {{0, 0}, {64, 64}}, star.Uv(), kWhite);
+        Offscreen offscreen;
+        offscreen.Draw(picture);
+        return offscreen.Read();
+    };
+    const Screenshot first = draw();
+    EXPECT_GT(first.At(32, 32).r, 0.5f) << "a yellow star";
+    EXPECT_TRUE(star.Page()->pixels.empty()) << "let go once drawn, and not read again for a picture";
+    EXPECT_EQ(draw().pixels, first.pixels);
+    EXPECT_TRUE(star.Page()->pixels.empty());
+    EXPECT_FALSE(PixelsOf(*star.Page()).empty()) << "read again for whoever asks";
+    const Texture glyphs{1, 1, 1, {200}};
+    LetGoOfPixels(glyphs);
+    EXPECT_EQ(glyphs.pixels.size(), 1) << "what the content cannot read again is kept";
 }
 
 // A red page under a blue square at `blue` and a green one that stays; the pixel is a canvas unit.

@@ -15,7 +15,9 @@ constexpr size_t kPixelBudget = size_t{96} << 20;
 
 struct LazyPage {
     Texture texture;
+    const Asset* asset = nullptr;  // One of the pictures on it, which tells where it is read from.
     uint64_t lastUse = 0;
+    bool isHeld = false;  // By a driver, which has let the pixels go.
 };
 
 }  // namespace
@@ -30,20 +32,32 @@ namespace {
 struct Pictures {
     std::map<std::string_view, LazyPage> pages;
     std::unordered_map<std::string_view, Sprite::Entry> entries;
+    std::unordered_map<const Texture*, LazyPage*> byTexture;
     size_t loadedBytes = 0;
     uint64_t uses = 0;
 
     Pictures() {
         for (const Asset& asset : Catalogue::All()) {
-            if (asset.picture) entries[asset.address] = {&asset, &pages[asset.file]};
+            if (!asset.picture) continue;
+            LazyPage& page = pages[asset.file];
+            page.asset = &asset;
+            entries[asset.address] = {&asset, &page};
+            byTexture[&page.texture] = &page;
         }
     }
 
-    void Load(const Sprite::Entry& entry) {
-        Texture texture = DecodeTexture(entry.asset->Read());
+    void Load(LazyPage& page) {
+        Texture texture = DecodeTexture(page.asset->Read());
         while (loadedBytes > 0 && loadedBytes + texture.pixels.size() > kPixelBudget) DropOldest();
         loadedBytes += texture.pixels.size();
-        entry.page->texture = std::move(texture);
+        texture.version = page.texture.version;  // The same pixels as before they were let go.
+        page.texture = std::move(texture);
+    }
+
+    void LetGo(LazyPage& page) {
+        loadedBytes -= page.texture.pixels.size();
+        page.texture.pixels = std::vector<uint8_t>();
+        page.isHeld = true;
     }
 
     void DropOldest() {
@@ -106,9 +120,24 @@ Rect Sprite::Uv() const {
 const Texture* Sprite::Page() const {
     if (!_entry) return nullptr;
     Pictures& pictures = AllPictures();
-    if (_entry->page->texture.pixels.empty()) pictures.Load(*_entry);
-    _entry->page->lastUse = ++pictures.uses;
-    return &_entry->page->texture;
+    LazyPage& page = *_entry->page;
+    if (page.texture.pixels.empty() && !page.isHeld) pictures.Load(page);
+    page.lastUse = ++pictures.uses;
+    return &page.texture;
+}
+
+void LetGoOfPixels(const Texture& texture) {
+    Pictures& pictures = AllPictures();
+    if (const auto found = pictures.byTexture.find(&texture); found != pictures.byTexture.end()) {
+        pictures.LetGo(*found->second);
+    }
+}
+
+std::span<const uint8_t> PixelsOf(const Texture& texture) {
+    Pictures& pictures = AllPictures();
+    const auto found = pictures.byTexture.find(&texture);
+    if (found != pictures.byTexture.end() && texture.pixels.empty()) pictures.Load(*found->second);
+    return texture.pixels;
 }
 
 }  // namespace Engine

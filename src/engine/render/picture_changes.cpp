@@ -86,14 +86,14 @@ bool IsSameView(const ModelView& a, const ModelView& b) {
     return a.view == b.view && a.projection == b.projection && a.floor == b.floor && a.models == b.models;
 }
 
-template <class Content>
-std::vector<Content> ContentsOf(const DrawList& list) {
-    std::vector<Content> contents;
-    for (const Batch& batch : list.Batches()) {
-        const Texture* texture = batch.texture;
-        contents.push_back(texture ? Content{texture->pixels.data(), texture->version} : Content{});
-    }
-    return contents;
+uint32_t VersionOf(const Batch& batch) {
+    return batch.texture ? batch.texture->version : 0;
+}
+
+std::vector<uint32_t> VersionsOf(const DrawList& list) {
+    std::vector<uint32_t> versions;
+    for (const Batch& batch : list.Batches()) versions.push_back(VersionOf(batch));
+    return versions;
 }
 
 float Area(const Rect& rect) {
@@ -247,7 +247,7 @@ std::vector<Rect> PictureChanges::Drawn(Changes& changes, const Picture& picture
 // drawn.
 void PictureChanges::Compare(size_t list, const DrawList& now, Changes& changes) const {
     const DrawList& before = *ListsOf(_last)[list];
-    const std::vector<Content>& contents = _contents[list];
+    const std::vector<uint32_t>& versions = _versions[list];
     const Rect stage = _last.stage.canvas;
     const float unseen = kUnseenShift / _last.stage.PixelsPerUnit();
     const std::span<const Batch> old = before.Batches(), batches = now.Batches();
@@ -262,9 +262,8 @@ void PictureChanges::Compare(size_t list, const DrawList& now, Changes& changes)
         }
         const Batch& a = old[i];
         const Batch& b = batches[i];
-        const Texture* texture = b.texture;
-        const Content content = texture ? Content{texture->pixels.data(), texture->version} : Content{};
-        if (a.kind != b.kind || a.texture != b.texture || contents[i] != content || !(a.clip == b.clip)) {
+        if (a.kind != b.kind || a.texture != b.texture || versions[i] != VersionOf(b) ||
+            !(a.clip == b.clip)) {
             changed(BatchBounds(before, a, stage));
             changed(BatchBounds(now, b, stage));
         } else if (a.kind == Batch::Kind::Models && a.models != b.models) {
@@ -301,7 +300,7 @@ void PictureChanges::Remember(const Picture& picture, const std::vector<Shift>& 
         }
     }
     _last = std::move(kept);
-    for (size_t list = 0; list < kLists; ++list) _contents[list] = ContentsOf<Content>(*ListsOf(_last)[list]);
+    for (size_t list = 0; list < kLists; ++list) _versions[list] = VersionsOf(*ListsOf(_last)[list]);
     _isKept = true;
 }
 

@@ -38,13 +38,6 @@ public:
     std::vector<PixelBox> BoxesBefore(size_t batch) const;
 
 private:
-    // What a texture held when the last picture was made: its pixels may change in place.
-    struct Content {
-        const uint8_t* pixels = nullptr;
-        uint32_t version = 0;
-        bool operator==(const Content&) const = default;
-    };
-
     // A triangle that moved too little to be seen.
     struct Shift {
         size_t list;
@@ -68,7 +61,8 @@ private:
 
     Picture _last;
     std::vector<Change> _drawn;  // What the last picture changed, where it is drawn again.
-    std::array<std::vector<Content>, kLists> _contents;
+    // The version of each batch's texture when the last picture was made: its pixels may change in place.
+    std::array<std::vector<uint32_t>, kLists> _versions;
     bool _isKept = false;
 };
 

@@ -86,13 +86,14 @@ Owned<void> CreateContext(SDL_Window* window) {
 
 void SetIcon(SDL_Window* window, Sprite icon) {
     const Texture& page = *icon.Page();
+    const std::span<const uint8_t> pagePixels = PixelsOf(page);
     const Vec2 pageSize(page.width, page.height);
     const glm::ivec2 corner(glm::round(icon.Uv().min * pageSize)),
         size(glm::round(icon.Uv().Size() * pageSize));
     std::vector<uint8_t> pixels;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const uint8_t* premultiplied = &page.pixels[((corner.y + y) * page.width + corner.x + x) * 4];
+            const uint8_t* premultiplied = &pagePixels[((corner.y + y) * page.width + corner.x + x) * 4];
             const int alpha = premultiplied[3];
             for (int i = 0; i < 3; ++i)
                 pixels.push_back(std::min(premultiplied[i] * 255 / std::max(alpha, 1), 255));

@@ -71,8 +71,7 @@ bool BackdropPass::IsAsBefore(const DrawList& list, std::span<const DrawList::Ba
     uint32_t vertexCount = 0;
     for (const DrawList::Batch& batch : under) {
         const Texture* texture = batch.texture;
-        shown.push_back({texture, texture ? texture->pixels.data() : nullptr, texture ? texture->version : 0,
-                         batch.clip, batch.indices});
+        shown.push_back({texture, texture ? texture->version : 0, batch.clip, batch.indices});
         if (!batch.indices.empty()) vertexCount = std::max(vertexCount, std::ranges::max(batch.indices) + 1);
     }
     // Nothing after the world joins a batch before it, so these vertices are all that the batches use.

@@ -22,7 +22,6 @@ private:
     // What a batch of flat shapes drew, as far as its picture can tell.
     struct Shown {
         const Texture* texture;
-        const uint8_t* pixels;
         uint32_t version;
         DrawList::Clip clip;
         std::vector<uint32_t> indices;

@@ -118,19 +118,24 @@ void ShapePass::Bind(const Texture& texture) {
     upload.lastPicture = _picture;
     if (!upload.id) glGenTextures(1, &upload.id);
     glBindTexture(GL_TEXTURE_2D, upload.id);
-    const bool current = upload.pixels == texture.pixels.data() && upload.version == texture.version;
-    if (current || texture.pixels.empty()) return;
-    upload.pixels = texture.pixels.data();
+    if (upload.isFilled && upload.version == texture.version) return;
+    const std::span<const uint8_t> pixels = PixelsOf(texture);
+    if (pixels.empty()) return;
+    upload.isFilled = true;
     upload.version = texture.version;
 
     const bool glyphs = texture.channels == 1;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, glyphs ? GL_R8 : GL_RGBA8, texture.width, texture.height, 0,
-                 glyphs ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels.data());
-    if (glyphs) return SetFilters(GL_LINEAR);
-    SetFilters(_blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-    glGenerateMipmap(GL_TEXTURE_2D);
+                 glyphs ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (glyphs) {
+        SetFilters(GL_LINEAR);
+    } else {
+        SetFilters(_blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    LetGoOfPixels(texture);
 }
 
 }  // namespace Engine::Gl

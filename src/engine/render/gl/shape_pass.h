@@ -24,7 +24,7 @@ private:
     struct Upload {
         GLuint id = 0;
         uint32_t version = 0;
-        const uint8_t* pixels = nullptr;
+        bool isFilled = false;
         int lastPicture = 0;
     };
 
