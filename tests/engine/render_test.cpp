@@ -171,6 +171,26 @@ TEST(PicturePage, IsLetGoOnceDrawnAndReadAgainForANewContext) {
     EXPECT_EQ(glyphs.pixels.size(), 1) << "what the content cannot read again is kept";
 }
 
+// A page drawn an eighth of its size takes its smallest mipmap, which must cover the whole page even where a
+// side halves to an odd length (100, 50, 25, 12): red on the left three quarters, blue on the right.
+TEST(PicturePage, HasMipmapsThatCoverTheWholePage) {
+    Texture page{100, 60, 4, {}};
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            const bool blue = x >= 75;
+            page.pixels.insert(page.pixels.end(), {uint8_t(blue ? 0 : 255), 0, uint8_t(blue ? 255 : 0), 255});
+        }
+    }
+    Picture picture{.windowSize = {12, 7}, .stage = {.size = {12, 7}, .canvas = {{0, 0}, {12, 7}}}};
+    picture.canvas.AddRect({&page}, {{0, 0}, {12, 7}}, kWholePage, kWhite);
+    Offscreen offscreen;
+    offscreen.Draw(picture);
+    const Screenshot shot = offscreen.Read();
+    EXPECT_TRUE(Near(shot.At(7, 3), kRed));
+    EXPECT_TRUE(Near(shot.At(9, 3), kBlue))
+        << "the last quarter of the page is the last quarter of the picture";
+}
+
 // A red page under a blue square at `blue` and a green one that stays; the pixel is a canvas unit.
 void PaintSquares(DrawList& list, Vec2 blue, const Texture* page = nullptr, Color green = kGreen) {
     list.Clear();

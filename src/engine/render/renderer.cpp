@@ -66,7 +66,7 @@ bool IsSoftwareDriver() {
 }  // namespace
 
 struct Renderer::Passes {
-    explicit Passes(bool software) : shapes(!software), models(software) {}
+    explicit Passes(bool software) : shapes(software), models(software) {}
 
     // The canvas's batches from `first` up to `end`, and with the first its world where that is placed.
     void DrawCanvas(const DrawList& list, const Stage& stage, const WorldPicture* world = nullptr,

@@ -49,10 +49,66 @@ void main() {
     result *= ClipCover();
 })";
 
+constexpr int kShareScale = 256;  // Shares of a sample are in 256ths, so that the mixing is done in integers.
+
+// Where each pixel of a side half as long samples the whole one, as a filtered copy of the whole picture
+// does: the two pixels to mix and how much of the second.
+struct Sample {
+    int first;
+    int second;
+    int share;
+};
+
+std::vector<Sample> HalfSide(int length) {
+    const int half = std::max(length / 2, 1);
+    std::vector<Sample> samples;
+    for (int i = 0; i < half; ++i) {
+        const float at = std::max((i + 0.5f) * length / half - 0.5f, 0.0f);
+        const int first = std::min(int(at), length - 1);
+        samples.push_back({first, std::min(first + 1, length - 1), RoundToInt((at - first) * kShareScale)});
+    }
+    return samples;
+}
+
+// A picture of half the size, premultiplied, so that its pixels mix as they are.
+std::vector<uint8_t> HalfSized(std::span<const uint8_t> pixels, glm::ivec2 size) {
+    const std::vector<Sample> columns = HalfSide(size.x), rows = HalfSide(size.y);
+    std::vector<uint8_t> result(columns.size() * rows.size() * 4);
+    uint8_t* out = result.data();
+    for (const Sample& row : rows) {
+        const uint8_t* above = &pixels[size_t(row.first) * size.x * 4];
+        const uint8_t* below = &pixels[size_t(row.second) * size.x * 4];
+        for (const Sample& column : columns) {
+            const int a = column.first * 4, b = column.second * 4;
+            for (int channel = 0; channel < 4; ++channel) {
+                const int top =
+                    above[a + channel] * (kShareScale - column.share) + above[b + channel] * column.share;
+                const int bottom =
+                    below[a + channel] * (kShareScale - column.share) + below[b + channel] * column.share;
+                const int mixed = top * (kShareScale - row.share) + bottom * row.share;
+                *out++ = uint8_t((mixed + kShareScale * kShareScale / 2) / (kShareScale * kShareScale));
+            }
+        }
+    }
+    return result;
+}
+
+// A software driver compiles code of its own to make mipmaps, once for each kind of page, and that costs more
+// than making them here.
+void UploadMipmaps(std::span<const uint8_t> pixels, glm::ivec2 size) {
+    std::vector<uint8_t> level;
+    for (int depth = 1; depth <= kSmallestMipmap; ++depth) {
+        level = HalfSized(depth == 1 ? pixels : level, size);
+        size = glm::max(size / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.data());
+    }
+}
+
 }  // namespace
 
-ShapePass::ShapePass(bool blendMipmaps)
-    : _blendMipmaps(blendMipmaps),
+ShapePass::ShapePass(bool software)
+    : _isSoftware(software),
       _stream(sizeof(Vertex), {{2, GL_FLOAT, offsetof(Vertex, position)},
                                {2, GL_FLOAT, offsetof(Vertex, uv)},
                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
@@ -131,9 +187,10 @@ void ShapePass::Bind(const Texture& texture) {
     if (glyphs) {
         SetFilters(GL_LINEAR);
     } else {
-        SetFilters(_blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+        SetFilters(_isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        _isSoftware ? UploadMipmaps(pixels, {texture.width, texture.height})
+                    : glGenerateMipmap(GL_TEXTURE_2D);
     }
     LetGoOfPixels(texture);
 }

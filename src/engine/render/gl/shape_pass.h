@@ -12,7 +12,7 @@ namespace Engine::Gl {
 class ShapePass : NoCopy {
 public:
     // Blending between mipmap levels doubles a software driver's work for each pixel.
-    explicit ShapePass(bool blendMipmaps);
+    explicit ShapePass(bool software);
     ~ShapePass();
 
     void SetVertices(const DrawList& list);
@@ -32,7 +32,7 @@ private:
     std::span<const uint32_t> IndicesWithinLimit(const DrawList::Batch& batch, const Stage& stage);
     void Bind(const Texture& texture);
 
-    bool _blendMipmaps;
+    bool _isSoftware;
     Stream _stream;
     std::span<const DrawList::Vertex> _vertices;  // Those of the list being drawn.
     std::vector<uint32_t> _withinLimit;
