@@ -12,12 +12,13 @@ namespace {
 
 void ExpectSomethingToSee(const Sprite& sprite) {
     const Texture& page = *sprite.Page();
+    const std::span<const uint8_t> pixels = PixelsOf(page);
     const Vec2 size(page.width, page.height);
     const glm::ivec2 first = glm::round(sprite.Uv().min * size), last = glm::round(sprite.Uv().max * size);
     ASSERT_TRUE(last.x <= page.width && last.y <= page.height);
     for (int y = first.y; y < last.y; y++) {
         for (int x = first.x; x < last.x; x++) {
-            if (page.pixels.at((y * page.width + x) * 4 + 3) > 0) return;
+            if (pixels[(y * page.width + x) * 4 + 3] > 0) return;
         }
     }
     ADD_FAILURE() << "the picture is blank";

@@ -17,7 +17,6 @@ struct LazyPage {
     Texture texture;
     const Asset* asset = nullptr;  // One of the pictures on it, which tells where it is read from.
     uint64_t lastUse = 0;
-    bool isHeld = false;  // By a driver, which has let the pixels go.
 };
 
 }  // namespace
@@ -41,6 +40,8 @@ struct Pictures {
             if (!asset.picture) continue;
             LazyPage& page = pages[asset.file];
             page.asset = &asset;
+            page.texture.width = asset.picture->page[0];
+            page.texture.height = asset.picture->page[1];
             entries[asset.address] = {&asset, &page};
             byTexture[&page.texture] = &page;
         }
@@ -57,7 +58,6 @@ struct Pictures {
     void LetGo(LazyPage& page) {
         loadedBytes -= page.texture.pixels.size();
         page.texture.pixels = std::vector<uint8_t>();
-        page.isHeld = true;
     }
 
     void DropOldest() {
@@ -121,7 +121,6 @@ const Texture* Sprite::Page() const {
     if (!_entry) return nullptr;
     Pictures& pictures = AllPictures();
     LazyPage& page = *_entry->page;
-    if (page.texture.pixels.empty() && !page.isHeld) pictures.Load(page);
     page.lastUse = ++pictures.uses;
     return &page.texture;
 }

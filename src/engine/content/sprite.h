@@ -27,6 +27,8 @@ public:
     Vec2 Size() const;      // Its natural size in canvas units.
     Insets Border() const;  // The edges that do not stretch when it is drawn sliced, in canvas units.
     Rect Uv() const;        // Its place on the page: min is the picture's top left corner.
+    // Its page, whose pixels are read when a driver first needs them (PixelsOf) and let go once it holds
+    // them.
     const Texture* Page() const;
 
     struct Entry;
