@@ -28,6 +28,7 @@ ParticleSettings ScrapsOfPaper() {
 Image& Rays(Parent parent, Place place, Color color) {
     Image& rays = Shape(parent, place, "ui/rays", color);
     rays.object.name = "Rays";
+    rays.isRound = true;
     Spin(rays, 24);
     return rays;
 }

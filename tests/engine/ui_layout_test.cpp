@@ -109,5 +109,24 @@ TEST_F(Images, AFillCoversItsShareOnItsOwnSide) {
     }
 }
 
+// Turned by any angle, a round picture reaches no further than the octagon about its circle; a square one
+// reaches its corners.
+TEST_F(Images, ARoundOneTurnsWithinItsCircle) {
+    auto& image = canvas.AddChild("Rays", Place::Sized(200, 200)).Add<Image>(kWhite);
+    const float octagon = 100 / std::cos(kPi / 8);
+    for (const bool round : {true, false}) {
+        image.isRound = round;
+        for (const float angle : {0.0f, 22.5f, 45.0f, 60.0f}) {
+            image.object.SetAngle(angle);
+            DrawList list;
+            DrawCanvases(list);
+            float reach = 0;
+            for (const DrawList::Vertex& vertex : list.Vertices())
+                reach = std::max(reach, glm::length(vertex.position));
+            EXPECT_NEAR(reach, round ? octagon : 100 * std::sqrt(2.0f), 0.5f) << round << " " << angle;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

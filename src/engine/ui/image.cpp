@@ -114,6 +114,21 @@ void DrawSector(const Brush& brush, const Patch& whole) {
     }
 }
 
+// The rectangle with its corners cut along the circle inside it: an octagon whose sides touch the circle.
+void DrawRound(const Brush& brush, const Patch& whole) {
+    const float cut = std::tan(kPi / 8);
+    const std::array<Vec2, 8> rim{Vec2(1, cut), {cut, 1},   {-cut, 1}, {-1, cut},
+                                  {-1, -cut},   {-cut, -1}, {cut, -1}, {1, -cut}};
+    const auto at = [&](Vec2 point) {
+        return brush.Vertex(whole, brush.visible.Centre() + point * brush.visible.Size() / 2.0f);
+    };
+    const DrawVertex centre = at(Vec2(0));
+    for (size_t first = 0; first < rim.size(); first += 2) {
+        brush.painter.list.AddQuad(
+            brush.paint, {centre, at(rim[first]), at(rim[first + 1]), at(rim[(first + 2) % rim.size()])});
+    }
+}
+
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -129,6 +144,8 @@ void Image::Draw(const Painter& painter) {
                       FilledPart(whole.rect.Intersection(painter.rect), fill, fillAmount)};
     if (fillAmount < 1 && (fill == Fill::Clockwise || fill == Fill::CounterClockwise)) {
         DrawSector(brush, whole);
+    } else if (isRound && brush.visible == whole.rect) {
+        DrawRound(brush, whole);
     } else if (sprite && fit == Fit::Tile) {
         DrawTiles(brush, whole);
     } else if (sprite && fit == Fit::Stretch && sprite.Border() != Insets{}) {

@@ -37,6 +37,9 @@ public:
     float detailScale = 1;             // Of a border or a tile, against its natural size.
     std::optional<Gradient> gradient;  // Multiplies the colour.
     bool additive = false;
+    // Its picture lies inside the circle within its rectangle, so it is drawn without the clear corners:
+    // turning, it changes nothing beyond that circle.
+    bool isRound = false;
 
     // Gives the object the sprite's natural size.
     void SetNativeSize();
