@@ -8,12 +8,13 @@ set(MATH_HEADERS <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 set(GAME_FOLDERS core services level boosters economy meta events social)
 
-# The files that speak to the desktop's own libraries (SDL, curl, EGL, libevent's server). The page leaves them
-# out, and each layer takes in its folder of src/web in their place.
+# The files that speak to the desktop's own libraries (SDL, curl, EGL, libevent's server) or count on its files
+# being there. The page leaves them out, and each layer takes in its folder of src/web in their place.
 set(DESKTOP_FILES
-    engine/window/.*\\.cpp engine/audio/voice\\.cpp engine/render/headless_context\\.cpp platform/device/system\\.cpp
-    platform/storage/device_folders\\.cpp platform/http/curl_transfer\\.cpp platform/http/http_transport\\.cpp
-    backend/http_server\\.cpp backend/http/.*\\.cpp backend/base/fetched_keys\\.cpp backend/main\\.cpp)
+    engine/window/.*\\.cpp engine/content/arrival\\.cpp engine/audio/voice\\.cpp engine/render/headless_context\\.cpp
+    platform/device/system\\.cpp platform/storage/device_folders\\.cpp platform/http/curl_transfer\\.cpp
+    platform/http/http_transport\\.cpp backend/http_server\\.cpp backend/http/.*\\.cpp backend/base/fetched_keys\\.cpp
+    backend/main\\.cpp)
 list(TRANSFORM DESKTOP_FILES PREPEND "/src/")
 list(JOIN DESKTOP_FILES "$|" DESKTOP_FILES)
 

@@ -2,11 +2,13 @@
 // the browser's animation frames and for each event; none of these calls waits.
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "app/app.h"
 #include "engine/base/log.h"
+#include "engine/content/arrival.h"
 #include "engine/content/catalogue.h"
 #include "platform/device/settings.h"
 #include "platform/storage/data_folder.h"
@@ -21,6 +23,7 @@ using namespace Engine;
 using namespace Platform;
 
 std::unique_ptr<PageWindow> window;
+bool hasShown = false;
 
 void Play() {
     DataFolder::Open(DataFolder::Standard());
@@ -29,6 +32,15 @@ void Play() {
 
     window = std::make_unique<PageWindow>();
     Systems::StartOnDevice();
+}
+
+// A model is read the moment an object is made with it, so all of them come once the first screen is up,
+// while the splash waits, and the next scene is built only when they are here. Pictures and sounds come as
+// they are first drawn or played.
+void AskForModels() {
+    for (const Asset& asset : Catalogue::All()) {
+        if (asset.kind == AssetKind::Mesh) Arrival::Ask(asset);
+    }
 }
 
 }  // namespace
@@ -46,8 +58,11 @@ STACKMOOR_EXPORT(stackmoor_start) bool StackmoorStart() {
     }
 }
 
-STACKMOOR_EXPORT(stackmoor_frame) void StackmoorFrame(double now) {
-    if (window) window->RunFrame(now);
+// Answers whether the frame drew a picture.
+STACKMOOR_EXPORT(stackmoor_frame) bool StackmoorFrame(double now) {
+    if (!window || !window->RunFrame(now)) return false;
+    if (!std::exchange(hasShown, true)) AskForModels();
+    return true;
 }
 
 STACKMOOR_EXPORT(stackmoor_hidden) void StackmoorHidden(bool hidden) {

@@ -1,4 +1,4 @@
-// Measures the web page in Debian's Chromium as a phone, over loopback: how long until the game's first frame
+// Measures the web page in Debian's Chromium as a phone, over loopback: how long until the game's first screen
 // with a cold cache and with a warm one, the bytes that crossed the network before it, the compressed code, and
 // the memory of the tab: its script's heap, the module's memory and the files the page holds for it. Needs the page built (tools/web/build.sh) and tests/web's packages installed.
 //
@@ -23,12 +23,15 @@ const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? 
 async function load(page) {
     const started = Date.now();
     await page.goto(address);
-    await page.waitForFunction(() => document.body.classList.contains('playing'), null, { timeout: 120_000 });
+    // Looked for at each of the page's frames, and noted in its own time.
+    await page.waitForFunction(() => document.body?.classList.contains('playing') &&
+        (window.firstScreen ??= performance.now()), null, { timeout: 120_000, polling: 'raf' });
     const milliseconds = Date.now() - started;
     const sizes = await page.evaluate(() => {
         const entries = performance.getEntriesByType('resource');
         const code = entries.find((entry) => entry.name.endsWith('stackmoor.wasm'));
-        return { transferred: entries.reduce((sum, entry) => sum + entry.transferSize, 0),
+        const before = entries.filter((entry) => entry.responseEnd <= window.firstScreen);
+        return { transferred: before.reduce((sum, entry) => sum + entry.transferSize, 0),
             code: code?.encodedBodySize ?? 0 };
     });
     return { milliseconds, ...sizes };
@@ -39,6 +42,8 @@ for (let run = 0; run < runs; run++) {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
         isMobile: true, hasTouch: true });
     const page = await context.newPage();
+    // Every request is counted, past the browser's usual 250.
+    await page.addInitScript(() => performance.setResourceTimingBufferSize(100_000));
     const cold = await load(page);
     await page.waitForTimeout(3000);
     const warm = await load(page);

@@ -7,7 +7,10 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import url from 'node:url';
+import util from 'node:util';
 import zlib from 'node:zlib';
+
+const gzip = util.promisify(zlib.gzip);
 
 const options = { port: '8417', listen: '127.0.0.1',
     root: path.join(path.dirname(url.fileURLToPath(import.meta.url)), '../../build-web/page') };
@@ -23,21 +26,60 @@ const root = path.resolve(options.root);
 
 const kTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
     '.wasm': 'application/wasm', '.json': 'application/json' };
-const kCompressed = new Set(['.html', '.js', '.wasm', '.json']);
-const packed = new Map(); // file -> { modified, bytes }
+// A content file is sent compressed when that saves at least this share of it: texts and fonts, not the packed
+// pictures and models, nor the sounds.
+const kWorthPacking = 0.9;
+const kSample = 16384;
+const packed = new Map(); // file -> { modified, bytes }: a promise of them, or of null when packing saves too little
 
-// The content's files are named after their bytes, so they never change; everything else is asked again.
+// The content's files are named after their bytes, so they never change; everything else is asked again, and
+// answered "not modified" when the browser's copy is still the one here.
+function isContent(relative) {
+    return relative.startsWith('content/') && relative !== 'content/catalogue.json';
+}
+
 function caching(relative) {
-    const isContent = relative.startsWith('content/') && relative !== 'content/catalogue.json';
-    return isContent ? 'public, max-age=31536000, immutable' : 'no-cache';
+    return isContent(relative) ? 'public, max-age=31536000, immutable' : 'no-cache';
+}
+
+// Whether packing saves enough, judged quickly from the file's start.
+async function isWorthPacking(file) {
+    const handle = await fs.promises.open(file);
+    try {
+        const { buffer, bytesRead } = await handle.read(Buffer.alloc(kSample), 0, kSample, 0);
+        const start = buffer.subarray(0, bytesRead);
+        return zlib.gzipSync(start, { level: 1 }).length < start.length * kWorthPacking;
+    } finally {
+        await handle.close();
+    }
+}
+
+function mayPack(relative) {
+    return path.extname(relative) in kTypes || isContent(relative);
+}
+
+// Off the server's own thread, so that packing one file holds up no other answer.
+async function pack(file) {
+    if (!(path.extname(file) in kTypes) && !(await isWorthPacking(file))) return null;
+    return gzip(await fs.promises.readFile(file), { level: 9 });
 }
 
 function gzipped(file, stat) {
     const known = packed.get(file);
-    if (known && known.modified === stat.mtimeMs) return known.bytes;
-    const bytes = zlib.gzipSync(fs.readFileSync(file), { level: 9 });
+    if (known?.modified === stat.mtimeMs) return known.bytes;
+    const bytes = pack(file).catch(() => null);
     packed.set(file, { modified: stat.mtimeMs, bytes });
     return bytes;
+}
+
+// Everything is packed as the server starts, so that the first visit waits for none of it.
+function packAll(folder) {
+    for (const name of fs.readdirSync(folder)) {
+        const file = path.join(folder, name);
+        const stat = fs.statSync(file, { throwIfNoEntry: false });
+        if (stat?.isDirectory()) packAll(file);
+        else if (stat?.isFile() && mayPack(path.relative(root, file))) gzipped(file, stat);
+    }
 }
 
 const server = http.createServer((request, response) => {
@@ -54,16 +96,23 @@ const server = http.createServer((request, response) => {
         response.writeHead(file.startsWith(root + path.sep) ? 405 : 403).end();
         return;
     }
-    fs.stat(file, (error, stat) => {
+    fs.stat(file, async (error, stat) => {
         if (error || !stat.isFile()) {
             response.writeHead(404, { 'Content-Type': 'text/plain' }).end('Not found\n');
             return;
         }
         const extension = path.extname(file);
+        const etag = `"${stat.size.toString(36)}-${Math.floor(stat.mtimeMs).toString(36)}"`;
         const headers = { 'Content-Type': kTypes[extension] ?? 'application/octet-stream',
-            'Cache-Control': caching(relative), 'X-Content-Type-Options': 'nosniff', 'Vary': 'Accept-Encoding' };
-        if (kCompressed.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-            const bytes = gzipped(file, stat);
+            'Cache-Control': caching(relative), 'ETag': etag, 'X-Content-Type-Options': 'nosniff',
+            'Vary': 'Accept-Encoding' };
+        if (request.headers['if-none-match']?.split(/\s*,\s*/).includes(etag)) {
+            response.writeHead(304, headers).end();
+            return;
+        }
+        const acceptsGzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+        const bytes = acceptsGzip && mayPack(relative) ? await gzipped(file, stat) : null;
+        if (bytes) {
             response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': bytes.length });
             response.end(request.method === 'HEAD' ? undefined : bytes);
             return;
@@ -88,5 +137,6 @@ function shownHost() {
 }
 
 server.listen(Number(options.port), options.listen, () => {
+    packAll(root);
     console.log(`http://${shownHost()}:${server.address().port}/`);
 });

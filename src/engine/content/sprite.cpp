@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/log.h"
+#include "engine/content/arrival.h"
 #include "engine/content/catalogue.h"
 #include "engine/content/formats.h"
 
@@ -121,6 +122,11 @@ const Texture* Sprite::Page() const {
     if (!_entry) return nullptr;
     Pictures& pictures = AllPictures();
     LazyPage& page = *_entry->page;
+    if (page.texture.pixels.empty() && !Arrival::IsHere(*page.asset)) {
+        Arrival::Ask(*page.asset);
+        if (Arrival::IsAwaited(*page.asset)) Arrival::NoteWaited();
+        return nullptr;
+    }
     page.lastUse = ++pictures.uses;
     return &page.texture;
 }

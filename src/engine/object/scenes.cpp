@@ -7,6 +7,7 @@
 #endif
 
 #include "engine/base/log.h"
+#include "engine/content/arrival.h"
 #include "engine/object/world.h"
 
 namespace Engine {
@@ -92,6 +93,9 @@ void Scenes::MakeCurrent(Object& sceneBeside) {
 
 void Scenes::AdvanceLoad() {
     if (!pendingLoad || !std::exchange(pendingLoad->isLoaded, true) || !pendingLoad->allowActivation) return;
+    // Models are read as their objects are made, so a scene is built only once the content asked for has
+    // come.
+    if (Arrival::IsAnyAwaited()) return;
     const auto load = std::exchange(pendingLoad, nullptr);
     const Template scene = scenes[load->index];
     Destroy(current);

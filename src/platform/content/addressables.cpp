@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
+#include "engine/content/arrival.h"
 #include "engine/content/catalogue.h"
 #include "engine/content/sprite.h"
 #include "platform/device/settings.h"
@@ -87,9 +88,26 @@ int64_t SizeOf(const Assets& assets) {
     return size;
 }
 
+bool IsAwaited(const Asset* asset) {
+    return Arrival::IsAwaited(*asset);
+}
+
+// The files that came with the game but are still on their way to this device, as a page's are.
+Task<> Arrive(Assets assets, std::shared_ptr<DownloadStatus> status) {
+    std::erase_if(assets, [](const Asset* asset) { return Arrival::IsHere(*asset); });
+    for (const Asset* asset : assets) Arrival::Ask(*asset);
+    while (std::ranges::any_of(assets, IsAwaited)) co_await NextFrame();
+    for (const Asset* asset : assets) {
+        if (!Arrival::IsHere(*asset)) Fail(DownloadError("The content did not arrive: " + asset->address));
+        if (status) status->downloadedBytes += asset->size;
+    }
+}
+
+// Those on their way arrive, and those that did not come with the game are downloaded.
 Task<> Fetch(Assets missing, std::shared_ptr<DownloadStatus> status = nullptr) {
     if (status) status->totalBytes = SizeOf(missing);
-    for (const Asset* asset : missing) {
+    co_await Arrive(missing, status);
+    for (const Asset* asset : Missing(missing)) {
         if (Settings::Text("content.url").empty()) Fail(DownloadError("There is no content server"));
         HttpRequest request{.url = Source(*asset), .timeoutMs = kDownloadTimeoutMs};
         if (webRequestOverride) webRequestOverride(request);

@@ -1,5 +1,6 @@
 // Starts the game's module in the page and hands it the browser: frames, input, sound, the network and files.
 import { claimStorage } from './claim.js';
+import { Content } from './content.js';
 import { Files } from './files.js';
 import { glImports } from './gl.js';
 import { Typing } from './typing.js';
@@ -36,33 +37,13 @@ function fail(line) {
     document.body.classList.add('failed');
 }
 
-// --- Content -------------------------------------------------------------------------------------------------
-
-// The content's files are named after their bytes, so the browser may keep each one for good.
-async function loadContent(files) {
-    const catalogue = await fetch('content/catalogue.json', { cache: 'no-cache' });
-    if (!catalogue.ok) throw new Error('The game\'s content is missing from the server.');
-    const catalogueBytes = new Uint8Array(await catalogue.arrayBuffer());
-    files.addFile('/content/catalogue.json', catalogueBytes);
-    const names = new Set();
-    for (const asset of JSON.parse(decoder.decode(catalogueBytes))) {
-        for (const value of Object.values(asset)) {
-            if (typeof value === 'string' && /^[0-9a-f]{24}$/.test(value)) names.add(value);
-        }
-    }
-    await Promise.all([...names].map(async (name) => {
-        const answer = await fetch('content/' + name);
-        if (!answer.ok) throw new Error(`The game's content is incomplete: ${name}`);
-        files.addFile('/content/' + name, new Uint8Array(await answer.arrayBuffer()));
-    }));
-}
-
 // --- Sound ---------------------------------------------------------------------------------------------------
 
 // Browsers start sound only after a touch or a key; until then voices are noted and begin at the touch.
 class Sound {
-    constructor(files) {
+    constructor(files, content) {
         this.files = files;
+        this.content = content;
         this.context = new AudioContext();
         this.decoded = new Map(); // path -> Promise<AudioBuffer>
         this.voices = new Map(); // number -> { source, gain }
@@ -71,11 +52,16 @@ class Sound {
         for (const kind of ['pointerdown', 'keydown', 'touchend']) addEventListener(kind, resume, { capture: true });
     }
 
+    // A sound that has not come yet is fetched first, and starts late by the time that took.
     decode(path) {
         if (!this.decoded.has(path)) {
-            const node = this.files.nodes.get(path);
-            const copy = node ? node.data.slice(0, node.size).buffer : new ArrayBuffer(0);
-            this.decoded.set(path, this.context.decodeAudioData(copy));
+            const decoding = this.content.fetch(path.slice(path.lastIndexOf('/') + 1)).then(() => {
+                const node = this.files.nodes.get(path);
+                const copy = node ? node.data.slice(0, node.size).buffer : new ArrayBuffer(0);
+                return this.context.decodeAudioData(copy);
+            });
+            decoding.catch(() => this.decoded.delete(path));
+            this.decoded.set(path, decoding);
         }
         return this.decoded.get(path);
     }
@@ -242,18 +228,20 @@ function followSize() {
 // --- Start ---------------------------------------------------------------------------------------------------
 
 async function start() {
+    // The test page runs the game under the driver, which exposes window.stackmoor.drive(line). Its frames run
+    // inside a command, which no file can arrive in the middle of, so it has all the content first.
+    const testing = query.has('test');
+    const compiling = WebAssembly.compileStreaming(fetch(testing ? 'stackmoor-drive.wasm' : 'stackmoor.wasm'));
     await claimStorage();
     const files = await Files.open();
     module.files = files;
-    // The test page runs the game under the driver, which exposes window.stackmoor.drive(line).
-    const testing = query.has('test');
-    const [compiled] = await Promise.all([
-        WebAssembly.compileStreaming(fetch(testing ? 'stackmoor-drive.wasm' : 'stackmoor.wasm')), loadContent(files)]);
+    const content = new Content(files);
+    const [compiled] = await Promise.all([compiling, content.open({ everything: testing })]);
     followSize();
     const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: false, stencil: false,
         premultipliedAlpha: false, preserveDrawingBuffer: query.has('test') });
     if (!gl) throw new Error('The game needs WebGL 2, which this browser does not offer.');
-    const sound = new Sound(files);
+    const sound = new Sound(files, content);
     const network = new Network();
     const page = {
         now: () => performance.now() / 1000,
@@ -285,6 +273,11 @@ async function start() {
         http_close: (id) => network.close(id),
         requests_open: () => network.open.size > 0,
         pause_for_answers: mayPause(() => new Promise((resolve) => setTimeout(resolve, 0))),
+        content_fetch: (p, n) => {
+            const name = text(p, n);
+            content.fetch(name).then((isHere) =>
+                withString(name, (q, m) => module.exports.stackmoor_content_arrived(q, m, isHere)));
+        },
     };
     const wasi = {
         ...files.imports(),
@@ -336,18 +329,18 @@ async function start() {
     module.exports = instance.exports;
     files.memory = module.memory;
     instance.exports._initialize();
-    window.stackmoor = { module, files, sound };
+    window.stackmoor = { module, files, sound, content };
     if (testing) return startTest(instance.exports, files);
     if (!instance.exports.stackmoor_start()) throw new Error(files.lastError || 'The game did not start.');
     listen(instance.exports);
     addEventListener('resize', followSize);
+    // The page is playing from the first picture drawn, which waits for the pictures it shows.
     const frame = (time) => {
         followSize();
-        instance.exports.stackmoor_frame(time / 1000);
+        if (instance.exports.stackmoor_frame(time / 1000)) document.body.classList.add('playing');
         requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
-    document.body.classList.add('playing');
 }
 
 // An import that pauses the module's call until its promise settles, where the browser can do so; and an export

@@ -45,6 +45,10 @@ STACKMOOR_PAGE(http_close) void page_http_close(double id);
 // makes as one that may pause (the test page's driver's) may pause.
 STACKMOOR_PAGE(requests_open) bool page_requests_open();
 STACKMOOR_PAGE(pause_for_answers) void page_pause_for_answers();
+
+// Fetches a content file, which then arrives through stackmoor_content_arrived
+// (web/engine/content/arrival.cpp).
+STACKMOOR_PAGE(content_fetch) void page_content_fetch(const char* name, size_t length);
 }
 
 namespace Web {

@@ -1,6 +1,7 @@
 #include "web/engine/window/page_window.h"
 
 #include "engine/base/log.h"
+#include "engine/content/arrival.h"
 #include "engine/input/input.h"
 #include "engine/object/frame.h"
 #include "engine/object/screen.h"
@@ -13,15 +14,25 @@ PageWindow::PageWindow() {
     FollowSize();
 }
 
-void PageWindow::RunFrame(double now) {
-    if (_hidden) return;
+bool PageWindow::RunFrame(double now) {
+    if (_hidden) return false;
     FollowSize();
-    const double seconds = _lastFrame < 0 ? 1.0 / Frame::targetRate : now - _lastFrame;
+    // Nothing is drawn without its pictures: the last picture stays up until the pages on their way are here,
+    // and the game waits with it, as at a loading screen, so that nothing happens that the player cannot see.
+    if (!_isWaiting) {
+        const double seconds = _lastFrame < 0 ? 1.0 / Frame::targetRate : now - _lastFrame;
+        Frame::Run(static_cast<float>(seconds));
+        Web::FollowTyping();
+    }
     _lastFrame = now;
-    Frame::Run(static_cast<float>(seconds));
-    Web::FollowTyping();
     Log::Guarded("Drawing", [&] { PictureScene(_picture); });
+    _isWaiting = Arrival::TakeWaited();
+    if (_isWaiting) {
+        _lastFrame = -1;
+        return false;
+    }
     _renderer.Draw(_picture);
+    return true;
 }
 
 // A hidden page is an app gone to the background: it pauses, which saves, and runs no frames until it is

@@ -12,8 +12,9 @@ public:
     // The script has made the canvas's WebGL 2 context current.
     PageWindow();
 
-    // One frame at the browser's time, in seconds; none while the page is hidden.
-    void RunFrame(double now);
+    // One frame at the browser's time, in seconds; none while the page is hidden, nor while the picture waits
+    // for its pages. Answers whether it drew one.
+    bool RunFrame(double now);
     void SetHidden(bool hidden);
 
 private:
@@ -23,6 +24,7 @@ private:
     Picture _picture;
     double _lastFrame = -1;
     bool _hidden = false;
+    bool _isWaiting = false;  // For pictures' pages, with the game's frames.
 };
 
 }  // namespace Engine
