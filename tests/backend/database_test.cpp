@@ -225,5 +225,50 @@ TEST_P(DatabaseTest, HostileRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(Await(At(Me(), "default", "").Get()).Value(), R"({"x": "kept"})"_json);
 }
 
+// Under the rules that the game ships with, as players write the board.
+class RacingPlayers : public BothWays {
+    bool HasOpenRules() const override { return false; }
+};
+RUN_BOTH_WAYS(RacingPlayers);
+
+Task<> WriteEntryTwice(DatabaseReference board, std::string player, int level) {
+    const DatabaseReference entry = board.Child(player);
+    co_await entry.Set(Json::Object({{"User_ID", player}, {"Level", level}}));
+    co_await entry.Update(Json::Object({{"Level", level + 1000}, {"TimeStamp", ServerTimestamp()}}));
+}
+
+// A hundred players winning at once, each writing its own entry and then raising it, while the board's top
+// ten is heard: each entry is there once with its last level, and what was heard last is the true top ten.
+TEST_P(RacingPlayers, AHundredWritingOneBoardLoseAndDoubleNothing) {
+    const Query top = At(Me(), "default", "leaderboard").OrderByChild("Level").LimitToLast(10);
+    std::vector<int> heard;
+    const Subscription listener = top.Listen(*this, [&](const Snapshot& now) {
+        heard.clear();
+        for (const Snapshot& entry : now.Children())
+            heard.push_back(FromJson<int>(entry.Child("Level").Value()));
+    });
+    std::vector<std::unique_ptr<OnlineClient>> players(100);
+    std::ranges::generate(players, NewPlayer);
+    std::vector<Task<>> races;
+    for (int i = 0; i < 100; ++i)
+        races.push_back(
+            WriteEntryTwice(At(*players[i], "default", "leaderboard"), players[i]->auth.UserId(), i));
+    RunUntil([&] { return std::ranges::none_of(races, &Task<>::IsRunning); });
+    EXPECT_TRUE(std::ranges::all_of(races, &Task<>::Succeeded));
+
+    const Json board = Await(At(Me(), "default", "leaderboard").Get()).Value();
+    ASSERT_EQ(board.Size(), 100u);
+    for (int i = 0; i < 100; ++i) {
+        const Json& entry = board[players[i]->auth.UserId()];
+        EXPECT_EQ(entry["Level"], Json(i + 1000));
+        EXPECT_TRUE(entry["TimeStamp"].IsInteger());
+    }
+    const std::vector<int> truth = {1090, 1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099};
+    RunUntil([&] { return heard == truth; });
+    Await(top.Get());
+    EXPECT_EQ(heard, truth) << "nothing stale is heard after the truth";
+    listener.Cancel();
+}
+
 }  // namespace
 }  // namespace Platform
