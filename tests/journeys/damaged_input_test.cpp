@@ -1,7 +1,9 @@
 // Input from outside that makes no sense: a level override from the database, every configuration value at
-// once, and the device's preferences. The game plays on, on what it shipped with.
+// once, the device's preferences and baked content cut short. The game plays on, on what it shipped with.
 #include "core/record/record_ranges.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/strings.h"
+#include "engine/content/catalogue.h"
 #include "platform/storage/data_folder.h"
 #include "services/remote_config/config_keys.h"
 #include "support/drive_process.h"
@@ -63,6 +65,44 @@ TEST_F(DamagedInput, AWinOnTheLargestStocksKeepsThemAtTheLargest) {
         EXPECT_LE(stock, kMost);
     }
     EXPECT_EQ(Player().coin, kMost);
+}
+
+// The content beside the program, but for the files of these assets, each cut to half its length.
+std::filesystem::path ContentCutShort(const std::vector<std::pair<std::string, AssetKind>>& damaged) {
+    const std::filesystem::path folder = Platform::DataFolder::File("content");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    for (const auto& file : std::filesystem::directory_iterator(Catalogue::DefaultFolder()))
+        std::filesystem::create_symlink(file.path(), folder / file.path().filename());
+    for (const auto& [address, kind] : damaged) {
+        const Asset* asset = Catalogue::Find(address, kind);
+        if (!asset) throw std::runtime_error("No asset at " + address);
+        const std::string bytes = asset->Read();
+        std::filesystem::remove(folder / asset->file);
+        Platform::WriteFileAtomically(folder / asset->file, bytes.substr(0, bytes.size() / 2));
+    }
+    return folder;
+}
+
+// A model, a page of pictures, a configuration, two sounds and a rig, all in use in the first levels: each
+// is told of at most once, and the levels are won.
+TEST(DamagedContent, IsToldOfOnceAndTheGamePlaysOn) {
+    const std::vector<std::pair<std::string, AssetKind>> damaged = {
+        {"toys/sweets/cupcake", AssetKind::Mesh},
+        {"toys/fruit/orange_fruit", AssetKind::Picture},
+        {"config/ExtraCreditConfig", AssetKind::Text},
+        {"click", AssetKind::Sound},
+        {"card_flip", AssetKind::Sound},
+        {"rigs/nubo", AssetKind::Data}};
+    const std::string options = fmt::format(R"(--content '{}' --skip-intro --record '{{"level": 2}}')",
+                                            ContentCutShort(damaged).string());
+    const DriveOutcome outcome = RunDrive(Platform::DataFolder::File("player"), options,
+                                          "until scene Menu\nwait 2\ncampaign 5\nrecord");
+    EXPECT_THAT(outcome.output, testing::HasSubstr(R"("level":5,)"));
+    std::vector<std::string> faults;
+    for (const std::string& line : Split(outcome.output, '\n'))
+        if (line.starts_with("fault: ")) faults.push_back(line);
+    EXPECT_LE(faults.size(), damaged.size()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
 TEST(DamagedPreferences, AreReadAsNoneAndTheGameStarts) {

@@ -7,6 +7,7 @@
 #include "drive/driver.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/content/catalogue.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
         ->delimiter('x')
         ->check(CLI::Range(16, 8192));
     commandLine.add_option("--backend", options.backend, "A running backend in place of the embedded one");
+    commandLine.add_option_function<std::string>(
+        "--content", [](const std::string& folder) { Catalogue::Open(folder); },
+        "Baked content from that folder in place of the one beside the program");
     commandLine.add_flag_callback("--log", logEverything,
                                   "Keeps logging after the game switches its log off");
 }

@@ -1,5 +1,7 @@
 #include "engine/animation/rig.h"
 
+#include <set>
+
 #include "engine/base/log.h"
 
 namespace Engine {
@@ -14,12 +16,20 @@ void Rig::Awake() {
     if (_current.clip) Strike();
 }
 
+// A rig that could not be read was told of as it was loaded, and one cut short is told of at the first clip
+// that it lacks: it stands still from then on, and playing it again would tell of it again at every use.
+void Rig::TellOfMissingClip(std::string_view clip) const {
+    static std::set<const RigData*> told;
+    if (_data.isMissing || !told.insert(&_data).second) return;
+    Log::Fault(fmt::format("the rig on '{}' has no clip '{}'", object.name, clip));
+}
+
 void Rig::Play(std::string_view clip) {
     Play(clip, HasClip(clip) && _data.FindClip(clip)->loop);
 }
 
 void Rig::Play(std::string_view clip, bool loop) {
-    if (!HasClip(clip)) return Log::Fault(fmt::format("the rig on '{}' has no clip '{}'", object.name, clip));
+    if (!HasClip(clip)) return TellOfMissingClip(clip);
     _queue.clear();
     Begin({_data.FindClip(clip), loop});
 }

@@ -30,7 +30,8 @@ public:
     Event<std::string> onComplete;  // The clip reached its end: once, or at every round of a loop.
     Event<std::string> onEnd;       // The clip no longer plays: it ran out, or another took its place.
 
-    // Starts the clip from its beginning and empties the queue. One that the rig lacks is a fault.
+    // Starts the clip from its beginning and empties the queue. One that the rig lacks is a fault, told once
+    // for each rig.
     // A clip that runs out holds its last pose.
     void Play(std::string_view clip, bool loop);
     void Play(std::string_view clip);  // Looping if the source says so.
@@ -56,6 +57,8 @@ protected:
     const RigData& Data() const { return _data; }
 
 private:
+    void TellOfMissingClip(std::string_view clip) const;
+
     struct Playing {
         const RigClip* clip = nullptr;
         bool loop = false;

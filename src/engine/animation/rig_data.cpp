@@ -38,6 +38,7 @@ const RigData& RigData::Load(std::string_view address) {
     static auto& loaded = *new std::map<std::string, RigData, std::less<>>;
     if (const auto found = loaded.find(address); found != loaded.end()) return found->second;
     RigData& data = loaded[std::string(address)];
+    data.isMissing = true;
     Log::Guarded(address, [&] { data = Parse(Catalogue::Read(address, AssetKind::Data)); });
     return data;
 }

@@ -90,6 +90,7 @@ struct RigData {
     std::vector<RigSkin> skins;
     std::vector<RigTransition> transitions;
     std::vector<std::string> sprites;  // Every sprite that the rig names.
+    bool isMissing = false;            // It could not be read, which was reported once as it was loaded.
 
     const RigClip* FindClip(std::string_view name) const;
 

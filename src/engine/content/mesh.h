@@ -32,7 +32,8 @@ struct Mesh {
     Bounds bounds;
     float radius = 0;  // Of the smallest sphere around the origin that holds the model.
 
-    // Loads the model on first use and keeps it for the run. Null when there is no such model.
+    // Loads the model on first use and keeps it for the run. Null when there is no such model, and when its
+    // file cannot be read, which is a fault the first time.
     static const Mesh* Find(std::string_view name);
 };
 

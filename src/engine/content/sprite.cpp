@@ -18,6 +18,7 @@ struct LazyPage {
     Texture texture;
     const Asset* asset = nullptr;  // One of the pictures on it, which tells where it is read from.
     uint64_t lastUse = 0;
+    bool isDamaged = false;  // Its file could not be read: told once, and never read again.
 };
 
 }  // namespace
@@ -119,7 +120,7 @@ Rect Sprite::Uv() const {
 }
 
 const Texture* Sprite::Page() const {
-    if (!_entry) return nullptr;
+    if (!_entry || _entry->page->isDamaged) return nullptr;
     Pictures& pictures = AllPictures();
     LazyPage& page = *_entry->page;
     if (page.texture.pixels.empty() && !Arrival::IsHere(*page.asset)) {
@@ -141,7 +142,16 @@ void LetGoOfPixels(const Texture& texture) {
 std::span<const uint8_t> PixelsOf(const Texture& texture) {
     Pictures& pictures = AllPictures();
     const auto found = pictures.byTexture.find(&texture);
-    if (found != pictures.byTexture.end() && texture.pixels.empty()) pictures.Load(*found->second);
+    if (found == pictures.byTexture.end() || !texture.pixels.empty() || found->second->isDamaged)
+        return texture.pixels;
+    try {
+        pictures.Load(*found->second);
+    } catch (const ContentError& error) {
+        // Drawn without its pixels from now on: each frame would tell of it again.
+        found->second->isDamaged = true;
+        Log::Fault(
+            fmt::format("the page of the picture \"{}\": {}", found->second->asset->address, error.what()));
+    }
     return texture.pixels;
 }
 

@@ -28,7 +28,8 @@ public:
     Insets Border() const;  // The edges that do not stretch when it is drawn sliced, in canvas units.
     Rect Uv() const;        // Its place on the page: min is the picture's top left corner.
     // Its page, whose pixels are read when a driver first needs them (PixelsOf) and let go once it holds
-    // them. Null while the page is still on its way (engine/content/arrival.h), and for the empty sprite.
+    // them. Null while the page is still on its way (engine/content/arrival.h), for the empty sprite, and
+    // once the page's file is found damaged.
     const Texture* Page() const;
 
     struct Entry;

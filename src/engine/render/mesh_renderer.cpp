@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/base/log.h"
+#include "engine/content/catalogue.h"
 #include "engine/render/picture.h"
 #include "engine/ui/painter.h"
 
@@ -12,7 +13,9 @@ constexpr Color kGreyedOut = Color::Hex(0xB4B4BE);
 }  // namespace
 
 MeshRenderer::MeshRenderer(std::string_view modelName) : mesh(Mesh::Find(modelName)) {
-    if (!mesh) Log::Fault(fmt::format("No model is named {}", modelName));
+    // A model whose file is damaged was told of as it was read.
+    if (!mesh && !Catalogue::Find(modelName, AssetKind::Mesh))
+        Log::Fault(fmt::format("No model is named {}", modelName));
 }
 
 void MeshRenderer::Draw(const Painter& painter) {

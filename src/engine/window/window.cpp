@@ -85,8 +85,11 @@ Owned<void> CreateContext(SDL_Window* window) {
 }
 
 void SetIcon(SDL_Window* window, Sprite icon) {
-    const Texture& page = *icon.Page();
+    const Texture* picture = icon.Page();
+    if (!picture) return;  // The window keeps the desktop's own icon.
+    const Texture& page = *picture;
     const std::span<const uint8_t> pagePixels = PixelsOf(page);
+    if (pagePixels.empty()) return;
     const Vec2 pageSize(page.width, page.height);
     const glm::ivec2 corner(glm::round(icon.Uv().min * pageSize)),
         size(glm::round(icon.Uv().Size() * pageSize));
