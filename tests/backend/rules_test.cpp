@@ -89,6 +89,7 @@ TEST(Rules, ARuleThatIsNoExpressionIsRefusedWhereItStands) {
         {R"r({"$a": {".write": "$b == 'x'"}})r", "unknown variable $b"},
         {R"r({".write": "data.size()"})r", "no such method: size"},
         {R"r({".write": "'open"})r", "not closed"},
+        {R"r({".write": "newData.val() == 1.2.3"})r", "invalid number"},
         {R"r({".write": "data.val().matches(/(/)"})r", "invalid regular expression"},
         {R"r({".write": 3})r", "a text or a boolean"},
         {R"r({"$a": {}, "$b": {}})r", "one $name at a place"},

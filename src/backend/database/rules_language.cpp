@@ -83,7 +83,9 @@ std::vector<Token> Tokenize(const std::string& text) {
             while (at < text.size() &&
                    (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.'))
                 ++at;
-            tokens.push_back({Token::Literal, "", Value::parse(text.substr(start, at - start)), start});
+            Value number = Value::parse(text.substr(start, at - start), nullptr, false);
+            if (number.is_discarded()) Invalid(start, "an invalid number");
+            tokens.push_back({Token::Literal, "", std::move(number), start});
         } else if (c == '\'' || c == '"') {
             tokens.push_back({Token::Literal, "", ReadText(text, at), start});
         } else if (c == '/' && IsRegexPlace(tokens)) {
