@@ -289,7 +289,8 @@ Value Arithmetic(const std::string& op, const Value& a, const Value& b) {
         if (op == "+" && !__builtin_add_overflow(x, y, &result)) return result;
         if (op == "-" && !__builtin_sub_overflow(x, y, &result)) return result;
         if (op == "*" && !__builtin_mul_overflow(x, y, &result)) return result;
-        if (op == "%") return y == 0 ? throw Failed() : x % y;
+        if (op == "%" && y == 0) throw Failed();
+        if (op == "%") return y == -1 ? 0 : x % y;  // The smallest number's remainder would trap.
     }
     const double x = a.get<double>(), y = b.get<double>();
     if (op == "+") return x + y;
