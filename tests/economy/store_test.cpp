@@ -175,7 +175,9 @@ TEST_F(Shop, ReportsTheExactPriceAndPaysEvenForAnUnreadableReceipt) {
     }
     const int coins = Player().coin;
     const Product product{.id = IAPItems::ProductId(COIN_1), .transactionId = "1", .receipt = "{torn"};
-    EXPECT_EQ(IAPManager::Instance()->ProcessPurchase(product), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(IAPManager::Instance()->ProcessPurchase(product), PurchaseProcessingResult::Pending)
+        << "granted once the backend has redeemed it";
+    Wait(1);
     EXPECT_EQ(Player().coin, coins + ShopPackageItems::CoinsOf(COIN_1));
 }
 

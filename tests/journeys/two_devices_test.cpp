@@ -1,9 +1,14 @@
 // One player on two devices that share a backend: each device is a real game with its own folder, and the
-// backend a real server. The social login carries progress from one to the other, and deletion ends it.
+// backend a real server. The social login carries progress from one to the other, and deletion ends it. The
+// devices also share a store account, whose purchases each of them is delivered.
+#include <future>
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "backend/backend_process.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/kept_json.h"
 #include "support/drive_process.h"
 
 namespace Systems {
@@ -47,13 +52,16 @@ class TwoDevices : public testing::Test {
 protected:
     // Plays the script on the device whose folder is `name`, with a menu that opens no popup.
     DriveOutcome Play(std::string_view name, std::string_view record, std::string script) const {
-        const std::string options = fmt::format(
-            R"(--backend {} --skip-intro --record '{{"star": 0, "lastDailyRewardClaimDate": 2147483647{}}}')",
-            server.Url(), record);
         DriveOutcome outcome =
-            RunDrive(Platform::DataFolder::File(name), options, kMenu + script + "record\n");
+            RunDrive(Platform::DataFolder::File(name), Options(record), kMenu + script + "record\n");
         EXPECT_EQ(outcome.status, 0) << outcome.output;
         return outcome;
+    }
+
+    std::string Options(std::string_view record) const {
+        return fmt::format(
+            R"(--backend {} --skip-intro --record '{{"star": 0, "lastDailyRewardClaimDate": 2147483647{}}}')",
+            server.Url(), record);
     }
 
     BackendProcess server{Platform::DataFolder::File("server")};
@@ -77,6 +85,52 @@ TEST_F(TwoDevices, TheSocialLoginCarriesProgressOverAndDeletionEndsIt) {
     const std::string fresh = Play("laptop", R"(, "coin": 777)", kLogIn).output;
     EXPECT_THAT(fresh, HasSubstr(R"("coin":777)"));
     EXPECT_THAT(fresh, Not(HasSubstr(R"("level":12,)")));
+}
+
+// The coins of the record that a run ended with.
+int Coins(const DriveOutcome& outcome) {
+    std::smatch coin;
+    const std::string record = outcome.output.substr(outcome.output.rfind(R"({"ok":true,"record")"));
+    if (!std::regex_search(record, coin, std::regex(R"("coin":(-?\d+))")))
+        throw std::runtime_error(outcome.output);
+    return std::stoi(coin[1]);
+}
+
+// As a real store does, the account's store delivers a purchase to each of its devices until one confirms it.
+TEST_F(TwoDevices, OnePurchaseDeliveredToBothIsGrantedOnceBetweenThem) {
+    const std::filesystem::path account = Platform::DataFolder::File("store");
+    for (const char* device : {"phone", "tablet"}) {
+        std::filesystem::create_directories(Platform::DataFolder::File(device));
+        Platform::WriteFileAtomically(Platform::DataFolder::File(device) / "settings.conf",
+                                      fmt::format("store.folder = {}\n", account.string()));
+    }
+    // Paid, and not yet delivered to either device.
+    const auto pay = [&](std::string_view transaction) {
+        Platform::KeptJson(account, "purchases")
+            .Set(Engine::Json::Parse(fmt::format(
+                R"([{{"id": "{}", "productId": "com.brambletoft.stackmoor.coin_1", "isConfirmed": false}}])",
+                transaction)));
+    };
+    const auto kept = [&] { return Platform::KeptJson(account, "purchases").Get().Size(); };
+
+    // The phone grants it and is killed before the store hears of it, so that the tablet is delivered it too.
+    pay("test.1.a");
+    RunDrive(Platform::DataFolder::File("phone"), Options(R"(, "coin": 1000)"),
+             "arm purchase 1\n" + std::string(kMenu));
+    const int tablet = Coins(Play("tablet", R"(, "coin": 1000)", ""));
+    EXPECT_EQ(tablet, 1000) << "the phone has redeemed it";
+    EXPECT_EQ(kept(), 1u);
+    const int phone = Coins(Play("phone", "", ""));
+    const int pack = phone - 1000;
+    EXPECT_GT(pack, 0);
+    EXPECT_EQ(kept(), 0u) << "confirmed by the phone once it started again";
+
+    // Both started at once on another purchase.
+    pay("test.2.b");
+    auto phoneRun = std::async(std::launch::async, [&] { return Coins(Play("phone", "", "")); });
+    auto tabletRun = std::async(std::launch::async, [&] { return Coins(Play("tablet", "", "")); });
+    EXPECT_EQ(phoneRun.get() - phone + tabletRun.get() - tablet, pack);
+    EXPECT_EQ(kept(), 0u);
 }
 
 }  // namespace

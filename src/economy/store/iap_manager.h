@@ -53,6 +53,9 @@ public:
 
 private:
     Task<> InitializeWhenReady();
+    // Grants a delivered purchase once it is redeemed, and confirms it to the store once that is saved.
+    Task<> RedeemAndGrant(Product product);
+    PurchaseProcessingResult GrantRedeemed(const Product& product);
     void InitPurchasing();
     const Product* FindProduct(const std::string& id) const;
 

@@ -59,7 +59,8 @@ public:
     virtual void OnInitialized() = 0;
     virtual void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
     virtual void OnProductQueryFailed(int count) = 0;
-    // A purchase is delivered again at every start until it has been answered Complete.
+    // A purchase is delivered again at every start until it has been answered Complete, or answered Pending
+    // and then confirmed.
     virtual PurchaseProcessingResult ProcessPurchase(const Product& product) = 0;
     virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
     virtual void OnPurchaseDeferred(const Product& product) = 0;
@@ -74,6 +75,8 @@ public:
     virtual void Initialize(StoreListener& listener, std::vector<Product> products) = 0;
     virtual const std::vector<Product>& Products() const = 0;
     virtual void InitiatePurchase(const std::string& productId) = 0;
+    // Ends a purchase that was answered Pending: it is not delivered again.
+    virtual void ConfirmPendingPurchase(const Product& product) = 0;
 
     virtual std::string Name() const = 0;
     // False for a store that needs no asking, because it brings its receipts at every start.
