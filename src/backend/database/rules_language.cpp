@@ -56,6 +56,9 @@ Value ReadRegex(const std::string& text, size_t& at) {
         pattern += text[at];
     }
     if (at++ >= text.size()) Invalid(at, "a regular expression is not closed");
+    // The library counts the digits of a back-reference into a number that they may overflow.
+    static const std::regex kLongBackReference(R"((^|[^\\])(\\\\)*\\[0-9]{3})");
+    if (std::regex_search(pattern, kLongBackReference)) Invalid(at, "a back-reference beyond the 99th group");
     std::string flags;
     while (at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]))) flags += text[at++];
     if (flags != "" && flags != "i") Invalid(at, "the only flag is i");
