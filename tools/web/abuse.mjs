@@ -8,13 +8,11 @@
 // for each run as it ends), and fails when a run did. Runs take RUN_STEPS steps each, JOBS pages at a time in
 // one browser, from SEED on:
 //     JOBS=2 SEED=100 RUN_STEPS=1500 node tools/web/abuse.mjs 100000
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import url from 'node:url';
 
-import { servePage } from '../../tests/web/page_server.mjs';
+import { servePage, startBackend } from '../../tests/web/page_server.mjs';
 
 const root = path.join(path.dirname(url.fileURLToPath(import.meta.url)), '../..');
 const steps = Number(process.argv[2]);
@@ -27,33 +25,14 @@ const firstSeed = Number(process.env.SEED ?? 1);
 const runSteps = Number(process.env.RUN_STEPS ?? 1500);
 const logs = path.join(root, 'build-web/abuse');
 const backendProgram = process.env.STACKMOOR_BACKEND ?? path.join(root, 'build/stackmoor-backend');
+const noBackend = { address: null, stop: () => {} };
 
 const kLevels = ['new', 1, 12, 45, 2000, 6000, 6001];
 // Past it there is no level file until one is downloaded, so the menu is where such a player starts.
 const kLastShippedLevel = 6000;
 const kSizes = [[540, 960], [540, 1260], [720, 960]];
-// Answers from a shared backend come only between commands, so its runs go in short commands with a moment of
-// the browser's own between them.
-const kStepsBetweenAnswers = 20;
-const kMomentForAnswersMs = 10;
 // Far more than any command takes in a busy browser; past it the page is taken as hung.
 const kLongestCommandMs = 15 * 60_000;
-
-// One shared backend for the runs that use one, on a free loopback port; gives its address and stop().
-async function startBackend() {
-    if (!fs.existsSync(backendProgram)) return { address: null, stop: () => {} };
-    const data = fs.mkdtempSync(path.join(os.tmpdir(), 'stackmoor-abuse-'));
-    const server = spawn(backendProgram, ['--data', data, '--port', '0', '--listen', '127.0.0.1'],
-        { stdio: ['ignore', 'pipe', 'ignore'] });
-    const address = await new Promise((resolve, reject) => {
-        server.stdout.once('data', (line) => resolve(String(line).trim()));
-        server.once('exit', (code) => reject(new Error(`The shared backend ended (${code})`)));
-    });
-    return { address, stop: () => {
-        server.kill();
-        fs.rmSync(data, { recursive: true, force: true });
-    } };
-}
 
 // What a run's number picks: the seed, the start, the screen shape and the backend.
 function plan(number, backend) {
@@ -66,16 +45,15 @@ function plan(number, backend) {
     if (shared) query.set('backend', backend);
     if (level === 'new') {
         // Nothing saved.
-    } else if (number % 2 && level <= kLastShippedLevel && !shared) {
-        // The page starts such a level before its first command, when a shared backend's answers cannot come.
+    } else if (number % 2 && level <= kLastShippedLevel) {
         query.set('level', level);
     } else {
         query.set('skipIntro', '1');
         query.set('record', JSON.stringify({ level }));
-        script.push('menu');
+        script.push('until scene Menu');
     }
     const what = `${level}, ${width}x${height}, ${shared ? 'shared' : 'embedded'}, seed ${seed}`;
-    return { query, script, shared, what, viewport: { width, height } };
+    return { query, script, what, viewport: { width, height } };
 }
 
 function withinTime(promise, what) {
@@ -87,20 +65,9 @@ function withinTime(promise, what) {
     return Promise.race([promise, late]).finally(() => clearTimeout(timer));
 }
 
-// As `until scene Menu`, in short waits when the menu waits for a shared backend's answers.
-async function untilMenu(drive, shared) {
-    if (!shared) return drive('until scene Menu');
-    for (let waited = 0; waited < 60; waited += 0.1) {
-        if (!(await drive('wait 0.1')).ok) return;
-        if ((await drive('screen')).scene === 'Menu') break;
-        await new Promise((resolve) => setTimeout(resolve, kMomentForAnswersMs));
-    }
-    await drive('until scene Menu');
-}
-
-// Plays one run in a page of its own; gives the first fault, or null.
+// Plays one run in a page of its own; gives its number, its steps and its line of results.txt.
 async function run(browser, address, number, count, backend) {
-    const { query, script, shared, what, viewport } = plan(number, backend);
+    const { query, script, what, viewport } = plan(number, backend);
     const lines = [];
     const faults = [];
     const context = await browser.newContext({ viewport, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
@@ -114,26 +81,19 @@ async function run(browser, address, number, count, backend) {
     });
     page.on('pageerror', (error) => faults.push(`threw: ${error.stack ?? error.message}`));
     page.on('crash', () => faults.push('the page crashed'));
-    const chunk = shared ? kStepsBetweenAnswers : count;
-    for (let left = count; left > 0; left -= chunk) script.push(`monkey ${Math.min(chunk, left)}`);
+    script.push(`monkey ${count}`);
     try {
         await page.goto(`${address}?${query}`);
         await page.waitForFunction(() => document.body.classList.contains('playing') ||
             document.body.classList.contains('failed'), null, { timeout: 120_000 });
         const failure = await page.evaluate(() => document.getElementById('failure').textContent);
         if (failure) faults.push(`did not start: ${failure}`);
-        const drive = async (line) => {
+        for (const line of script) {
+            if (faults.length) break;
             lines.push(`> ${line}`);
             const answer = await withinTime(page.evaluate((line) => window.stackmoor.drive(line), line), line);
             lines.push(`< ${JSON.stringify(answer).slice(0, 2000)}`);
             if (!answer.ok) faults.push(`${line}: ${answer.error}`);
-            return answer;
-        };
-        for (const line of script) {
-            if (faults.length) break;
-            if (line === 'menu') await untilMenu(drive, shared);
-            else await drive(line);
-            if (shared) await new Promise((resolve) => setTimeout(resolve, kMomentForAnswersMs));
         }
     } catch (error) {
         // A trap of the module comes here, as does a page that went away.
@@ -141,23 +101,29 @@ async function run(browser, address, number, count, backend) {
     }
     await context.close().catch(() => {});
     const log = path.join(logs, `run-${number}.log`);
-    if (faults.length === 0) return { number, line: `ok run ${number}` };
+    if (faults.length === 0) return { number, count, line: `ok run ${number}` };
     fs.writeFileSync(log, [...faults.map((fault) => `FAULT ${fault}`), ...lines].join('\n') + '\n');
-    return { number, line: `fault run ${number} (${what}): ${faults[0].split('\n')[0].slice(0, 300)}` };
+    return { number, count, line: `fault run ${number} (${what}): ${faults[0].split('\n')[0].slice(0, 300)}` };
 }
 
 async function main() {
     fs.rmSync(logs, { recursive: true, force: true });
     fs.mkdirSync(logs, { recursive: true });
     const results = fs.createWriteStream(path.join(logs, 'results.txt'));
-    const backend = await startBackend();
+    const backend = fs.existsSync(backendProgram) ? await startBackend() : noBackend;
     const { address, browser, stop } = await servePage();
+    // Told to stop (kill PID), it ends the runs under way, then the browser and the backend, and prints the table.
+    let stopping = false;
+    process.once('SIGTERM', () => {
+        stopping = true;
+        console.log('Stopping after the runs under way');
+    });
     const runs = Math.ceil(steps / runSteps);
     const started = Date.now();
     const ended = [];
     let next = 0;
     const worker = async () => {
-        for (let number = next++; number < runs; number = next++) {
+        for (let number = next++; number < runs && !stopping; number = next++) {
             const count = number === runs - 1 ? steps - number * runSteps : runSteps;
             const result = await run(browser, address, number, count, backend.address);
             results.write(result.line + '\n');
@@ -175,7 +141,8 @@ async function main() {
     const faulty = ended.filter((result) => result.line.startsWith('fault')).sort((a, b) => a.number - b.number);
     for (const result of faulty) console.log(result.line);
     console.log('\n| steps | runs | faults | jobs | seconds |\n|---|---|---|---|---|');
-    console.log(`| ${steps} | ${runs} | ${faulty.length} | ${jobs} | ${Math.round((Date.now() - started) / 1000)} |`);
+    const played = ended.reduce((sum, result) => sum + result.count, 0);
+    console.log(`| ${played} | ${ended.length} | ${faulty.length} | ${jobs} | ${Math.round((Date.now() - started) / 1000)} |`);
     process.exitCode = faulty.length ? 1 : 0;
 }
 
