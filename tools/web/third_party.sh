@@ -151,7 +151,7 @@ build_bullet() {
 
 build_sqlite3() {
     local tree=$(unpack "$1")
-    (cd "$tree" && mkdir -p amalgamation && cd amalgamation && ../configure -q >/dev/null && make -s sqlite3.c)
+    (cd "$tree" && mkdir -p amalgamation && cd amalgamation && CC=clang-19 ../configure -q >/dev/null && make -s sqlite3.c)
     archive "$2" sqlite3 "${cc[@]}" -include "$here/compat/sqlite_compat.h" -DSQLITE_THREADSAFE=0 \
         -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WAL -DSQLITE_MAX_MMAP_SIZE=0 -- "$tree/amalgamation/sqlite3.c"
     mkdir -p "$2/include" && cp "$tree"/amalgamation/{sqlite3.h,sqlite3ext.h} "$2/include"
