@@ -267,6 +267,32 @@ TEST_F(FlatPicture, KeepsTheLayersUnderWhatMovesAndStillLooksAsIfDrawnWhole) {
     EXPECT_LT(callsWhenOnlyTheTopMoved.back(), callsWhenOnlyTheTopMoved[1]) << "the pages are kept";
 }
 
+// The output keeps what was drawn into it, and each picture is patched into it only where it changed: small
+// squares far apart that move at their own paces, one that comes and goes, under a page that is kept once the
+// split is chosen. Each picture so shown is what the same picture drawn whole shows.
+TEST_F(FlatPicture, PatchedIntoTheOutputOnlyWhereItChangedLooksAsIfShownWhole) {
+    const Texture page{1, 1, 4, {200, 30, 30, 255}};
+    const auto paint = [&](int frame) {
+        list.Clear();
+        list.AddRect({&page}, {{0, 0}, {100, 100}}, kWholePage, kWhite);
+        list.AddRect({}, {{5.0f + frame % 20, 5}, {12.0f + frame % 20, 12}}, {}, kBlue);
+        list.AddRect({}, {{80, 3.0f + frame / 3 % 10}, {90, 10.0f + frame / 3 % 10}}, {}, kGreen);
+        if (frame / 11 % 2) list.AddRect({}, {{40, 80}, {50, 90}}, {}, kBlue.WithAlpha(0.5f));
+    };
+    std::vector<Screenshot> shown;
+    for (int frame = 0; frame < 80; ++frame) {
+        paint(frame);
+        ASSERT_TRUE(offscreen.DrawChanges(picture)) << frame;
+        ASSERT_LT(offscreen.LastMotion().share, frame ? 0.5f : 1.1f) << frame;
+        shown.push_back(offscreen.Read());
+    }
+    for (int frame = 0; frame < 80; ++frame) {
+        paint(frame);
+        offscreen.Draw(picture);
+        ASSERT_EQ(shown[frame].pixels, offscreen.Read().pixels) << frame;
+    }
+}
+
 TEST(PictureChanges, BoxesWhatCanBeSeenToChange) {
     Picture picture{.windowSize = {100, 100}, .stage = {.size = {100, 100}, .canvas = {{0, 0}, {100, 100}}}};
     Texture page{1, 1, 4, {255, 255, 255, 255}};
@@ -304,6 +330,31 @@ TEST(PictureChanges, BoxesWhatCanBeSeenToChange) {
               around({40, 80}, {50, 90}));
     changes.Forget();
     EXPECT_EQ(changes.Of(picture), kWholeWindow);
+}
+
+// A square that moves onto a page's sprite can no longer join the draw call below it, and every batch after
+// it moves up a place: only where it was and where it is are drawn again, and they look as if drawn whole.
+TEST_F(FlatPicture, BoxesOnlyWhatMovedIntoADrawCallOfItsOwn) {
+    const Texture page{1, 1, 4, {255, 255, 255, 255}}, other{1, 1, 4, {0, 0, 200, 255}};
+    const auto paint = [&](Vec2 square) {
+        list.Clear();
+        list.AddRect({}, {{10, 10}, {20, 20}}, {}, kRed);
+        list.AddRect({&page}, {{50, 50}, {60, 60}}, kWholePage, kWhite);
+        list.AddRect({}, {square, square + Vec2(10)}, {}, kGreen);
+        list.AddRect({&other}, {{0, 85}, {30, 100}}, kWholePage, kWhite);
+    };
+    PictureChanges changes;
+    paint({80, 80});
+    changes.Of(picture);
+    EXPECT_TRUE(offscreen.DrawChanges(picture));
+    const size_t batches = list.Batches().size();
+    paint({55, 55});
+    ASSERT_EQ(list.Batches().size(), batches + 1);
+    EXPECT_EQ(changes.Of(picture), (std::vector<PixelBox>{{{53, 53}, {92, 92}}}));
+    EXPECT_TRUE(offscreen.DrawChanges(picture));
+    const Screenshot patched = offscreen.Read();
+    offscreen.Draw(picture);
+    EXPECT_EQ(patched.pixels, offscreen.Read().pixels);
 }
 
 TEST_F(FlatPicture, GivesAGlyphItsOutlineAndDrop) {

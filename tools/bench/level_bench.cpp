@@ -10,6 +10,7 @@
 #include "core/scenes/scene_loading_manager.h"
 #include "drive/auto_player.h"
 #include "engine/physics/physics.h"
+#include "engine/window/frame_pacing.h"
 #include "level/records/level_data.h"
 #include "level/spawner/level_manager.h"
 
@@ -160,19 +161,33 @@ double ProcessorSeconds() {
     return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
-// Ten seconds of a screen that nobody touches, drawn as a window draws it: only as far as it changed. Its
-// share of one core is the processor time of all the threads, the driver's own included, over the time shown.
+// Ten seconds of a screen that nobody touches, run and drawn as a window does: frames paced down while only
+// a little changes, each drawn only as far as it changed. Its share of one core is the processor time of all
+// the threads, the driver's own included, over the time shown. A drawn frame's median change: the part of the
+// window drawn again, in percent, and the farthest that anything in it moved, in pixels.
 void DrawUntouched(benchmark::State& state, Drive::Driver& driver) {
     driver.Drawing().DrawChanges();
-    int drawn = 0;
+    FramePacing pacing;
+    int drawn = 0, waited = 0;
+    std::vector<double> changed, fastest;
     const double start = ProcessorSeconds();
     for (auto _ : state) {
-        driver.Step();
-        drawn += driver.Drawing().DrawChanges().has_value();
+        ++waited;
+        if (!pacing.IsDue(false)) continue;
+        driver.Step(std::exchange(waited, 0));
+        const bool isDrawn = driver.Drawing().DrawChanges().has_value();
+        const PictureMotion motion = isDrawn ? driver.Drawing().LastMotion() : PictureMotion{};
+        pacing.Shown(motion);
+        drawn += isDrawn;
+        if (!isDrawn) continue;
+        changed.push_back(100 * motion.share);
+        fastest.push_back(motion.fastest);
     }
     const double shown = double(state.iterations()) / Drive::Driver::kFrameRate;
     state.counters["coreShare"] = 100 * (ProcessorSeconds() - start) / shown;
     state.counters["drawnShare"] = 100.0 * drawn / state.iterations();
+    state.counters["changedShare"] = Median(changed);
+    state.counters["fastestMove"] = Median(fastest);
 }
 
 void DrawUntouchedMenu(benchmark::State& state) {

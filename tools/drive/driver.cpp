@@ -43,12 +43,13 @@ void Driver::Close() {
     Online::Disconnect();
 }
 
-void Driver::Step() {
+void Driver::Step(int sixtieths) {
     // A sixtieth of a second is no whole number of ticks, but sixty steps must make exactly one second.
     static int64_t steps = 0;
     const int64_t before = steps * kTicksPerSecond / kFrameRate;
-    Clock::Advance(TimeSpan(++steps * kTicksPerSecond / kFrameRate - before));
-    if (!Frame::IsPaused()) Frame::Run(1.0f / kFrameRate);
+    steps += sixtieths;
+    Clock::Advance(TimeSpan(steps * kTicksPerSecond / kFrameRate - before));
+    if (!Frame::IsPaused()) Frame::Run(float(sixtieths) / kFrameRate);
     if (afterEachStep) afterEachStep();
     if (betweenSteps) betweenSteps();
 }

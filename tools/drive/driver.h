@@ -37,8 +37,9 @@ public:
     // As when the player closes the window.
     void Close();
 
-    // Time passes. While the app is paused only the clock moves.
-    void Step();
+    // Time passes: one frame that lasts that many sixtieths of a second, as a window runs them when it paces
+    // itself down. While the app is paused only the clock moves.
+    void Step(int sixtieths = 1);
     std::function<void()> afterEachStep;  // For a command that watches what a longer one does.
     // For the platform: the page's driver runs many frames in one call, and lets the browser answer its
     // requests between them.

@@ -1,5 +1,7 @@
 #include "engine/render/offscreen.h"
 
+#include <utility>
+
 #include <stb_image_write.h>
 
 #include "engine/render/gl/cover_pass.h"
@@ -26,6 +28,7 @@ struct Offscreen::Context {
     std::optional<Gl::CoverPass> cover;  // Made when first asked for.
     Picture scene;
     glm::ivec2 size{0};
+    bool holdsChanges = false;  // The target holds what DrawChanges made, which it then only patches.
 };
 
 Offscreen::Offscreen() : _context(std::make_unique<Context>()) {}
@@ -41,6 +44,7 @@ DrawStatistics Offscreen::Draw(const Picture& picture) {
     _context->size = picture.windowSize;
     _context->target.Begin({_context->size});
     const DrawStatistics statistics = _context->renderer.Draw(picture);
+    _context->holdsChanges = false;
     glFinish();
     return statistics;
 }
@@ -53,9 +57,14 @@ std::optional<DrawStatistics> Offscreen::DrawChanges() {
 std::optional<DrawStatistics> Offscreen::DrawChanges(const Picture& picture) {
     _context->size = picture.windowSize;
     _context->target.Begin({_context->size});
-    const std::optional<DrawStatistics> statistics = _context->renderer.DrawChanges(picture);
+    const std::optional<DrawStatistics> statistics =
+        _context->renderer.DrawChanges(picture, std::exchange(_context->holdsChanges, true));
     glFinish();
     return statistics;
+}
+
+PictureMotion Offscreen::LastMotion() const {
+    return _context->renderer.LastMotion();
 }
 
 Screenshot Offscreen::Read() const {

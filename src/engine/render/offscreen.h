@@ -40,6 +40,8 @@ public:
     // As a window draws: only what changed since the last picture drawn so, and nothing when nothing changed.
     std::optional<DrawStatistics> DrawChanges();
     std::optional<DrawStatistics> DrawChanges(const Picture& picture);
+    // How the last picture drawn so changed.
+    PictureMotion LastMotion() const;
 
     // What was last drawn.
     Screenshot Read() const;

@@ -1,6 +1,9 @@
 #include "engine/render/picture_changes.h"
 
 #include <cstring>
+#include <limits>
+
+#include "engine/content/mesh.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +23,9 @@ constexpr float kUnseenSharpness = 0.01f;
 // one that spans the screen between them.
 constexpr float kPixelsPerBox = 4096;
 constexpr size_t kMostBoxes = 16;
+// What is smaller than this across, in pixels, such as a particle, moves without being counted: a speck that
+// dies and is born elsewhere in the same place of the list would seem to jump across the screen.
+constexpr float kSpeckPixels = 24;
 
 const Rect kNothing{Vec2(1e30f), Vec2(-1e30f)};
 
@@ -57,6 +63,34 @@ Likeness Compare(const DrawList& a, const Batch& batchA, const DrawList& b, cons
     return likeness;
 }
 
+// How far a triangle's farthest corner moved, when it is no speck such as a particle.
+float Moved(const DrawList& a, const Batch& batchA, const DrawList& b, const Batch& batchB, size_t first,
+            float speck) {
+    const Vec2 size = TriangleBounds(b, batchB, first).Size();
+    if (std::max(size.x, size.y) < speck) return 0;
+    float farthest = 0;
+    for (size_t i = first; i < first + 3; ++i) {
+        farthest = std::max(farthest, glm::length(a.Vertices()[batchA.indices[i]].position -
+                                                  b.Vertices()[batchB.indices[i]].position));
+    }
+    return farthest;
+}
+
+// How far the reach of any model moved: its centre, and its edge as it turned or grew.
+float Moved(std::span<const Model> a, std::span<const Model> b, float speck) {
+    float farthest = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (2 * b[i].Radius() < speck) continue;
+        float turned = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            turned = std::max(turned, glm::length(Vec3(a[i].pose[axis]) - Vec3(b[i].pose[axis])));
+        }
+        farthest = std::max(
+            farthest, glm::length(Vec2(a[i].pose[3]) - Vec2(b[i].pose[3])) + turned * a[i].mesh->radius);
+    }
+    return farthest;
+}
+
 Rect ModelBounds(std::span<const Model> models) {
     Rect bounds = kNothing;
     for (const Model& model : models) {
@@ -80,6 +114,19 @@ Rect BatchBounds(const DrawList& list, const Batch& batch, const Rect& stage) {
         case Batch::Kind::World: return stage;
     }
     return stage;
+}
+
+// Batches that can be paired: the same kind of thing from the same page, clipped alike.
+bool IsAlike(const Batch& a, const Batch& b) {
+    return a.kind == b.kind && a.texture == b.texture && a.clip == b.clip;
+}
+
+// Where a batch draws, a rectangle for each of its triangles.
+std::vector<Rect> PartsOf(const DrawList& list, const Batch& batch, const Rect& stage) {
+    if (batch.kind != Batch::Kind::Shapes) return {BatchBounds(list, batch, stage)};
+    std::vector<Rect> parts;
+    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) parts.push_back(TriangleBounds(list, batch, i));
+    return parts;
 }
 
 bool IsSameView(const ModelView& a, const ModelView& b) {
@@ -156,6 +203,12 @@ std::vector<PixelBox> PixelBoxes(const std::vector<Rect>& rects, const Picture& 
 
 }  // namespace
 
+float ShareOfWindow(std::span<const PixelBox> boxes, glm::ivec2 window) {
+    float area = 0;
+    for (const PixelBox& box : boxes) area += float(box.max.x - box.min.x) * float(box.max.y - box.min.y);
+    return area / std::max(float(window.x) * float(window.y), 1.0f);
+}
+
 std::array<const DrawList*, PictureChanges::kLists> PictureChanges::ListsOf(const Picture& picture) {
     return {&picture.canvas, &picture.world.under, &picture.world.over};
 }
@@ -176,6 +229,7 @@ std::vector<PixelBox> PictureChanges::Of(const Picture& picture) {
     for (size_t list = 0; list < kLists; ++list) Compare(list, *ListsOf(picture)[list], changes);
     if (!IsSameView(_last.world.solids, picture.world.solids)) {
         changes.changed.push_back({stage.canvas, BatchOf(1, 0)});
+        changes.fastest = std::numeric_limits<float>::infinity();
     }
     if (std::ranges::none_of(changes.changed, [&](const Change& change) {
             return !change.rect.Intersection(stage.canvas).IsEmpty();
@@ -184,6 +238,7 @@ std::vector<PixelBox> PictureChanges::Of(const Picture& picture) {
     }
     const std::vector<Rect> drawn = Drawn(changes, picture);
     Remember(picture, changes.shifted);
+    _fastest = changes.fastest * stage.PixelsPerUnit();
 
     return PixelBoxes(drawn, picture, stage.canvas);
 }
@@ -244,45 +299,63 @@ std::vector<Rect> PictureChanges::Drawn(Changes& changes, const Picture& picture
 
 // Paired by their places in the two lists, batch for batch and triangle for triangle. A pixel outside what
 // is drawn is then covered by the same triangles in the same order, with the same paint, as when it was
-// drawn.
+// drawn. Where a shape moved into another draw call, the batches are paired from the first and from the last
+// as far as they are alike, and those between, drawn in the same order between them, change only where their
+// own triangles lie: a sprite that drifts over another need not redraw the whole screen.
 void PictureChanges::Compare(size_t list, const DrawList& now, Changes& changes) const {
     const DrawList& before = *ListsOf(_last)[list];
-    const std::vector<uint32_t>& versions = _versions[list];
+    const std::span<const Batch> old = before.Batches(), batches = now.Batches();
+    const size_t common = std::min(old.size(), batches.size());
+    size_t first = 0, last = 0;
+    while (first < common && IsAlike(old[first], batches[first])) ++first;
+    while (first + last < common && IsAlike(old[old.size() - 1 - last], batches[batches.size() - 1 - last])) {
+        ++last;
+    }
+    for (size_t i = 0; i < first; ++i) Compare(list, before, i, now, i, changes);
+    for (size_t i = 1; i <= last; ++i)
+        Compare(list, before, old.size() - i, now, batches.size() - i, changes);
+    const Rect stage = _last.stage.canvas;
+    const auto between = [&](const DrawList& drawn, std::span<const Batch> all, size_t end) {
+        for (size_t i = first; i < end; ++i) {
+            for (const Rect& rect : PartsOf(drawn, all[i], stage))
+                changes.changed.push_back({rect, BatchOf(list, first)});
+        }
+    };
+    between(before, old, old.size() - last);
+    between(now, batches, batches.size() - last);
+}
+
+void PictureChanges::Compare(size_t list, const DrawList& before, size_t i, const DrawList& now, size_t j,
+                             Changes& changes) const {
     const Rect stage = _last.stage.canvas;
     const float unseen = kUnseenShift / _last.stage.PixelsPerUnit();
-    const std::span<const Batch> old = before.Batches(), batches = now.Batches();
-    for (size_t i = 0; i < std::max(old.size(), batches.size()); ++i) {
-        const auto changed = [&, batch = BatchOf(list, i)](const Rect& rect) {
-            changes.changed.push_back({rect, batch});
-        };
-        if (i >= old.size() || i >= batches.size()) {
-            changed(i < old.size() ? BatchBounds(before, old[i], stage)
-                                   : BatchBounds(now, batches[i], stage));
-            continue;
-        }
-        const Batch& a = old[i];
-        const Batch& b = batches[i];
-        if (a.kind != b.kind || a.texture != b.texture || versions[i] != VersionOf(b) ||
-            !(a.clip == b.clip)) {
-            changed(BatchBounds(before, a, stage));
-            changed(BatchBounds(now, b, stage));
-        } else if (a.kind == Batch::Kind::Models && a.models != b.models) {
-            changed(ModelBounds(a.models));
-            changed(ModelBounds(b.models));
-        } else if (a.kind == Batch::Kind::Shapes) {
-            for (size_t t = 0; t + 2 < std::max(a.indices.size(), b.indices.size()); t += 3) {
-                const bool inA = t + 2 < a.indices.size(), inB = t + 2 < b.indices.size();
-                const Likeness likeness =
-                    inA && inB ? Engine::Compare(before, a, now, b, t, unseen) : Likeness::Changed;
-                if (likeness == Likeness::Same) continue;
-                if (likeness == Likeness::Shifted) {
-                    changes.shifted.push_back(
-                        {list, i, t, Union(TriangleBounds(before, a, t), TriangleBounds(now, b, t))});
-                    continue;
-                }
-                if (inA) changed(TriangleBounds(before, a, t));
-                if (inB) changed(TriangleBounds(now, b, t));
+    const float speck = kSpeckPixels / _last.stage.PixelsPerUnit();
+    const auto changed = [&, batch = BatchOf(list, j)](const Rect& rect) {
+        changes.changed.push_back({rect, batch});
+    };
+    const Batch& a = before.Batches()[i];
+    const Batch& b = now.Batches()[j];
+    if (_versions[list][i] != VersionOf(b)) {
+        changed(BatchBounds(before, a, stage));
+        changed(BatchBounds(now, b, stage));
+    } else if (a.kind == Batch::Kind::Models && a.models != b.models) {
+        changed(ModelBounds(a.models));
+        changed(ModelBounds(b.models));
+        changes.fastest = std::max(changes.fastest, Moved(a.models, b.models, speck));
+    } else if (a.kind == Batch::Kind::Shapes) {
+        for (size_t t = 0; t + 2 < std::max(a.indices.size(), b.indices.size()); t += 3) {
+            const bool inA = t + 2 < a.indices.size(), inB = t + 2 < b.indices.size();
+            const Likeness likeness =
+                inA && inB ? Engine::Compare(before, a, now, b, t, unseen) : Likeness::Changed;
+            if (likeness == Likeness::Same) continue;
+            if (likeness == Likeness::Shifted) {
+                changes.shifted.push_back(
+                    {list, j, i, t, Union(TriangleBounds(before, a, t), TriangleBounds(now, b, t))});
+                continue;
             }
+            if (inA) changed(TriangleBounds(before, a, t));
+            if (inB) changed(TriangleBounds(now, b, t));
+            if (inA && inB) changes.fastest = std::max(changes.fastest, Moved(before, a, now, b, t, speck));
         }
     }
 }
@@ -293,7 +366,7 @@ void PictureChanges::Remember(const Picture& picture, const std::vector<Shift>& 
     const auto before = ListsOf(_last);
     const std::array<DrawList*, kLists> lists{&kept.canvas, &kept.world.under, &kept.world.over};
     for (const Shift& shift : left) {
-        const std::vector<uint32_t>& was = before[shift.list]->Batches()[shift.batch].indices;
+        const std::vector<uint32_t>& was = before[shift.list]->Batches()[shift.batchBefore].indices;
         const std::vector<uint32_t>& is = lists[shift.list]->Batches()[shift.batch].indices;
         for (size_t corner = shift.first; corner < shift.first + 3; ++corner) {
             lists[shift.list]->_vertices[is[corner]] = before[shift.list]->Vertices()[was[corner]];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/render/picture.h"
 
@@ -15,6 +16,15 @@ struct PixelBox {
 
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool operator==(const PixelBox&) const = default;
+};
+
+// How much of a window of that size the boxes cover, from 0 to 1 when they do not overlap.
+float ShareOfWindow(std::span<const PixelBox> boxes, glm::ivec2 window);
+
+// How lively a picture's change from the last one drawn was, for a window to pace itself by.
+struct PictureMotion {
+    float share = 0;    // Of the window, drawn again.
+    float fastest = 0;  // The farthest that anything drawn again moved, in pixels; infinite for the world.
 };
 
 class PictureChanges {
@@ -35,6 +45,9 @@ public:
 
     // What the picture last given to Of changed, and a few boxes around what it changed before `batch`.
     const std::vector<Change>& LastChanges() const { return _drawn; }
+    // How far anything that the last picture given to Of drew again had moved, in pixels. What came, went or
+    // changed its paint counts only by its boxes, and so do specks.
+    float LastFastest() const { return _fastest; }
     std::vector<PixelBox> BoxesBefore(size_t batch) const;
 
 private:
@@ -42,16 +55,21 @@ private:
     struct Shift {
         size_t list;
         size_t batch;
-        size_t first;  // Index of its first corner.
-        Rect reach;    // Where it was and where it is.
+        size_t batchBefore;  // Its batch in the picture drawn before.
+        size_t first;        // Index of its first corner.
+        Rect reach;          // Where it was and where it is.
     };
 
     struct Changes {
         std::vector<Change> changed;
         std::vector<Shift> shifted;
+        float fastest = 0;  // In canvas units.
     };
 
     void Compare(size_t list, const DrawList& now, Changes& changes) const;
+    // Batch `i` of what was drawn with batch `j` of what is to be drawn.
+    void Compare(size_t list, const DrawList& before, size_t i, const DrawList& now, size_t j,
+                 Changes& changes) const;
     std::vector<Rect> Drawn(Changes& changes, const Picture& picture);
     size_t BatchOf(size_t list, size_t batch) const;
     void Remember(const Picture& picture, const std::vector<Shift>& left);
@@ -61,6 +79,7 @@ private:
 
     Picture _last;
     std::vector<Change> _drawn;  // What the last picture changed, where it is drawn again.
+    float _fastest = 0;
     // The version of each batch's texture when the last picture was made: its pixels may change in place.
     std::array<std::vector<uint32_t>, kLists> _versions;
     bool _isKept = false;

@@ -119,6 +119,8 @@ struct Renderer::Passes {
     Gl::BackdropPass backdrop;
     Gl::ModelPass models;
     PictureChanges changes;
+    std::vector<PixelBox> changed;  // By the last picture drawn so, in a window of this size.
+    glm::ivec2 changedWindow{0};
     Gl::Target shown;  // What the window shows, for the parts that stay the same.
     KeptSplit split;
     Gl::Target kept;  // The canvas's batches below the split, when it has any.
@@ -160,10 +162,12 @@ DrawStatistics Renderer::DrawPart(const Picture& picture, size_t first, size_t e
     return {Gl::counters.drawCalls, Gl::counters.triangles, _passes->modelCount};
 }
 
-std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture) {
+std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture, bool onlyChanged) {
     Passes& passes = *_passes;
-    const std::vector<PixelBox> changed = passes.changes.Of(picture);
+    std::vector<PixelBox> changed = passes.changes.Of(picture);
     if (changed.empty()) return std::nullopt;
+    passes.changed = std::move(changed);
+    passes.changedWindow = picture.windowSize;
     GLint output = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
     const Gl::Target::Format format{picture.windowSize};
@@ -184,14 +188,26 @@ std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture) {
         passes.isKept = true;
     }
     passes.shown.Begin(format);
-    for (const PixelBox& box : changed) {
+    for (const PixelBox& box : passes.changed) {
         Gl::outputLimit = {box.min, box.max};
         if (split) passes.kept.CopyTo(passes.shown, box.min, box.max);
         add(DrawPart(picture, split, kAllBatches));
     }
     Gl::outputLimit.reset();
-    passes.shown.CopyTo(output);
+    if (onlyChanged) {
+        for (const PixelBox& box : passes.changed) passes.shown.CopyTo(output, box.min, box.max);
+    } else {
+        passes.shown.CopyTo(output);
+    }
     return drawn;
+}
+
+std::span<const PixelBox> Renderer::ChangedBoxes() const {
+    return _passes->changed;
+}
+
+PictureMotion Renderer::LastMotion() const {
+    return {ShareOfWindow(_passes->changed, _passes->changedWindow), _passes->changes.LastFastest()};
 }
 
 void Renderer::ForgetShown() {

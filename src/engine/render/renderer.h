@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/render/picture.h"
+#include "engine/render/picture_changes.h"
 
 namespace Engine {
 
@@ -22,8 +24,13 @@ public:
 
     DrawStatistics Draw(const Picture& picture);
     // Draws only the part that changed since the last picture given here, into a picture of the whole window
-    // that it keeps, and copies that into the bound framebuffer. Nothing at all when nothing changed.
-    std::optional<DrawStatistics> DrawChanges(const Picture& picture);
+    // that it keeps, and copies that into the bound framebuffer: only the boxes that changed when
+    // `onlyChanged`, for a framebuffer that still holds the rest or of which only they are shown. Nothing at
+    // all when nothing changed.
+    std::optional<DrawStatistics> DrawChanges(const Picture& picture, bool onlyChanged = false);
+    // Where and how the last picture that DrawChanges drew differs from the one before it.
+    std::span<const PixelBox> ChangedBoxes() const;
+    PictureMotion LastMotion() const;
     // The next picture is drawn whole, as when the window lost what it showed.
     void ForgetShown();
 

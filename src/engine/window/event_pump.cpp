@@ -37,6 +37,19 @@ void PushKey(const SDL_KeyboardEvent& event) {
     Input::PushKey(key, event.keysym.mod & (KMOD_CTRL | KMOD_GUI), event.keysym.mod & KMOD_SHIFT);
 }
 
+bool IsInput(uint32_t type) {
+    switch (type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 EventPump::EventPump(SDL_Window* window) : _window(window) {
@@ -68,6 +81,7 @@ void EventPump::FollowTyping() {
 // the latest such time and what follows it the earliest: a slow frame never turns a tap into a hold.
 // The first finger on a touch screen arrives as the left button.
 void EventPump::OnEvent(const SDL_Event& event) {
+    _touched = _touched || IsInput(event.type);
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -18,6 +18,8 @@ public:
     bool IsMinimised() const { return _minimised; }
     // Whether the window lost what it showed since last asked, as when it was covered.
     bool TakeExposed() { return std::exchange(_exposed, false); }
+    // Whether any input came since last asked: the pointer, the wheel or the keyboard.
+    bool TakeTouched() { return std::exchange(_touched, false); }
 
 private:
     void FollowSize();
@@ -33,6 +35,7 @@ private:
     double _earliest = 0;  // No event that is still to come can have happened before this.
     bool _minimised = false;
     bool _exposed = false;
+    bool _touched = false;
 };
 
 }  // namespace Engine

@@ -14,6 +14,8 @@
 #include "engine/render/scene_picture.h"
 #include "engine/window/display_watch.h"
 #include "engine/window/event_pump.h"
+#include "engine/window/frame_pacing.h"
+#include "engine/window/partial_present.h"
 
 namespace Engine {
 namespace {
@@ -138,8 +140,11 @@ struct Window::Parts {
     Owned<SDL_Window> window;
     Owned<void> context = CreateContext(window.get());
     Renderer renderer;
+    PartialPresent partial;
     EventPump events{window.get()};
+    FramePacing pacing;
     Picture picture;
+    glm::ivec2 shownSize{0};  // Of the window, when it last swapped whole.
 };
 
 Window::Window(const std::string& title, Sprite icon) : _parts(std::make_unique<Parts>(title)) {
@@ -164,9 +169,11 @@ void Window::Run() {
             lastFrame = SteadyClock::now();
             continue;
         }
-        const SteadyClock::time_point now = SteadyClock::now();
-        Frame::Run(Seconds(now - std::exchange(lastFrame, now)).count());
-        Present();
+        if (_parts->pacing.IsDue(_parts->events.TakeTouched())) {
+            const SteadyClock::time_point now = SteadyClock::now();
+            Frame::Run(Seconds(now - std::exchange(lastFrame, now)).count());
+            Present();
+        }
         due = std::max(due + FrameInterval(_parts->window.get()), SteadyClock::now());
         std::this_thread::sleep_until(due);
     }
@@ -174,11 +181,24 @@ void Window::Run() {
     Frame::SetPaused(true);
 }
 
-// Only what changed is drawn, and a picture that is the same as the last is not shown again.
+// Only what changed is drawn, and a picture that is the same as the last is not shown again. Where it can,
+// the window is shown only the boxes that changed; it swaps whole at first, after it was covered and once
+// resized.
 void Window::Present() {
-    Log::Guarded("Drawing", [&] { PictureScene(_parts->picture); });
-    if (_parts->events.TakeExposed()) _parts->renderer.ForgetShown();
-    if (_parts->renderer.DrawChanges(_parts->picture)) SDL_GL_SwapWindow(_parts->window.get());
+    Parts& parts = *_parts;
+    Log::Guarded("Drawing", [&] { PictureScene(parts.picture); });
+    const bool exposed = parts.events.TakeExposed();
+    if (exposed) parts.renderer.ForgetShown();
+    const bool whole = exposed || !parts.partial.IsOffered() || parts.picture.windowSize != parts.shownSize;
+    const bool drawn = parts.renderer.DrawChanges(parts.picture, !whole).has_value();
+    parts.pacing.Shown(drawn ? parts.renderer.LastMotion() : PictureMotion{});
+    if (!drawn) return;
+    if (whole) {
+        SDL_GL_SwapWindow(parts.window.get());
+        parts.shownSize = parts.picture.windowSize;
+    } else {
+        parts.partial.Show(parts.renderer.ChangedBoxes());
+    }
 }
 
 }  // namespace Engine

@@ -153,23 +153,17 @@ void Target::BindTexture(int unit) const {
 }
 
 void Target::CopyTo(GLuint framebuffer) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _textureFrame);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    const glm::ivec2 size = _format.size;
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glEnable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    CopyTo(framebuffer, glm::ivec2(0), _format.size);
 }
 
-void Target::CopyTo(const Target& other, glm::ivec2 min, glm::ivec2 max) const {
+void Target::CopyTo(GLuint framebuffer, glm::ivec2 min, glm::ivec2 max) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _textureFrame);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._textureFrame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, other._textureFrame);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void Target::Build() {
