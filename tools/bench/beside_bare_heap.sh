@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures the game beside a bare heap: Bullet and OpenGL ES with the same number of toys and no game around it.
 # Both run on the same pinned cores, in turn, A B A B, and the table gives the medians and the game's ratios,
-# since the machine may be busy with other work. Then the real window's use of the processor while nothing is
-# touched, under Xvfb, and the memory that the game holds as it plays on through many levels.
+# since the machine may be busy with other work. In each run too, after the drawing, the real window's use of
+# the processor while nothing is touched, under Xvfb, for a new player in the menu and in the level that Play
+# opens. Then the memory that the game holds as it plays on through many levels.
 #
 #   tools/bench/beside_bare_heap.sh [RUNS]        (default 5 runs of each)
 #
@@ -61,18 +62,6 @@ measure_game() {
     add "$1" levelShare "$(grep '^DrawUntouchedLevel' <<<"$out" | field coreShare)"
 }
 
-for run in $(seq "$runs"); do
-    echo "Run $run of $runs" >&2
-    out=$(cd "$work" && pinned ./bare_heap)
-    falling=$(grep -m1 "^n=150 falling" <<<"$out")
-    add bare step1s "$(sed -E 's/.*steps 0-49 ([0-9.]+), 0-99 ([0-9.]+) ms; draw.*/\1/' <<<"$falling")"
-    add bare step2s "$(sed -E 's/.*steps 0-49 ([0-9.]+), 0-99 ([0-9.]+) ms; draw.*/\2/' <<<"$falling")"
-    add bare fall1s "$(sed -E 's/.*draw median steps 0-49 ([0-9.]+), 0-99 ([0-9.]+) ms.*/\1/' <<<"$falling")"
-    add bare fall2s "$(sed -E 's/.*draw median steps 0-49 ([0-9.]+), 0-99 ([0-9.]+) ms.*/\2/' <<<"$falling")"
-    add bare rest "$(grep -m1 '^  540x960 msaa0 shadow1:' <<<"$out" | grep -oE '[0-9.]+ ms' | cut -d' ' -f1)"
-    for build in "${builds[@]}"; do measure_game "$build"; done
-done
-
 m() { local -n from=$1; median ${from[$2]}; }
 
 # The share of one core that the real window takes over ten seconds in which nothing is touched.
@@ -81,13 +70,13 @@ cpu_share() {
     before=$(awk '{print $14 + $15}' "/proc/$1/stat")
     sleep 10
     after=$(awk '{print $14 + $15}' "/proc/$1/stat")
-    awk -v d=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.0f%%", d / hz / 10 * 100}'
+    awk -v d=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.0f", d / hz / 10 * 100}'
 }
 
-# The real window, in the menu and then in a level at rest: the share of one core, as "menu level".
-declare -A window_cpu
+# The real window, in the menu and then in a level at rest: the share of one core of each, in percent.
 measure_window() {
     local dir=${folder[$1]} data=$work/player-$1 play menu=- level=- x y w h
+    rm -rf "$data"  # A new player each time.
     printf 'until scene Menu\nwait 2\n' | "$dir/stackmoor-drive" --data "$data" --skip-intro >/dev/null 2>&1
     # Where Play is, as the driver sees it on a window of the size that the game opens on Xvfb's screen.
     play=$(printf 'until scene Menu\nscreen\n' |
@@ -108,17 +97,32 @@ measure_window() {
     kill "$game_pid" 2>/dev/null || true
     wait "$game_pid" 2>/dev/null || true
     game_pid=
-    window_cpu[$1]="$menu $level"
+    add "$1" windowMenu "$menu"
+    add "$1" windowLevel "$level"
 }
 
+# The real window is measured in each run, after the drawing, in turn with the other builds.
 if [ "${STACKMOOR_WINDOW:-1}" != 0 ]; then
-    echo "Measuring the real window" >&2
     Xvfb -displayfd 3 -screen 0 720x1280x24 3>"$work/display" 2>/dev/null &
     xvfb_pid=$!
     until [ -s "$work/display" ]; do sleep 0.1; done
     export DISPLAY=:$(cat "$work/display")
-    for build in "${builds[@]}"; do measure_window "$build"; done
 fi
+
+for run in $(seq "$runs"); do
+    echo "Run $run of $runs" >&2
+    out=$(cd "$work" && pinned ./bare_heap)
+    falling=$(grep -m1 "^n=150 falling" <<<"$out")
+    add bare step1s "$(sed -E 's/.*steps 0-49 ([0-9.]+), 0-99 ([0-9.]+) ms; draw.*/\1/' <<<"$falling")"
+    add bare step2s "$(sed -E 's/.*steps 0-49 ([0-9.]+), 0-99 ([0-9.]+) ms; draw.*/\2/' <<<"$falling")"
+    add bare fall1s "$(sed -E 's/.*draw median steps 0-49 ([0-9.]+), 0-99 ([0-9.]+) ms.*/\1/' <<<"$falling")"
+    add bare fall2s "$(sed -E 's/.*draw median steps 0-49 ([0-9.]+), 0-99 ([0-9.]+) ms.*/\2/' <<<"$falling")"
+    add bare rest "$(grep -m1 '^  540x960 msaa0 shadow1:' <<<"$out" | grep -oE '[0-9.]+ ms' | cut -d' ' -f1)"
+    for build in "${builds[@]}"; do measure_game "$build"; done
+    if [ "${STACKMOOR_WINDOW:-1}" != 0 ]; then
+        for build in "${builds[@]}"; do measure_window "$build"; done
+    fi
+done
 
 # The resident memory in the menu, after ten levels, after the last and the most, in megabytes.
 declare -A memory
@@ -179,8 +183,8 @@ row "frames drawn before the heap falls" hiddenFrames
 row "their median" hiddenMs
 row "untouched menu, drawn as a window draws, % of a core" menuShare
 row "untouched level at rest, likewise, % of a core" levelShare
-words "real window, idle menu, share of a core" window_cpu 1
-words "real window, level at rest, share of a core" window_cpu 2
+row "real window, idle menu, % of a core" windowMenu
+row "real window, level at rest, % of a core" windowLevel
 words "memory in the menu (MB)" memory 1
 words "memory after ten levels (MB)" memory 2
 words "memory after $levels levels (MB)" memory 3

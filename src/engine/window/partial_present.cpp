@@ -5,12 +5,10 @@
 #include <EGL/egl.h>
 #include <SDL.h>
 
-#if defined(SDL_VIDEO_DRIVER_X11)
-#include <X11/Xlib.h>
-#endif
-
 namespace Engine {
 namespace {
+
+constexpr int kGlxScreen = 0x800C;  // GLX_SCREEN, as glXQueryContext names it.
 
 template <class Function>
 Function Find(const char* name) {
@@ -23,15 +21,19 @@ Function Find(const char* name) {
 // then offers to copy a part of the back buffer to the window, which leaves the back buffer as it was.
 PartialPresent::PartialPresent() {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || eglGetCurrentContext() != EGL_NO_CONTEXT)
-        return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11" || eglGetCurrentContext() != EGL_NO_CONTEXT) return;
     const auto currentContext = Find<void* (*)()>("glXGetCurrentContext");
-    const auto currentDisplay = Find<Display* (*)()>("glXGetCurrentDisplay");
+    const auto currentDisplay = Find<void* (*)()>("glXGetCurrentDisplay");
     const auto currentDrawable = Find<unsigned long (*)()>("glXGetCurrentDrawable");
-    const auto extensions = Find<const char* (*)(Display*, int)>("glXQueryExtensionsString");
-    if (!currentContext || !currentDisplay || !currentDrawable || !extensions || !currentContext()) return;
-    Display* display = currentDisplay();
-    const char* offered = display ? extensions(display, XDefaultScreen(display)) : nullptr;
+    const auto queryContext = Find<int (*)(void*, void*, int, int*)>("glXQueryContext");
+    const auto extensions = Find<const char* (*)(void*, int)>("glXQueryExtensionsString");
+    if (!currentContext || !currentDisplay || !currentDrawable || !queryContext || !extensions) return;
+    void* context = currentContext();
+    void* display = currentDisplay();
+    int screen = 0;
+    if (!context || !display || queryContext(display, context, kGlxScreen, &screen) != 0) return;
+    const char* offered = extensions(display, screen);
     if (!offered || std::string_view(offered).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
         return;
     _copy = Find<CopySubBuffer>("glXCopySubBufferMESA");
