@@ -19,7 +19,7 @@ public:
     // A change over more than this share of the window, or one in which anything moves faster than this many
     // pixels a tick, is no slow idle motion: a scroll, a popup's entrance or a falling heap.
     static constexpr float kLargeChange = 0.25f;
-    static constexpr float kFastMove = 1.5f;
+    static constexpr float kFastMove = 1;
     // Frames without a touch or a large change before the rate drops: an entrance that eases in is still
     // drawn at full rate from its first large frame until it has settled.
     static constexpr int kCalmFrames = 30;
