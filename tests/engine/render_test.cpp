@@ -9,6 +9,7 @@
 #include "engine/render/model_batch.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/picture_changes.h"
+#include "engine/render/scene_picture.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace Engine {
@@ -169,6 +170,27 @@ TEST(PicturePage, IsLetGoOnceDrawnAndReadAgainForANewContext) {
     const Texture glyphs{1, 1, 1, {200}};
     LetGoOfPixels(glyphs);
     EXPECT_EQ(glyphs.pixels.size(), 1) << "what the content cannot read again is kept";
+}
+
+// A page named to show soon goes to the driver with the next picture, which does not show it, so that the
+// picture that does show it hands over nothing; a page shown without warning is handed over as it shows.
+TEST(PicturePage, NamedToShowSoonIsHandedToTheDriverBeforeItShows) {
+    Screen::Resize({64, 64});
+    const Sprite star("ui/star");
+    Offscreen offscreen;
+    EXPECT_EQ(offscreen.Draw().uploads, 0);
+    ShowSoon(star);
+    EXPECT_EQ(offscreen.Draw().uploads, 1) << "handed over under the picture before";
+    EXPECT_EQ(offscreen.Draw().uploads, 0) << "only once";
+
+    Picture picture{.windowSize = {64, 64}, .stage = {.size = {64, 64}, .canvas = {{0, 0}, {64, 64}}}};
+    picture.canvas.AddRect({star.Page()}, {{0, 0}, {64, 64}}, star.Uv(), kWhite);
+    const DrawStatistics shown = offscreen.Draw(picture);
+    EXPECT_EQ(shown.uploads, 0);
+    EXPECT_GT(offscreen.Read().At(32, 32).r, 0.5f) << "a yellow star";
+
+    Offscreen fresh;
+    EXPECT_EQ(fresh.Draw(picture).uploads, 1) << "not named, so handed over as it shows";
 }
 
 // A page drawn an eighth of its size takes its smallest mipmap, which must cover the whole page even where a

@@ -49,6 +49,8 @@ struct Picture {
     Stage stage;
     DrawList canvas;
     WorldPicture world;
+    // Pages of pictures that are to show in a moment, for the driver to have before they do.
+    std::vector<const Texture*> soon;
 };
 
 }  // namespace Engine

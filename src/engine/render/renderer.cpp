@@ -134,13 +134,22 @@ Renderer::Renderer() : _passes(std::make_unique<Passes>(IsSoftwareDriver())) {}
 Renderer::~Renderer() = default;
 
 DrawStatistics Renderer::Draw(const Picture& picture) {
-    return DrawPart(picture, 0, kAllBatches);
+    const int handed = HandOverSoon(picture);
+    DrawStatistics drawn = DrawPart(picture, 0, kAllBatches);
+    drawn.uploads += handed;
+    return drawn;
+}
+
+int Renderer::HandOverSoon(const Picture& picture) {
+    const int before = Gl::counters.uploads;
+    for (const Texture* page : picture.soon) _passes->shapes.Bind(*page);
+    return Gl::counters.uploads - before;
 }
 
 // Drawn from the first of the canvas's batches, the part clears what it covers, draws the surround and the
 // world when that is not placed among the batches.
 DrawStatistics Renderer::DrawPart(const Picture& picture, size_t first, size_t end) {
-    const auto& [windowSize, stage, canvas, world] = picture;
+    const auto& [windowSize, stage, canvas, world, soon] = picture;
     Gl::counters = {};
     _passes->modelCount = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_passes->output);
@@ -159,11 +168,12 @@ DrawStatistics Renderer::DrawPart(const Picture& picture, size_t first, size_t e
     if (first == 0 && std::ranges::none_of(canvas.Batches(), IsWorld)) _passes->DrawWorld(world, stage);
     _passes->DrawCanvas(canvas, stage, &world, first, end);
     _passes->shapes.EndPicture();
-    return {Gl::counters.drawCalls, Gl::counters.triangles, _passes->modelCount};
+    return {Gl::counters.drawCalls, Gl::counters.triangles, _passes->modelCount, Gl::counters.uploads};
 }
 
 std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture, bool onlyChanged) {
     Passes& passes = *_passes;
+    const int handed = HandOverSoon(picture);
     std::vector<PixelBox> changed = passes.changes.Of(picture);
     if (changed.empty()) return std::nullopt;
     passes.changed = std::move(changed);
@@ -173,9 +183,10 @@ std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture, bool
     const Gl::Target::Format format{picture.windowSize};
     if (passes.split.Follow(passes.changes.LastChanges(), picture.stage.canvas)) passes.isKept = false;
     const size_t split = passes.split.Batches();
-    DrawStatistics drawn;
+    DrawStatistics drawn{.uploads = handed};
     const auto add = [&](const DrawStatistics& part) {
-        drawn = {drawn.drawCalls + part.drawCalls, drawn.triangles + part.triangles, part.models};
+        drawn = {drawn.drawCalls + part.drawCalls, drawn.triangles + part.triangles, part.models,
+                 drawn.uploads + part.uploads};
     };
     // What is kept is drawn again where its own batches changed, or whole once the split has moved.
     if (split) {

@@ -14,6 +14,7 @@ struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
     int models = 0;
+    int uploads = 0;  // Pages of pictures handed to the driver.
 };
 
 class Renderer {
@@ -38,6 +39,8 @@ private:
     struct Passes;
 
     DrawStatistics DrawPart(const Picture& picture, size_t first, size_t end);
+    // Gives how many of the pages that are to show soon the driver did not hold yet.
+    int HandOverSoon(const Picture& picture);
 
     std::unique_ptr<Passes> _passes;
 };

@@ -50,6 +50,12 @@ void PictureWorld(const Camera& camera, WorldPicture& world) {
     if (const Ground* ground = FindComponent<Ground>()) LayGround(*ground, world.solids);
 }
 
+// Those named to show soon whose pages have not yet gone into a picture.
+std::vector<Sprite>& ToShowSoon() {
+    static std::vector<Sprite> sprites;
+    return sprites;
+}
+
 bool IsWorldHidden() {
     return std::ranges::any_of(FindComponents<Canvas>(), [](const Ref<Canvas>& canvas) {
         return canvas->hidesWorld && canvas->IsActiveAndEnabled();
@@ -73,6 +79,16 @@ void PictureScene(Picture& picture) {
         if (!picture.world.solids.models.empty()) drawnWithModels = *camera;
     }
     DrawCanvases(picture.canvas);
+    // A page still on its way waits for a later picture.
+    picture.soon.clear();
+    std::erase_if(ToShowSoon(), [&](const Sprite& sprite) {
+        if (const Texture* page = sprite.Page()) picture.soon.push_back(page);
+        return sprite.Page() != nullptr;
+    });
+}
+
+void ShowSoon(const Sprite& sprite) {
+    if (sprite) ToShowSoon().push_back(sprite);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "level/cards/level_goal_card_queue.h"
 
+#include "engine/render/scene_picture.h"
 #include "level/cards/level_goal_card_organizer.h"
 #include "level/cards/level_goal_cards_data_manager.h"
 #include "level/spawner/level_manager.h"
@@ -23,6 +24,8 @@ void LevelGoalCardQueue::SpawnCards(const std::vector<int>& batchList) {
             card.object.SetLocalPosition(kUp * (cardOffsetY * _totalCardInstanceCount++));
             card.object.SetAsFirstSibling();
             card.objectName = goal.name;
+            // Its picture shows as it turns over, while the heap falls.
+            ShowSoon(LevelGoalCardsDataManager::GetPicture(goal.name));
             card.objectCount = goal.count;
             _cards.push_back(card);
             LevelGoalCardOrganizer::Instance()->ObjCardDict.emplace(goal.name, card);

@@ -16,6 +16,7 @@ namespace Engine::Gl {
 struct Counters {
     int drawCalls = 0;
     int triangles = 0;
+    int uploads = 0;  // Textures handed to the driver.
 };
 inline Counters counters;
 

@@ -179,6 +179,7 @@ void ShapePass::Bind(const Texture& texture) {
     if (pixels.empty()) return;
     upload.isFilled = true;
     upload.version = texture.version;
+    ++counters.uploads;
 
     const bool glyphs = texture.channels == 1;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -19,6 +19,8 @@ public:
     void Draw(const DrawList::Batch& batch, const Stage& stage);
     // Frees the textures that have not been drawn for a long while.
     void EndPicture();
+    // Hands the texture to the driver, if it does not hold it as it is, and keeps it as if it had been drawn.
+    void Bind(const Texture& texture);
 
 private:
     struct Upload {
@@ -30,7 +32,6 @@ private:
 
     const Program& ProgramFor(const DrawList::Batch& batch);
     std::span<const uint32_t> IndicesWithinLimit(const DrawList::Batch& batch, const Stage& stage);
-    void Bind(const Texture& texture);
 
     bool _isSoftware;
     Stream _stream;
