@@ -104,6 +104,9 @@ void LevelStart(benchmark::State& state) {
     state.counters["fall1sMs"] = Median(firstSecond(falling, Drive::Driver::kFrameRate));
     state.counters["fall2sMs"] = Median(falling);
     state.counters["fallWorstMs"] = falling.empty() ? 0 : std::ranges::max(falling);
+    // Which frame of the fall that was, to tell a stall of its own from the heap's usual cost.
+    state.counters["fallWorstFrame"] =
+        falling.empty() ? 0 : std::ranges::max_element(falling) - falling.begin();
     state.counters["fallFirstMs"] = falling.empty() ? 0 : falling.front();
     state.counters["step1sMs"] = Median(firstSecond(steps, kStepsPerSecond));
     state.counters["step2sMs"] = Median(steps);

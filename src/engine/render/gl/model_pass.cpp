@@ -109,9 +109,6 @@ void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::
     DrawList::Clip shown = clip;
     shown.rect = clip.rect.Intersection({stage.canvas.min + reach.min * stage.canvas.Size(),
                                          stage.canvas.min + reach.max * stage.canvas.Size()});
-    // Under the stage the output still holds the clear black, so without blending the colours come out the
-    // same, and a software driver need not read what it covers.
-    if (under) glDisable(GL_BLEND);
     if (under) LayAround(*under, stage, shown.rect);
     const Program& lay = shadows           ? (under ? _layWithFloorAndUnder : _layWithFloor)
                          : clip.radius > 0 ? _layRounded
@@ -128,6 +125,10 @@ void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::
     }
     ApplyClip(shown, stage, lay);
     (shadows ? _worldLayer : _layer).BindTexture(0);
+    // Under the stage the output still holds the clear black, so without blending the colours come out the
+    // same, and a software driver need not read what it covers. The bands around keep blending, for which the
+    // driver has made its code already.
+    if (under) glDisable(GL_BLEND);
     DrawCover();
     glEnable(GL_BLEND);
 }
