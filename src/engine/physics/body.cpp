@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/content/mesh.h"
+#include "engine/physics/hull.h"
 #include "engine/physics/simulation.h"
 
 namespace Engine {
@@ -21,25 +22,6 @@ constexpr float kShoveReach = 0.8f;
 
 int lastId = 0;
 
-// Bullet boxes a turned hull in the turned box of its own box, which can be twice as large as the hull: in a
-// heap, each toy would seem to lie beside twice as many of the others, and each such pair is searched for
-// contacts in every step. The hull's farthest points along the axes give the box that just holds it.
-class TightHull : public btConvexHullShape {
-public:
-    void getAabb(const btTransform& place, btVector3& low, btVector3& high) const override {
-        const btMatrix3x3& turn = place.getBasis();
-        for (int axis = 0; axis < 3; ++axis) {
-            // The world's axis in the hull's own space.
-            const btVector3 along = turn.getRow(axis);
-            high[axis] = along.dot(localGetSupportingVertexWithoutMargin(along));
-            low[axis] = along.dot(localGetSupportingVertexWithoutMargin(-along));
-        }
-        const btVector3 margin(getMargin(), getMargin(), getMargin());
-        high += place.getOrigin() + margin;
-        low += place.getOrigin() - margin;
-    }
-};
-
 struct ShapeMaker {
     Vec3& centre;
 
@@ -56,12 +38,9 @@ struct ShapeMaker {
         const std::vector<Vec3>& points = hull.mesh->hull;
         const Vec3 middle = std::accumulate(points.begin(), points.end(), Vec3(0)) / float(points.size());
         centre = middle + hull.ballast;
-        auto* shape = new TightHull;
-        shape->setMargin(kHullMargin);
-        for (Vec3 point : points)
-            shape->addPoint(ToBullet((point - middle) * kHullShrink - hull.ballast), false);
-        shape->recalcLocalAabb();
-        return shape;
+        std::vector<btVector3> shrunk;
+        for (Vec3 point : points) shrunk.push_back(ToBullet((point - middle) * kHullShrink - hull.ballast));
+        return new Hull(shrunk, kHullMargin);
     }
 };
 

@@ -1,0 +1,32 @@
+// A toy's convex hull as Bullet sees it, made to answer the two questions that a heap asks of it most: which
+// of its points lies farthest along a direction, in every contact search, and the box that just holds it.
+// Private to this folder.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+namespace Engine {
+
+class Hull : public btConvexHullShape {
+public:
+    Hull(std::span<const btVector3> points, float margin);
+
+    btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override;
+    void getAabb(const btTransform& place, btVector3& low, btVector3& high) const override;
+
+private:
+    using Lanes = float __attribute__((vector_size(16)));
+    using LaneIndices = int __attribute__((vector_size(16)));
+    static constexpr int kLanes = 4;
+
+    // Four points at a time, by coordinate; the last four are filled up with the first point.
+    struct Quad {
+        Lanes x, y, z;
+    };
+    std::vector<Quad> _quads;
+};
+
+}  // namespace Engine
