@@ -1,5 +1,8 @@
 #include "engine/physics/hull.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Engine {
 
 Hull::Hull(std::span<const btVector3> points, float margin) {
@@ -39,13 +42,13 @@ btVector3 Hull::localGetSupportingVertexWithoutMargin(const btVector3& direction
         farthest = isFarther ? distance : farthest;
         at = isFarther ? index : at;
     }
-    int best = 0;
-    for (int lane = 1; lane < kLanes; ++lane) {
-        if (farthest[lane] > farthest[best] || (farthest[lane] == farthest[best] && at[lane] < at[best]))
-            best = lane;
-    }
-    const Quad& quad = _quads[at[best] / kLanes];
-    const int lane = at[best] % kLanes;
+    // Without branches, which the farthest lane would mislead half the time.
+    const float most = std::max({farthest[0], farthest[1], farthest[2], farthest[3]});
+    const LaneIndices first = farthest == most ? at : std::numeric_limits<int>::max();
+    const int found = std::min({first[0], first[1], first[2], first[3]});
+    const int point = found < getNumPoints() ? found : 0;  // Not a number in the direction finds none.
+    const Quad& quad = _quads[point / kLanes];
+    const int lane = point % kLanes;
     return btVector3(quad.x[lane], quad.y[lane], quad.z[lane]) * getLocalScalingNV();
 }
 
