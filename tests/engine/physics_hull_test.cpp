@@ -37,6 +37,10 @@ TEST(Hull, FindsTheSamePointAsBulletsOwnHullInEveryDirection) {
             ASSERT_EQ(found, expected) << count << " points, direction " << direction.x() << " "
                                        << direction.y() << " " << direction.z();
         }
+        // A direction that is not a number finds no point; one of the hull's stands in.
+        const float nothing = std::numeric_limits<float>::quiet_NaN();
+        EXPECT_EQ(hull.localGetSupportingVertexWithoutMargin({nothing, 0, 0}),
+                  points[0] * hull.getLocalScaling());
     }
 }
 

@@ -42,7 +42,7 @@ btVector3 Hull::localGetSupportingVertexWithoutMargin(const btVector3& direction
         farthest = isFarther ? distance : farthest;
         at = isFarther ? index : at;
     }
-    // Without branches, which the farthest lane would mislead half the time.
+    // Without branches: which lane holds the farthest point is a coin toss to the processor's guesses.
     const float most = std::max({farthest[0], farthest[1], farthest[2], farthest[3]});
     const LaneIndices first = farthest == most ? at : std::numeric_limits<int>::max();
     const int found = std::min({first[0], first[1], first[2], first[3]});
