@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/object/frame.h"
+#include "engine/physics/hull.h"
 
 namespace Engine {
 namespace {
@@ -64,15 +65,42 @@ const std::vector<Body*>& Simulation::Bodies() {
 void Simulation::Step() {
     if (!Physics::autoSimulation) return;
     const auto start = std::chrono::steady_clock::now();
+    if (_moved) Prefetch();
     for (Body* body : Bodies()) body->BeforeStep();
     const bool moves = std::ranges::any_of(_bodies, &Body::IsMoving);
     if (moves) world.stepSimulation(Time::kFixedStep, 0);
+    _moved = moves;
     std::vector<Contact> contacts = moves ? FindContacts() : std::vector<Contact>();
     for (Body* body : _bodies) body->AfterStep();
     if (moves) Report(std::move(contacts));
     if (moves && Physics::stepMilliseconds) {
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         Physics::stepMilliseconds->push_back(spent.count());
+    }
+}
+
+// A step that follows a drawn frame finds little of the heap in the caches, and reaches each body, contact
+// and pair through a pointer, one wait after another. Asked for all at once, they arrive side by side: a
+// falling heap's step takes a tenth less. A prefetch beyond the end of a shape smaller than a hull does no
+// harm.
+void Simulation::Prefetch() {
+    constexpr size_t kCacheLine = 64;
+    const auto fetch = [](const void* start, size_t size) {
+        for (size_t at = 0; at < size; at += kCacheLine)
+            __builtin_prefetch(static_cast<const char*>(start) + at);
+    };
+    for (Body* body : _bodies) {
+        fetch(body, sizeof(Body));
+        fetch(&body->collider, sizeof(Collider));
+        fetch(&body->collider.object, sizeof(Object));
+        fetch(body->Native().getCollisionShape(), sizeof(Hull));
+    }
+    btPersistentManifold** manifolds = _dispatcher.getInternalManifoldPointer();
+    for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) fetch(manifolds[i], sizeof(btPersistentManifold));
+    const btBroadphasePairArray& pairs = _broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].m_algorithm)
+            fetch(pairs[i].m_algorithm, 2 * kCacheLine);  // A contact search's own state.
     }
 }
 

@@ -33,12 +33,14 @@ private:
 
     Simulation();
     void Step();
+    void Prefetch();
     void Show();
     std::vector<Contact> FindContacts();
     void Report(std::vector<Contact> contacts);
 
     std::vector<Body*> _bodies;
     std::vector<Contact> _contacts;  // Sorted.
+    bool _moved = false;             // In the last step.
 };
 
 }  // namespace Engine
