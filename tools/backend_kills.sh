@@ -27,7 +27,7 @@ for ((kill = 1; kill <= kills; kill++)); do
     build/stackmoor-backend-load writes --url "$url" --connections 64 --seconds 3 --state "$work/state" >"$work/writes" &
     writers=$!
     # The kill comes once the players have signed up, at a random moment of their writes.
-    until [ "$(wc -l <"$work/state" 2>/dev/null || echo 0)" -ge 64 ]; do
+    until [ "$({ wc -l <"$work/state"; } 2>/dev/null || echo 0)" -ge 64 ]; do
         kill -0 "$writers" 2>/dev/null || break
         sleep 0.05
     done
