@@ -92,6 +92,8 @@ TEST(Rules, ARuleThatIsNoExpressionIsRefusedWhereItStands) {
         {R"r({".write": "newData.val() == 1.2.3"})r", "invalid number"},
         {R"r({".write": "data.val().matches(/(/)"})r", "invalid regular expression"},
         {R"r({".write": "data.val().matches(/(a)\\\\\\2222222222222222222222/)"})r", "beyond the 99th group"},
+        {R"r({".write": "data.val().matches(/a{44444444444444444444/)"})r", "a repetition beyond 1000"},
+        {R"r({".write": "data.val().matches(/a{2,1001}/)"})r", "a repetition beyond 1000"},
         {R"r({".write": 3})r", "a text or a boolean"},
         {R"r({"$a": {}, "$b": {}})r", "one $name at a place"},
     };

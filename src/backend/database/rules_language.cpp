@@ -24,6 +24,9 @@ struct Token {
     size_t at;
 };
 
+constexpr int kMostRepetitions =
+    1000;  // The most that a repetition's bound may say, as the hosted rules allow.
+
 constexpr std::string_view kSymbols[] = {"===", "!==", "==", "!=", "<=", ">=", "&&", "||",
                                          "<",   ">",   "+",  "-",  "*",  "/",  "%",  "!",
                                          "?",   ":",   ".",  ",",  "(",  ")",  "[",  "]"};
@@ -59,6 +62,17 @@ Value ReadRegex(const std::string& text, size_t& at) {
     // The library counts the digits of a back-reference into a number that they may overflow.
     static const std::regex kLongBackReference(R"((^|[^\\])(\\\\)*\\[0-9]{3})");
     if (std::regex_search(pattern, kLongBackReference)) Invalid(at, "a back-reference beyond the 99th group");
+    // It counts a repetition's bounds into a number too, and a large bound makes an expression too large to
+    // run.
+    static const std::regex kRepetition(R"((^|[^\\])(\\\\)*\{([0-9]*)(,([0-9]*))?)");
+    for (auto match = std::sregex_iterator(pattern.begin(), pattern.end(), kRepetition);
+         match != std::sregex_iterator(); ++match) {
+        for (const int bound : {3, 5}) {
+            const std::string digits = (*match)[bound].str();
+            if (digits.size() > 4 || (!digits.empty() && std::stoi(digits) > kMostRepetitions))
+                Invalid(at, "a repetition beyond 1000");
+        }
+    }
     std::string flags;
     while (at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]))) flags += text[at++];
     if (flags != "" && flags != "i") Invalid(at, "the only flag is i");
