@@ -59,12 +59,14 @@ Value ReadRegex(const std::string& text, size_t& at) {
         pattern += text[at];
     }
     if (at++ >= text.size()) Invalid(at, "a regular expression is not closed");
+    // What follows an even number of backslashes is not escaped.
+    static const std::string kUnescaped = R"((^|[^\\])(\\\\)*)";
     // The library counts the digits of a back-reference into a number that they may overflow.
-    static const std::regex kLongBackReference(R"((^|[^\\])(\\\\)*\\[0-9]{3})");
+    static const std::regex kLongBackReference(kUnescaped + R"(\\[0-9]{3})");
     if (std::regex_search(pattern, kLongBackReference)) Invalid(at, "a back-reference beyond the 99th group");
     // It counts a repetition's bounds into a number too, and a large bound makes an expression too large to
     // run.
-    static const std::regex kRepetition(R"((^|[^\\])(\\\\)*\{([0-9]*)(,([0-9]*))?)");
+    static const std::regex kRepetition(kUnescaped + R"(\{([0-9]*)(,([0-9]*))?)");
     for (auto match = std::sregex_iterator(pattern.begin(), pattern.end(), kRepetition);
          match != std::sregex_iterator(); ++match) {
         for (const int bound : {3, 5}) {
