@@ -82,8 +82,9 @@ void PictureScene(Picture& picture) {
     // A page still on its way waits for a later picture.
     picture.soon.clear();
     std::erase_if(ToShowSoon(), [&](const Sprite& sprite) {
-        if (const Texture* page = sprite.Page()) picture.soon.push_back(page);
-        return sprite.Page() != nullptr;
+        const Texture* page = sprite.Page();
+        if (page) picture.soon.push_back(page);
+        return page != nullptr;
     });
 }
 
