@@ -94,6 +94,13 @@ public:
 
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const Batch> Batches() const { return _batches; }
+    // The box around a batch's triangle whose first corner is at `first` of its indices.
+    Rect TriangleBounds(const Batch& batch, size_t first) const {
+        const Vec2 a = _vertices[batch.indices[first]].position,
+                   b = _vertices[batch.indices[first + 1]].position,
+                   c = _vertices[batch.indices[first + 2]].position;
+        return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    }
 
 private:
     friend class PictureChanges;  // Which keeps what a picture showed, a shape left where it was drawn.

@@ -33,15 +33,6 @@ Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-Rect TriangleBounds(const DrawList& list, const Batch& batch, size_t first) {
-    Rect bounds = kNothing;
-    for (size_t i = first; i < first + 3; ++i) {
-        const Vec2 corner = list.Vertices()[batch.indices[i]].position;
-        bounds = Union(bounds, {corner, corner});
-    }
-    return bounds;
-}
-
 enum class Likeness { Same, Shifted, Changed };
 
 // Shifted: only moved, by less than `shift` in canvas units, with its edge as sharp as the eye can tell.
@@ -66,7 +57,7 @@ Likeness Compare(const DrawList& a, const Batch& batchA, const DrawList& b, cons
 // How far a triangle's farthest corner moved, when it is no speck such as a particle.
 float Moved(const DrawList& a, const Batch& batchA, const DrawList& b, const Batch& batchB, size_t first,
             float speck) {
-    const Vec2 size = TriangleBounds(b, batchB, first).Size();
+    const Vec2 size = b.TriangleBounds(batchB, first).Size();
     if (std::max(size.x, size.y) < speck) return 0;
     float farthest = 0;
     for (size_t i = first; i < first + 3; ++i) {
@@ -106,7 +97,7 @@ Rect BatchBounds(const DrawList& list, const Batch& batch, const Rect& stage) {
         case Batch::Kind::Shapes: {
             Rect bounds = kNothing;
             for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-                bounds = Union(bounds, TriangleBounds(list, batch, i));
+                bounds = Union(bounds, list.TriangleBounds(batch, i));
             }
             return bounds;
         }
@@ -125,7 +116,7 @@ bool IsAlike(const Batch& a, const Batch& b) {
 std::vector<Rect> PartsOf(const DrawList& list, const Batch& batch, const Rect& stage) {
     if (batch.kind != Batch::Kind::Shapes) return {BatchBounds(list, batch, stage)};
     std::vector<Rect> parts;
-    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) parts.push_back(TriangleBounds(list, batch, i));
+    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) parts.push_back(list.TriangleBounds(batch, i));
     return parts;
 }
 
@@ -350,11 +341,11 @@ void PictureChanges::Compare(size_t list, const DrawList& before, size_t i, cons
             if (likeness == Likeness::Same) continue;
             if (likeness == Likeness::Shifted) {
                 changes.shifted.push_back(
-                    {list, j, i, t, Union(TriangleBounds(before, a, t), TriangleBounds(now, b, t))});
+                    {list, j, i, t, Union(before.TriangleBounds(a, t), now.TriangleBounds(b, t))});
                 continue;
             }
-            if (inA) changed(TriangleBounds(before, a, t));
-            if (inB) changed(TriangleBounds(now, b, t));
+            if (inA) changed(before.TriangleBounds(a, t));
+            if (inB) changed(now.TriangleBounds(b, t));
             if (inA && inB) changes.fastest = std::max(changes.fastest, Moved(before, a, now, b, t, speck));
         }
     }

@@ -119,7 +119,7 @@ ShapePass::~ShapePass() {
 }
 
 void ShapePass::SetVertices(const DrawList& list) {
-    _vertices = list.Vertices();
+    _list = &list;
     _stream.SetVertices(std::as_bytes(list.Vertices()));
 }
 
@@ -151,10 +151,10 @@ std::span<const uint32_t> ShapePass::IndicesWithinLimit(const DrawList::Batch& b
     _withinLimit.clear();
     const std::vector<uint32_t>& indices = batch.indices;
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-        const Vec2 a = _vertices[indices[first]].position, b = _vertices[indices[first + 1]].position,
-                   c = _vertices[indices[first + 2]].position;
-        const Vec2 min = glm::min(a, glm::min(b, c)), max = glm::max(a, glm::max(b, c));
-        if (glm::any(glm::lessThan(max, limit->min)) || glm::any(glm::greaterThan(min, limit->max))) continue;
+        const Rect bounds = _list->TriangleBounds(batch, first);
+        if (glm::any(glm::lessThan(bounds.max, limit->min)) ||
+            glm::any(glm::greaterThan(bounds.min, limit->max)))
+            continue;
         _withinLimit.insert(_withinLimit.end(), indices.begin() + first, indices.begin() + first + 3);
     }
     return _withinLimit;

@@ -35,7 +35,7 @@ private:
 
     bool _isSoftware;
     Stream _stream;
-    std::span<const DrawList::Vertex> _vertices;  // Those of the list being drawn.
+    const DrawList* _list = nullptr;  // The list being drawn.
     std::vector<uint32_t> _withinLimit;
     std::map<std::pair<int, bool>, Program> _programs;  // By the texture's channels and a rounded clip.
     std::unordered_map<const Texture*, Upload> _uploads;
