@@ -213,6 +213,45 @@ TEST(PicturePage, HasMipmapsThatCoverTheWholePage) {
         << "the last quarter of the page is the last quarter of the picture";
 }
 
+// A page of rows, every fourth red and the rest blue, drawn at its size, and squashed to a quarter of a pixel
+// a row across its rows, both ways round, each by itself: squashed, it is filtered from its mipmaps whichever
+// way it is turned, to a quarter red, where sampled at its own size it would show only the blue rows.
+TEST_F(FlatPicture, TakesAPageAtItsOwnSizeOnlyWhereNoSideIsDrawnSmaller) {
+    Texture page{8, 8, 4, {}};
+    for (int y = 0; y < page.height; ++y) {
+        const uint8_t red = y % 4 == 0 ? 255 : 0;
+        for (int x = 0; x < page.width; ++x)
+            page.pixels.insert(page.pixels.end(), {red, 0, uint8_t(255 - red), 255});
+    }
+    const auto quad = [&](Vec2 min, Vec2 max, bool turned) {
+        const std::array<Vec2, 4> uv{Vec2{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        const auto corner = [&](int i, float x, float y) {
+            return DrawVertex{{x, y}, uv[(i + turned) % 4], kWhite};
+        };
+        return std::array{corner(0, min.x, min.y), corner(1, max.x, min.y), corner(2, max.x, max.y),
+                          corner(3, min.x, max.y)};
+    };
+    const Color quarterRed = kRed * 0.25f + kBlue * 0.75f;
+    const struct {
+        std::array<DrawVertex, 4> corners;
+        std::vector<std::pair<glm::ivec2, Color>> seen;
+        const char* what;
+    } cases[] = {
+        {quad({10, 10}, {18, 18}, false),
+         {{{14, 17}, kRed}, {{14, 16}, kBlue}, {{14, 13}, kRed}},
+         "at its size"},
+        {quad({10, 30}, {42, 32}, false), {{{26, 30}, quarterRed}, {{26, 31}, quarterRed}}, "squashed"},
+        {quad({50, 10}, {52, 42}, true),
+         {{{50, 26}, quarterRed}, {{51, 26}, quarterRed}},
+         "squashed, turned"},
+    };
+    for (const auto& [corners, seen, what] : cases) {
+        list.Clear();
+        list.AddQuad({&page}, corners);
+        for (const auto& [pixel, wanted] : seen) EXPECT_TRUE(Near(At(pixel.x, pixel.y), wanted)) << what;
+    }
+}
+
 // A red page under a blue square at `blue` and a green one that stays; the pixel is a canvas unit.
 void PaintSquares(DrawList& list, Vec2 blue, const Texture* page = nullptr, Color green = kGreen) {
     list.Clear();

@@ -11,6 +11,10 @@ using Vertex = DrawList::Vertex;
 
 constexpr int kPicturesKept = 600;
 constexpr int kSmallestMipmap = 3;  // Any smaller and the neighbours on a page bleed into one another.
+// A picture drawn with at most this many of its page's pixels to one of the output's takes the page's own
+// level of detail, whatever the driver's estimate of the rate on a slanted edge or the shader's lean towards
+// the larger mipmap.
+constexpr float kMostTexelsAtFullSize = 1;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
@@ -105,6 +109,27 @@ void UploadMipmaps(std::span<const uint8_t> pixels, glm::ivec2 size) {
     }
 }
 
+// The most pixels of the page that the batch's triangles spread over one pixel of the output, along either
+// of its axes.
+float TexelsPerPixel(const DrawList& list, std::span<const uint32_t> indices, const Texture& page,
+                     const Stage& stage) {
+    const std::span<const Vertex> vertices = list.Vertices();
+    const Vec2 pixelsPerUnit = Vec2(stage.size) / stage.canvas.Size();
+    const Vec2 texels(page.width, page.height);
+    float most = 0;
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const Vertex &a = vertices[indices[first]], &b = vertices[indices[first + 1]],
+                     &c = vertices[indices[first + 2]];
+        const glm::mat2 across((b.position - a.position) * pixelsPerUnit,
+                               (c.position - a.position) * pixelsPerUnit);
+        if (std::abs(glm::determinant(across)) < 1e-6f) continue;  // Covers no pixel.
+        const glm::mat2 onPage((b.uv - a.uv) * texels, (c.uv - a.uv) * texels);
+        const glm::mat2 perPixel = onPage * glm::inverse(across);
+        most = std::max({most, glm::length(perPixel[0]), glm::length(perPixel[1])});
+    }
+    return most;
+}
+
 }  // namespace
 
 ShapePass::ShapePass(bool software)
@@ -112,9 +137,16 @@ ShapePass::ShapePass(bool software)
       _stream(sizeof(Vertex), {{2, GL_FLOAT, offsetof(Vertex, position)},
                                {2, GL_FLOAT, offsetof(Vertex, uv)},
                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-                               {2, GL_FLOAT, offsetof(Vertex, effect)}}) {}
+                               {2, GL_FLOAT, offsetof(Vertex, effect)}}) {
+    glGenSamplers(1, &_fullSize);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(_fullSize, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(_fullSize, wrap, GL_CLAMP_TO_EDGE);
+}
 
 ShapePass::~ShapePass() {
+    glDeleteSamplers(1, &_fullSize);
     for (const auto& [texture, upload] : _uploads) glDeleteTextures(1, &upload.id);
 }
 
@@ -132,7 +164,13 @@ void ShapePass::Draw(const DrawList::Batch& batch, const Stage& stage) {
     program.Set("pixelsPerUnit", stage.PixelsPerUnit());
     ApplyClip(batch.clip, stage, program);
     if (batch.texture) Bind(*batch.texture);
+    // A software driver samples a page that needs no mipmap faster when it is told so: a loading screen's
+    // backdrop is as large as the window.
+    const bool fullSize = _isSoftware && batch.texture && batch.texture->channels == 4 &&
+                          TexelsPerPixel(*_list, indices, *batch.texture, stage) <= kMostTexelsAtFullSize;
+    if (fullSize) glBindSampler(0, _fullSize);
     _stream.Draw(indices);
+    if (fullSize) glBindSampler(0, 0);
 }
 
 void ShapePass::EndPicture() {
