@@ -62,7 +62,7 @@ measure_game() {
     add "$1" levelShare "$(grep '^DrawUntouchedLevel' <<<"$out" | field coreShare)"
 }
 
-m() { local -n from=$1; median ${from[$2]}; }
+m() { local -n from=$1; median ${from[$2]:-}; }
 
 # The share of one core that the real window takes over ten seconds in which nothing is touched.
 cpu_share() {
