@@ -135,6 +135,29 @@ TEST_F(PhysicsTest, ATurnedHullHoldsUpWhatFallsOnIt) {
     }
 }
 
+// Slabs of one model and size share their hull; a slab made thicker after it lies in the world holds a cube
+// higher, and the other stays as it was.
+TEST_F(PhysicsTest, AHullScaledAloneLeavesItsTwinsAsTheyWere) {
+    Mesh slab{.radius = 1.5f};
+    for (int corner = 0; corner < 8; ++corner)
+        slab.hull.push_back(Vec3(corner & 1 ? 1 : -1, corner & 2 ? 0.1f : -0.1f, corner & 4 ? 1 : -1));
+    std::vector<Rigidbody*> cubes;
+    std::vector<Object*> slabs;
+    for (const float x : {-3.0f, 3.0f}) {
+        Object& twin = Scenes::Current().AddChild("Slab");
+        twin.Add<Collider>(HullShape{&slab});
+        twin.SetPosition({x, 2, 0});
+        slabs.push_back(&twin);
+    }
+    Frame::Run(1 / 60.0f);
+    slabs[0]->SetLocalScale({1, 3, 1});
+    for (const Object* twin : slabs)
+        cubes.push_back(&AddBox("Cube", twin->Position() + Vec3(0, 1, 0), Vec3(0.3f)).Add<Rigidbody>());
+    Frame::RunFor(2);
+    const float raised = cubes[0]->object.Position().y - cubes[1]->object.Position().y;
+    EXPECT_NEAR(raised, 0.2f, 0.03f);
+}
+
 TEST_F(PhysicsTest, AnExplosionThrowsWhatItsSphereReaches) {
     Rigidbody& near = AddCube({2, 0.5f, 0});
     AddCube({-4, 0.5f, 0});

@@ -22,25 +22,32 @@ constexpr float kShoveReach = 0.8f;
 
 int lastId = 0;
 
+// The shape at a scale: a toy's hull is shared by every toy of its kind and size.
 struct ShapeMaker {
     Vec3& centre;
+    btVector3 scale;
 
-    btConvexShape* operator()(const BoxShape& box) const {
+    std::shared_ptr<btConvexShape> operator()(const BoxShape& box) const {
         centre = box.centre;
-        return new btBoxShape(ToBullet(box.size / 2.0f));
+        return Scaled(std::make_shared<btBoxShape>(ToBullet(box.size / 2.0f)));
     }
-    btConvexShape* operator()(const SphereShape& sphere) const {
+    std::shared_ptr<btConvexShape> operator()(const SphereShape& sphere) const {
         centre = sphere.centre;
-        return new btSphereShape(sphere.radius);
+        return Scaled(std::make_shared<btSphereShape>(sphere.radius));
     }
-    btConvexShape* operator()(const HullShape& hull) const {
+    std::shared_ptr<btConvexShape> operator()(const HullShape& hull) const {
         if (!hull.mesh || hull.mesh->hull.empty()) return (*this)(SphereShape{});
         const std::vector<Vec3>& points = hull.mesh->hull;
         const Vec3 middle = std::accumulate(points.begin(), points.end(), Vec3(0)) / float(points.size());
         centre = middle + hull.ballast;
         std::vector<btVector3> shrunk;
         for (Vec3 point : points) shrunk.push_back(ToBullet((point - middle) * kHullShrink - hull.ballast));
-        return new Hull(shrunk, kHullMargin);
+        return Hull::Shared(shrunk, kHullMargin, scale);
+    }
+
+    std::shared_ptr<btConvexShape> Scaled(std::shared_ptr<btConvexShape> shape) const {
+        shape->setLocalScaling(scale);
+        return shape;
     }
 };
 
@@ -58,10 +65,14 @@ Vec3 Body::Position() const {
 
 void Body::Reshape() {
     Leave();
-    _shape.reset(std::visit(ShapeMaker{_centre}, collider.GetShape()));
-    _native.setCollisionShape(_shape.get());
+    MakeShape(Vec3(1));
     _scale = Vec3(0);
     _placeVersion = 0;
+}
+
+void Body::MakeShape(Vec3 scale) {
+    _shape = std::visit(ShapeMaker{_centre, ToBullet(scale)}, collider.GetShape());
+    _native.setCollisionShape(_shape.get());
 }
 
 void Body::Leave() {
@@ -123,7 +134,7 @@ void Body::TakePlace() {
 
     const Vec3 scale = glm::max(glm::abs(object.WorldScale()), kSmallestScale);
     if (std::exchange(_scale, scale) != scale) {
-        _shape->setLocalScaling(ToBullet(scale));
+        MakeShape(scale);
         SetMass();
     }
     const Quat& turn = _now.rotation;

@@ -63,11 +63,12 @@ private:
     Role WantedRole() const;
     void Enter(const Role& role);
     void TakePlace();
+    void MakeShape(Vec3 scale);
     void SetMass();
     void WakeNeighbours(float reach = 0);
     void Settle();
 
-    std::unique_ptr<btConvexShape> _shape;
+    std::shared_ptr<btConvexShape> _shape;
     Vec3 _centre{0};  // Of mass, in the object's own space.
     btRigidBody _native{0, nullptr, nullptr};
     Role _role;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace Engine {
 
@@ -22,6 +23,23 @@ Hull::Hull(std::span<const btVector3> points, float margin) {
         quad.y[i % kLanes] = point.y();
         quad.z[i % kLanes] = point.z();
     }
+}
+
+std::shared_ptr<Hull> Hull::Shared(std::span<const btVector3> points, float margin, const btVector3& scale) {
+    // The points, the margin and the scale, one number after another.
+    using Key = std::vector<float>;
+    static auto& shared = *new std::map<Key, std::weak_ptr<Hull>>;  // Outlasts every body.
+    Key key{margin, scale.x(), scale.y(), scale.z()};
+    for (const btVector3& point : points) key.insert(key.end(), {point.x(), point.y(), point.z()});
+    const auto entry = shared.try_emplace(std::move(key)).first;
+    if (std::shared_ptr<Hull> hull = entry->second.lock()) return hull;
+    std::shared_ptr<Hull> hull(new Hull(points, margin), [entry](Hull* last) {
+        shared.erase(entry);
+        delete last;
+    });
+    hull->setLocalScaling(scale);
+    entry->second = hull;
+    return hull;
 }
 
 // The farthest point, the first of equals, as Bullet's own search finds it: the direction is scaled rather

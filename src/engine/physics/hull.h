@@ -3,6 +3,7 @@
 // Private to this folder.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace Engine {
 class Hull : public btConvexHullShape {
 public:
     Hull(std::span<const btVector3> points, float margin);
+    // One hull for all toys of a kind and size, so that a heap's step finds fewer shapes to bring into the
+    // caches. It lasts while any body holds it.
+    static std::shared_ptr<Hull> Shared(std::span<const btVector3> points, float margin,
+                                        const btVector3& scale);
 
     btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override;
     void getAabb(const btTransform& place, btVector3& low, btVector3& high) const override;
