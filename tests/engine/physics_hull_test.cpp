@@ -15,10 +15,19 @@ std::vector<btVector3> Scattered(int count, std::mt19937& random) {
     return points;
 }
 
-// Counts on either side of a whole number of fours, since the points are searched four at a time.
-constexpr std::array kPointCounts{1, 3, 4, 5, 8, 9, 27, 28};
+// Counts on either side of a whole number of fours and of eights, since the points are searched four or eight
+// at a time.
+constexpr std::array kPointCounts{1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 27, 28};
 
-TEST(Hull, FindsTheSamePointAsBulletsOwnHullInEveryDirection) {
+struct HullSearch : testing::TestWithParam<bool> {
+    HullSearch() { Hull::searchesWide = GetParam(); }
+    ~HullSearch() override { Hull::searchesWide = Hull::kCanSearchWide; }
+};
+
+INSTANTIATE_TEST_SUITE_P(EightAndFourAtATime, HullSearch, testing::Values(true, false));
+
+TEST_P(HullSearch, FindsTheSamePointAsBulletsOwnHullInEveryDirection) {
+    if (GetParam() && !Hull::kCanSearchWide) GTEST_SKIP() << "This processor searches four at a time only";
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(-1, 1), scale(0.2f, 3);
     for (const int count : kPointCounts) {

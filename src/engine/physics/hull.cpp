@@ -1,27 +1,82 @@
 #include "engine/physics/hull.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <map>
 
 namespace Engine {
 
+namespace {
+
+// The index of the point that lies farthest along a direction, the first of equals, searched a few points at
+// a time without branches; beyond the points when the direction is not a number. Each reach is summed as
+// Bullet's own search sums it, so that both find the same point.
+template <int kLanes>
+[[gnu::always_inline]] inline int FarthestOf(const float* blocks, int count, btVector3 along) {
+    using Lanes = float __attribute__((vector_size(4 * kLanes)));
+    using Indices = int __attribute__((vector_size(4 * kLanes)));
+    // No helper returns lanes: eight of them would be passed differently outside the wide search.
+    Lanes farthest, x, y, z;
+    Indices index, at;
+    for (int first = 0; first < count; first += kLanes) {
+        const float* block = blocks + first / Hull::kBlock * 3 * Hull::kBlock + first % Hull::kBlock;
+        std::memcpy(&x, block, sizeof(x));
+        std::memcpy(&y, block + Hull::kBlock, sizeof(y));
+        std::memcpy(&z, block + 2 * Hull::kBlock, sizeof(z));
+        const Lanes distance = x * along.x() + y * along.y() + z * along.z();
+        if (first == 0) {
+            for (int lane = 0; lane < kLanes; ++lane) index[lane] = lane;
+            farthest = distance, at = index;
+            continue;
+        }
+        index += kLanes;
+        const Indices isFarther = distance > farthest;
+        farthest = isFarther ? distance : farthest;
+        at = isFarther ? index : at;
+    }
+    // Without branches: which lane holds the farthest point is a coin toss to the processor's guesses.
+    float most = farthest[0];
+    for (int lane = 1; lane < kLanes; ++lane) most = std::max(most, farthest[lane]);
+    const Indices first = farthest == most ? at : std::numeric_limits<int>::max();
+    int found = first[0];
+    for (int lane = 1; lane < kLanes; ++lane) found = std::min(found, first[lane]);
+    return found;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) int FarthestWide(const float* blocks, int count, btVector3 along) {
+    return FarthestOf<8>(blocks, count, along);
+}
+#endif
+
+}  // namespace
+
+const bool Hull::kCanSearchWide = [] {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}();
+bool Hull::searchesWide = kCanSearchWide;
+
 Hull::Hull(std::span<const btVector3> points, float margin) {
     // Bullet's contact search goes through the points of a shape of its usual hull type itself, one by one:
     // two fifths of the instructions of a falling heap's step. A shape of a type of its own is asked instead,
-    // and this one searches its points four at a time.
+    // and this one searches several points at once.
     m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
     setMargin(margin);
     for (const btVector3& point : points) addPoint(point, false);
     recalcLocalAabb();
 
-    _quads.resize((points.size() + kLanes - 1) / kLanes);
-    for (size_t i = 0; i < _quads.size() * kLanes; ++i) {
+    const size_t blocks = (points.size() + kBlock - 1) / kBlock;
+    _blocks.resize(blocks * 3 * kBlock);
+    for (size_t i = 0; i < blocks * kBlock; ++i) {
         const btVector3& point = points[i < points.size() ? i : 0];
-        Quad& quad = _quads[i / kLanes];
-        quad.x[i % kLanes] = point.x();
-        quad.y[i % kLanes] = point.y();
-        quad.z[i % kLanes] = point.z();
+        for (int axis = 0; axis < 3; ++axis)
+            _blocks[i / kBlock * 3 * kBlock + axis * kBlock + i % kBlock] = point[axis];
     }
 }
 
@@ -45,29 +100,18 @@ std::shared_ptr<Hull> Hull::Shared(std::span<const btVector3> points, float marg
 // The farthest point, the first of equals, as Bullet's own search finds it: the direction is scaled rather
 // than each point.
 btVector3 Hull::localGetSupportingVertexWithoutMargin(const btVector3& direction) const {
-    if (_quads.empty()) return {0, 0, 0};
+    if (_blocks.empty()) return {0, 0, 0};
     const btVector3 along = direction * getLocalScalingNV();
-    const auto reach = [&](const Quad& quad) {
-        return quad.x * along.x() + quad.y * along.y() + quad.z * along.z();
-    };
-    Lanes farthest = reach(_quads[0]);
-    LaneIndices at = {0, 1, 2, 3};
-    LaneIndices index = at;
-    for (size_t i = 1; i < _quads.size(); ++i) {
-        index += kLanes;
-        const Lanes distance = reach(_quads[i]);
-        const LaneIndices isFarther = distance > farthest;
-        farthest = isFarther ? distance : farthest;
-        at = isFarther ? index : at;
-    }
-    // Without branches: which lane holds the farthest point is a coin toss to the processor's guesses.
-    const float most = std::max({farthest[0], farthest[1], farthest[2], farthest[3]});
-    const LaneIndices first = farthest == most ? at : std::numeric_limits<int>::max();
-    const int found = std::min({first[0], first[1], first[2], first[3]});
+    const int count = int(_blocks.size() / 3);
+#if defined(__x86_64__)
+    const int found = searchesWide ? FarthestWide(_blocks.data(), count, along)
+                                   : FarthestOf<4>(_blocks.data(), count, along);
+#else
+    const int found = FarthestOf<4>(_blocks.data(), count, along);
+#endif
     const int point = found < getNumPoints() ? found : 0;  // Not a number in the direction finds none.
-    const Quad& quad = _quads[point / kLanes];
-    const int lane = point % kLanes;
-    return btVector3(quad.x[lane], quad.y[lane], quad.z[lane]) * getLocalScalingNV();
+    const float* block = &_blocks[point / kBlock * 3 * kBlock + point % kBlock];
+    return btVector3(block[0], block[kBlock], block[2 * kBlock]) * getLocalScalingNV();
 }
 
 // Bullet boxes a turned hull in the turned box of its own box, which can be twice as large as the hull: in a

@@ -13,6 +13,10 @@ namespace Engine {
 
 class Hull : public btConvexHullShape {
 public:
+    // Eight points at a time where the processor can, four where it cannot.
+    static const bool kCanSearchWide;
+    static bool searchesWide;
+
     Hull(std::span<const btVector3> points, float margin);
     // One hull for all toys of a kind and size, so that a heap's step finds fewer shapes to bring into the
     // caches. It lasts while any body holds it.
@@ -22,16 +26,12 @@ public:
     btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override;
     void getAabb(const btTransform& place, btVector3& low, btVector3& high) const override;
 
-private:
-    using Lanes = float __attribute__((vector_size(16)));
-    using LaneIndices = int __attribute__((vector_size(16)));
-    static constexpr int kLanes = 4;
+    // The points by coordinate, eight at a time: the x of eight points, their y, their z, then the next
+    // eight. The last eight are filled up with the first point.
+    static constexpr int kBlock = 8;
 
-    // Four points at a time, by coordinate; the last four are filled up with the first point.
-    struct Quad {
-        Lanes x, y, z;
-    };
-    std::vector<Quad> _quads;
+private:
+    std::vector<float> _blocks;
 };
 
 }  // namespace Engine
