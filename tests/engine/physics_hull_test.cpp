@@ -53,26 +53,38 @@ TEST_P(HullSearch, FindsTheSamePointAsBulletsOwnHullInEveryDirection) {
     }
 }
 
-TEST(Hull, BoxJustHoldsTheTurnedPointsAndItsMargin) {
+// Its box is exactly the box of its farthest points either way along each axis.
+TEST_P(HullSearch, BoxJustHoldsTheTurnedPointsAndItsMargin) {
+    if (GetParam() && !Hull::kCanSearchWide) GTEST_SKIP() << "This processor searches four at a time only";
     std::mt19937 random(11);
     constexpr float kMargin = 0.05f;
-    const std::vector<btVector3> points = Scattered(28, random);
-    Hull hull(points, kMargin);
-    hull.setLocalScaling({1.5f, 0.5f, 1});
-    for (const btQuaternion& turn : {btQuaternion::getIdentity(), btQuaternion({1, 2, 3}, 0.7f),
-                                     btQuaternion({0, 1, 0}, 2.5f), btQuaternion({1, 0, -1}, -1.2f)}) {
-        const btTransform place(turn, {3, -2, 5});
-        btVector3 low, high;
-        hull.getAabb(place, low, high);
-        btVector3 wantedLow(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), wantedHigh = -wantedLow;
-        for (const btVector3& point : points) {
-            const btVector3 placed = place(point * hull.getLocalScaling());
-            wantedLow.setMin(placed);
-            wantedHigh.setMax(placed);
-        }
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(low[axis], wantedLow[axis] - kMargin, 1e-5f) << "axis " << axis;
-            EXPECT_NEAR(high[axis], wantedHigh[axis] + kMargin, 1e-5f) << "axis " << axis;
+    for (const int count : kPointCounts) {
+        const std::vector<btVector3> points = Scattered(count, random);
+        Hull hull(points, kMargin);
+        hull.setLocalScaling({1.5f, 0.5f, 1});
+        for (const btQuaternion& turn : {btQuaternion::getIdentity(), btQuaternion({1, 2, 3}, 0.7f),
+                                         btQuaternion({0, 1, 0}, 2.5f), btQuaternion({1, 0, -1}, -1.2f)}) {
+            const btTransform place(turn, {3, -2, 5});
+            btVector3 low, high;
+            hull.getAabb(place, low, high);
+            btVector3 wantedLow(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), wantedHigh = -wantedLow;
+            for (const btVector3& point : points) {
+                const btVector3 placed = place(point * hull.getLocalScaling());
+                wantedLow.setMin(placed);
+                wantedHigh.setMax(placed);
+            }
+            const btVector3 margin(kMargin, kMargin, kMargin);
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(low[axis], wantedLow[axis] - kMargin, 1e-5f) << count << " points, axis " << axis;
+                EXPECT_NEAR(high[axis], wantedHigh[axis] + kMargin, 1e-5f)
+                    << count << " points, axis " << axis;
+                const btVector3 along = place.getBasis().getRow(axis);
+                btVector3 farthest(0, 0, 0), nearest(0, 0, 0);
+                farthest[axis] = along.dot(hull.localGetSupportingVertexWithoutMargin(along));
+                nearest[axis] = along.dot(hull.localGetSupportingVertexWithoutMargin(-along));
+                EXPECT_EQ(high[axis], (farthest + (place.getOrigin() + margin))[axis]) << count << " points";
+                EXPECT_EQ(low[axis], (nearest + (place.getOrigin() - margin))[axis]) << count << " points";
+            }
         }
     }
 }

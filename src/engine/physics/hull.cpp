@@ -44,9 +44,21 @@ template <int kLanes>
     return found;
 }
 
+// The farthest point itself, scaled: searched and read in one function, so that the wide search is a single
+// call with nothing to keep around it.
+template <int kLanes>
+[[gnu::always_inline]] inline btVector3 SupportOf(const float* blocks, int count, int points,
+                                                  const btVector3& direction, const btVector3& scale) {
+    const int found = FarthestOf<kLanes>(blocks, count, direction * scale);
+    const int point = found < points ? found : 0;  // Not a number in the direction finds none.
+    const float* block = blocks + point / Hull::kBlock * 3 * Hull::kBlock + point % Hull::kBlock;
+    return btVector3(block[0], block[Hull::kBlock], block[2 * Hull::kBlock]) * scale;
+}
+
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) int FarthestWide(const float* blocks, int count, btVector3 along) {
-    return FarthestOf<8>(blocks, count, along);
+__attribute__((target("avx2"))) btVector3 SupportWide(const float* blocks, int count, int points,
+                                                      const btVector3& direction, const btVector3& scale) {
+    return SupportOf<8>(blocks, count, points, direction, scale);
 }
 #endif
 
@@ -101,17 +113,12 @@ std::shared_ptr<Hull> Hull::Shared(std::span<const btVector3> points, float marg
 // than each point.
 btVector3 Hull::localGetSupportingVertexWithoutMargin(const btVector3& direction) const {
     if (_blocks.empty()) return {0, 0, 0};
-    const btVector3 along = direction * getLocalScalingNV();
     const int count = int(_blocks.size() / 3);
 #if defined(__x86_64__)
-    const int found = searchesWide ? FarthestWide(_blocks.data(), count, along)
-                                   : FarthestOf<4>(_blocks.data(), count, along);
-#else
-    const int found = FarthestOf<4>(_blocks.data(), count, along);
+    if (searchesWide)
+        return SupportWide(_blocks.data(), count, getNumPoints(), direction, getLocalScalingNV());
 #endif
-    const int point = found < getNumPoints() ? found : 0;  // Not a number in the direction finds none.
-    const float* block = &_blocks[point / kBlock * 3 * kBlock + point % kBlock];
-    return btVector3(block[0], block[kBlock], block[2 * kBlock]) * getLocalScalingNV();
+    return SupportOf<4>(_blocks.data(), count, getNumPoints(), direction, getLocalScalingNV());
 }
 
 // Bullet boxes a turned hull in the turned box of its own box, which can be twice as large as the hull: in a
