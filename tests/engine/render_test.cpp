@@ -5,6 +5,7 @@
 #include "engine/object/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground.h"
+#include "engine/render/kept_split.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_batch.h"
 #include "engine/render/offscreen.h"
@@ -351,6 +352,44 @@ TEST_F(FlatPicture, PatchedIntoTheOutputOnlyWhereItChangedLooksAsIfShownWhole) {
         paint(frame);
         offscreen.Draw(picture);
         ASSERT_EQ(shown[frame].pixels, offscreen.Read().pixels) << frame;
+    }
+}
+
+// A sky, a cloud drifting over its top, a map over the whole of both and a button breathing low on the map,
+// each a batch of its own: the split keeps what lies under the changes that are drawn over it, once a second.
+TEST(KeptSplit, KeepsTheLayersThatTheChangesOverThemWouldDrawAgain) {
+    const Texture sky{1, 1, 4, {0, 0, 255, 255}}, cloud{1, 1, 4, {255, 255, 255, 255}},
+        map{1, 1, 4, {0, 255, 0, 255}}, button{1, 1, 4, {255, 0, 0, 255}};
+    const Rect stage{{0, 0}, {100, 100}}, cloudAt{{10, 80}, {60, 96}}, buttonAt{{30, 5}, {70, 20}};
+    DrawList canvas;
+    canvas.AddRect({&sky}, stage, kWholePage, kWhite);
+    canvas.AddRect({&cloud}, cloudAt, kWholePage, kWhite);
+    canvas.AddRect({&map}, stage, kWholePage, kWhite);
+    canvas.AddRect({&button}, buttonAt, kWholePage, kWhite);
+    ASSERT_EQ(canvas.Batches().size(), 4u);
+    const PictureChanges::Change cloudMoved{cloudAt, 1}, buttonBreathed{buttonAt, 3},
+        speck{{{50, 50}, {51, 51}}, 3};
+
+    const struct {
+        const char* what;
+        std::vector<PictureChanges::Change> changes;
+        size_t split;
+    } cases[] = {
+        {"the cloud and the button", {cloudMoved, buttonBreathed}, 3},
+        {"the button alone", {buttonBreathed}, 3},
+        {"only the cloud, which all but the sky lie over", {cloudMoved}, 0},
+        {"a speck, which saves less than drawing the kept picture costs", {speck}, 0},
+    };
+    for (const auto& [what, changes, split] : cases) {
+        KeptSplit kept;
+        for (int picture = 1; picture < KeptSplit::kPicturesPerSplit; ++picture) {
+            ASSERT_FALSE(kept.Follow(canvas, changes, stage)) << what;
+        }
+        EXPECT_EQ(kept.Follow(canvas, changes, stage), split != 0) << what;
+        EXPECT_EQ(kept.Batches(), split) << what;
+        for (int picture = 0; picture < KeptSplit::kPicturesPerSplit; ++picture) {
+            ASSERT_FALSE(kept.Follow(canvas, changes, stage)) << what << ": the split stays";
+        }
     }
 }
 

@@ -1,11 +1,10 @@
 #include "engine/render/renderer.h"
 
-#include <map>
-
 #include "engine/render/gl/backdrop_pass.h"
 #include "engine/render/gl/clip.h"
 #include "engine/render/gl/model_pass.h"
 #include "engine/render/gl/shape_pass.h"
+#include "engine/render/kept_split.h"
 #include "engine/render/picture_changes.h"
 #include "engine/render/surround.h"
 
@@ -13,47 +12,10 @@ namespace Engine {
 namespace {
 
 constexpr size_t kAllBatches = SIZE_MAX;
-// Below this many, keeping the canvas's first batches as one picture saves less than laying it costs.
-constexpr size_t kFewestKept = 2;
-constexpr int kPicturesPerSplit = 60;
 
 bool IsWorld(const DrawList::Batch& batch) {
     return batch.kind == DrawList::Batch::Kind::World;
 }
-
-// How many of the canvas's first batches are kept as one picture under the rest. A box in which none of them
-// changed is laid from it before what lies above is drawn: on a software driver a menu's dense layers cost
-// more to fill than all that moves over them. The split is chosen once a second, with a quarter of the area
-// that changed in that time below it.
-class KeptSplit {
-public:
-    // Whether the split moved with this picture, so that what is kept must be drawn anew.
-    bool Follow(const std::vector<PictureChanges::Change>& changes, const Rect& stage) {
-        for (const auto& [rect, batch] : changes) {
-            const Rect seen = rect.Intersection(stage);
-            if (!seen.IsEmpty()) _areas[batch] += seen.Size().x * seen.Size().y;
-        }
-        if (++_pictures < kPicturesPerSplit) return false;
-        float total = 0, below = 0;
-        for (const auto& [batch, area] : _areas) total += area;
-        size_t split = 0;
-        for (const auto& [batch, area] : _areas) {
-            split = batch;
-            if ((below += area) > total * kShareBelow) break;
-        }
-        _areas.clear();
-        _pictures = 0;
-        return std::exchange(_batches, split >= kFewestKept ? split : 0) != _batches;
-    }
-    size_t Batches() const { return _batches; }
-
-private:
-    static constexpr float kShareBelow = 0.25f;
-
-    std::map<size_t, float> _areas;  // Of what changed, by the batch it is drawn in.
-    size_t _batches = 0;
-    int _pictures = 0;
-};
 
 constexpr float kCanvasDepth = 4000;  // How far models on the canvas may reach towards and away from us.
 
@@ -181,7 +143,8 @@ std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture, bool
     GLint output = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
     const Gl::Target::Format format{picture.windowSize};
-    if (passes.split.Follow(passes.changes.LastChanges(), picture.stage.canvas)) passes.isKept = false;
+    if (passes.split.Follow(picture.canvas, passes.changes.LastChanges(), picture.stage.canvas))
+        passes.isKept = false;
     const size_t split = passes.split.Batches();
     DrawStatistics drawn{.uploads = handed};
     const auto add = [&](const DrawStatistics& part) {
