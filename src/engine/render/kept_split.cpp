@@ -4,6 +4,16 @@ namespace Engine {
 
 using Batch = DrawList::Batch;
 
+namespace {
+
+const Rect kNothing{Vec2(1e30f), Vec2(-1e30f)};
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+}  // namespace
+
 // A change drawn in a batch at or above the split is laid from the kept picture and saves the layers below
 // the split that reach into it. One below the split draws the kept batches again in its box, and then the
 // rest, as if nothing were kept: it saves nothing.
@@ -12,23 +22,30 @@ bool KeptSplit::Follow(const DrawList& canvas, const std::vector<PictureChanges:
     const std::span<const Batch> batches = canvas.Batches();
     std::vector<Rect> bounds;
     for (const Batch& batch : batches) {
-        Rect reach{Vec2(1e30f), Vec2(-1e30f)};
+        Rect reach = kNothing;
         for (size_t i = 0; batch.kind == Batch::Kind::Shapes && i + 2 < batch.indices.size(); i += 3) {
-            const Rect triangle = canvas.TriangleBounds(batch, i);
-            reach = {glm::min(reach.min, triangle.min), glm::max(reach.max, triangle.max)};
+            reach = Union(reach, canvas.TriangleBounds(batch, i));
         }
         bounds.push_back(batch.kind == Batch::Kind::Shapes ? reach : stage);
     }
-    for (const auto& [rect, changed] : changes) {
+    // Each batch's changes in this picture, as one rectangle around them all and their area: a scroll
+    // changes every triangle on the screen, and each is then not compared with every batch under it.
+    std::vector<std::pair<Rect, float>> changed(batches.size() + 1, {kNothing, 0.0f});
+    for (const auto& [rect, batch] : changes) {
         const Rect seen = rect.Intersection(stage);
         if (seen.IsEmpty()) continue;
-        const float area = seen.Size().x * seen.Size().y;
-        _changed += area;
-        const size_t below = std::min(changed, batches.size());
+        auto& [around, area] = changed[std::min(batch, batches.size())];
+        around = Union(around, seen);
+        area += seen.Size().x * seen.Size().y;
+        _changed += seen.Size().x * seen.Size().y;
+    }
+    for (size_t below = 0; below < changed.size(); ++below) {
+        const auto& [around, area] = changed[below];
+        if (area == 0) continue;
         if (_saved.size() <= below) _saved.resize(below + 1, 0);
         float layers = 0;
         for (size_t batch = 0; batch < below; ++batch) {
-            layers += Covers(canvas, batch, bounds[batch], seen);
+            layers += Covers(canvas, batch, bounds[batch], around);
             _saved[batch + 1] += layers * area;
         }
     }
