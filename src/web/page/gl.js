@@ -3,7 +3,7 @@
 
 export function glImports(gl, module) {
     const tables = { buffer: [null], texture: [null], framebuffer: [null], renderbuffer: [null], vertexArray: [null],
-        program: [null], shader: [null] };
+        program: [null], shader: [null], sampler: [null] };
     const uniforms = new Map(); // program number -> Map(name -> [number, location])
     const locations = [null];
     const strings = new Map();
@@ -40,6 +40,7 @@ export function glImports(gl, module) {
         glBindBuffer: (target, buffer) => gl.bindBuffer(target, get('buffer', buffer)),
         glBindFramebuffer: (target, framebuffer) => gl.bindFramebuffer(target, get('framebuffer', framebuffer)),
         glBindRenderbuffer: (target, renderbuffer) => gl.bindRenderbuffer(target, get('renderbuffer', renderbuffer)),
+        glBindSampler: (unit, sampler) => gl.bindSampler(unit, get('sampler', sampler)),
         glBindTexture: (target, texture) => gl.bindTexture(target, get('texture', texture)),
         glBindVertexArray: (array) => gl.bindVertexArray(get('vertexArray', array)),
         glBlendEquation: (mode) => gl.blendEquation(mode),
@@ -60,6 +61,7 @@ export function glImports(gl, module) {
             uniforms.delete(program);
         },
         glDeleteRenderbuffers: remove('renderbuffer', (o) => gl.deleteRenderbuffer(o)),
+        glDeleteSamplers: remove('sampler', (o) => gl.deleteSampler(o)),
         glDeleteShader: (shader) => {
             gl.deleteShader(get('shader', shader));
             tables.shader[shader] = null;
@@ -81,6 +83,7 @@ export function glImports(gl, module) {
         glGenBuffers: generate('buffer', () => gl.createBuffer()),
         glGenFramebuffers: generate('framebuffer', () => gl.createFramebuffer()),
         glGenRenderbuffers: generate('renderbuffer', () => gl.createRenderbuffer()),
+        glGenSamplers: generate('sampler', () => gl.createSampler()),
         glGenTextures: generate('texture', () => gl.createTexture()),
         glGenVertexArrays: generate('vertexArray', () => gl.createVertexArray()),
         glGenerateMipmap: (target) => gl.generateMipmap(target),
@@ -160,6 +163,8 @@ export function glImports(gl, module) {
             gl.texImage2D(target, level, internal, width, height, border, format, type,
                 pixels ? bytes(pixels, size) : null);
         },
+        glSamplerParameteri: (sampler, name, value) =>
+            gl.samplerParameteri(get('sampler', sampler), name, value),
         glTexParameteri: (target, name, value) => gl.texParameteri(target, name, value),
         glTexStorage2D: (target, levels, format, width, height) => gl.texStorage2D(target, levels, format, width, height),
         glUniform1f: (location, value) => gl.uniform1f(locations[location] ?? null, value),
