@@ -109,8 +109,12 @@ TEST_F(FlatPicture, KeepsWhatLiesUnderTheWorldUntilItChanges) {
     };
     fill(10);
     const int drawnCalls = offscreen.Draw(picture).drawCalls;
+    const Screenshot straight = offscreen.Read();
     EXPECT_EQ(offscreen.Draw(picture).drawCalls, drawnCalls + 1) << "the floor is drawn to be kept";
     EXPECT_LT(offscreen.Draw(picture).drawCalls, drawnCalls) << "the floor is kept";
+    const Screenshot kept = offscreen.Read();
+    for (int i = 0; i < 100 * 100; ++i)
+        ASSERT_TRUE(Near(kept.At(i % 100, i / 100), straight.At(i % 100, i / 100))) << i;
     EXPECT_TRUE(Near(At(5, 5), {0.5f, 0, 0.5f}));
     EXPECT_TRUE(Near(At(15, 5), kRed));
     EXPECT_TRUE(Near(At(70, 85), kGreen));

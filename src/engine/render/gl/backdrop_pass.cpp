@@ -10,11 +10,12 @@ namespace {
 // A single layer costs as much to lay as to draw.
 constexpr size_t kFewestKept = 2;
 
+// The picture is the stage's size, so each pixel reads its own texel, which needs no filtering.
 constexpr std::string_view kLayShader = R"(
 uniform sampler2D picture;
 in vec2 uv;
 out vec4 result;
-void main() { result = texture(picture, uv); })";
+void main() { result = texelFetch(picture, ivec2(uv * vec2(textureSize(picture, 0))), 0); })";
 
 bool IsSameStage(const Stage& a, const Stage& b) {
     return a.origin == b.origin && a.size == b.size && a.canvas == b.canvas;

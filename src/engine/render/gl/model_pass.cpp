@@ -80,6 +80,7 @@ ModelPass::ModelPass(bool software)
       _lit(ToyProgram("")),
       _shadowed(ToyProgram("#define SHADOWS")),
       _lay(LayProgram("")),
+      _layStageSized(LayProgram("#define STAGE_SIZED")),
       _layRounded(LayProgram("#define ROUNDED")),
       _layWithFloor(LayProgram("#define FLOOR")),
       _layWithFloorAndUnder(LayProgram("#define FLOOR\n#define UNDER")) {}
@@ -141,8 +142,8 @@ void ModelPass::LayAround(const Target& under, const Stage& stage, const Rect& p
         min = stage.origin + glm::ivec2(glm::round(stage.ToPixels(inside.min)));
         max = stage.origin + glm::ivec2(glm::round(stage.ToPixels(inside.max)));
     }
-    _lay.Use();
-    _lay.Set("layer", 0);
+    _layStageSized.Use();
+    _layStageSized.Set("layer", 0);
     under.BindTexture(0);
     const std::array<std::pair<glm::ivec2, glm::ivec2>, 4> bands{{{low, {high.x, min.y}},
                                                                   {{low.x, max.y}, high},

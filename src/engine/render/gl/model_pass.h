@@ -32,6 +32,7 @@ private:
     Program _lit;
     Program _shadowed;
     Program _lay;
+    Program _layStageSized;
     Program _layRounded;
     Program _layWithFloor;
     Program _layWithFloorAndUnder;

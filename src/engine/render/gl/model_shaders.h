@@ -81,6 +81,8 @@ void main() {
     result = vec4(light, 1) * color.a;
 })";
 
+// A picture of the stage's own size gives each pixel its own texel: read as it is, it costs a software driver
+// far less than a filtered read of the same value.
 inline constexpr std::string_view kLayShader = R"(
 uniform sampler2D layer;
 uniform sampler2D shadowMap;
@@ -89,12 +91,16 @@ uniform vec4 floorShadow;
 in vec2 uv;
 out vec4 result;
 void main() {
+#ifdef STAGE_SIZED
+    result = texelFetch(layer, ivec2(uv * vec2(textureSize(layer, 0))), 0);
+#else
     result = texture(layer, uv);
+#endif
 #ifdef FLOOR
     result += floorShadow * texture(shadowMap, uv).g * (1.0 - result.a);
 #endif
 #ifdef UNDER
-    result += texture(under, uv) * (1.0 - result.a);
+    result += texelFetch(under, ivec2(uv * vec2(textureSize(under, 0))), 0) * (1.0 - result.a);
 #endif
     result *= ClipCover();
 })";
