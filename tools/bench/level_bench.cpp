@@ -36,6 +36,12 @@ double MillisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // The level of 150 toys that every benchmark here plays.
 LevelInfo HeapLevel() {
     const auto toys = StandardObjects().list;
@@ -73,9 +79,9 @@ Drive::Driver& EnterStillLevel() {
 // milliseconds; the time of a frame's update is not counted in its drawing.
 void LevelStart(benchmark::State& state) {
     Drive::Driver& driver = BenchDriver();
-    std::vector<double> hidden, falling, steps;
+    std::vector<double> hidden, falling, fallingProcessor, steps;
     for (auto _ : state) {
-        hidden.clear(), falling.clear(), steps.clear();
+        hidden.clear(), falling.clear(), fallingProcessor.clear(), steps.clear();
         driver.Wait(1);
         driver.Drawing().Draw();
         LevelData::currentLevelInfo = HeapLevel();
@@ -92,7 +98,9 @@ void LevelStart(benchmark::State& state) {
         driver.afterEachStep = nullptr;
         for (int frame = 0; frame < 2 * Drive::Driver::kFrameRate; ++frame) {
             driver.Step();
+            const double processorBefore = ProcessorMilliseconds();
             falling.push_back(MillisecondsOf([&] { driver.Drawing().Draw(); }));
+            fallingProcessor.push_back(ProcessorMilliseconds() - processorBefore);
         }
         Physics::stepMilliseconds = nullptr;
     }
@@ -103,6 +111,8 @@ void LevelStart(benchmark::State& state) {
     state.counters["hiddenMs"] = Median(hidden);
     state.counters["fall1sMs"] = Median(firstSecond(falling, Drive::Driver::kFrameRate));
     state.counters["fall2sMs"] = Median(falling);
+    // The processor time of those frames over all the driver's threads, which a busy machine sways less.
+    state.counters["fall2sCpuMs"] = Median(fallingProcessor);
     state.counters["fallWorstMs"] = falling.empty() ? 0 : std::ranges::max(falling);
     // Which frame of the fall that was, to tell a stall of its own from the heap's usual cost.
     state.counters["fallWorstFrame"] =
