@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures the game beside a bare heap: Bullet and OpenGL ES with the same number of toys and no game around it.
 # Both run on the same pinned cores, in turn, A B A B, and the table gives the medians and the game's ratios,
-# since the machine may be busy with other work. In each run too, after the drawing, the real window's use of
-# the processor while nothing is touched, under Xvfb, for a new player in the menu and in the level that Play
-# opens. Then the memory that the game holds as it plays on through many levels.
+# since the machine may be busy with other work; an earlier build, when given, goes before the game in one round
+# and after it in the next. In each run too, after the drawing, the real window's use of the processor while
+# nothing is touched, under Xvfb, for a new player in the menu and in the level that Play opens. Then the memory
+# that the game holds as it plays on through many levels.
 #
 #   tools/bench/beside_bare_heap.sh [RUNS]        (default 5 runs of each)
 #
@@ -118,9 +119,12 @@ for run in $(seq "$runs"); do
     add bare fall1s "$(sed -E 's/.*draw median steps 0-49 ([0-9.]+), 0-99 ([0-9.]+) ms.*/\1/' <<<"$falling")"
     add bare fall2s "$(sed -E 's/.*draw median steps 0-49 ([0-9.]+), 0-99 ([0-9.]+) ms.*/\2/' <<<"$falling")"
     add bare rest "$(grep -m1 '^  540x960 msaa0 shadow1:' <<<"$out" | grep -oE '[0-9.]+ ms' | cut -d' ' -f1)"
-    for build in "${builds[@]}"; do measure_game "$build"; done
+    # Each round turns the builds' order round, since a run tends to go faster after another than first.
+    order=("${builds[@]}")
+    [ $((run % 2)) = 1 ] || order=($(printf '%s\n' "${builds[@]}" | tac))
+    for build in "${order[@]}"; do measure_game "$build"; done
     if [ "${STACKMOOR_WINDOW:-1}" != 0 ]; then
-        for build in "${builds[@]}"; do measure_window "$build"; done
+        for build in "${order[@]}"; do measure_window "$build"; done
     fi
 done
 
