@@ -101,6 +101,15 @@ public:
                    c = _vertices[batch.indices[first + 2]].position;
         return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
     }
+    // The box around all of a batch's triangles; empty, and inside out, when it has none.
+    Rect ShapesBounds(const Batch& batch) const {
+        Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
+        for (size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+            const Rect triangle = TriangleBounds(batch, first);
+            bounds = {glm::min(bounds.min, triangle.min), glm::max(bounds.max, triangle.max)};
+        }
+        return bounds;
+    }
 
 private:
     friend class PictureChanges;  // Which keeps what a picture showed, a shape left where it was drawn.

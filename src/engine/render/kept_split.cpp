@@ -21,13 +21,8 @@ bool KeptSplit::Follow(const DrawList& canvas, const std::vector<PictureChanges:
                        const Rect& stage) {
     const std::span<const Batch> batches = canvas.Batches();
     std::vector<Rect> bounds;
-    for (const Batch& batch : batches) {
-        Rect reach = kNothing;
-        for (size_t i = 0; batch.kind == Batch::Kind::Shapes && i + 2 < batch.indices.size(); i += 3) {
-            reach = Union(reach, canvas.TriangleBounds(batch, i));
-        }
-        bounds.push_back(batch.kind == Batch::Kind::Shapes ? reach : stage);
-    }
+    for (const Batch& batch : batches)
+        bounds.push_back(batch.kind == Batch::Kind::Shapes ? canvas.ShapesBounds(batch) : stage);
     // Each batch's changes in this picture, as one rectangle around them all and their area: a scroll
     // changes every triangle on the screen, and each is then not compared with every batch under it.
     std::vector<std::pair<Rect, float>> changed(batches.size() + 1, {kNothing, 0.0f});

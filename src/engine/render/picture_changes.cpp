@@ -94,13 +94,7 @@ Rect ModelBounds(std::span<const Model> models) {
 
 Rect BatchBounds(const DrawList& list, const Batch& batch, const Rect& stage) {
     switch (batch.kind) {
-        case Batch::Kind::Shapes: {
-            Rect bounds = kNothing;
-            for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-                bounds = Union(bounds, list.TriangleBounds(batch, i));
-            }
-            return bounds;
-        }
+        case Batch::Kind::Shapes: return list.ShapesBounds(batch);
         case Batch::Kind::Models: return ModelBounds(batch.models);
         case Batch::Kind::World: return stage;
     }
