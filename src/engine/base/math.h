@@ -48,6 +48,8 @@ struct Rect {
     Vec2 max{0};
 
     static Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2.0f, centre + size / 2.0f}; }
+    // Empty, and gone from any union it joins: where a box grown from nothing starts.
+    static Rect Nothing() { return {Vec2(1e30f), Vec2(-1e30f)}; }
 
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return (min + max) / 2.0f; }
@@ -58,6 +60,7 @@ struct Rect {
     Rect Intersection(const Rect& other) const {
         return {glm::max(min, other.min), glm::min(max, other.max)};
     }
+    Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -10,13 +10,9 @@ constexpr float kGlyphEdge = 0.5f;
 constexpr float kLowestGlyphEdge = 0.04f;  // Any lower and the quad itself would show.
 constexpr size_t kMostCoveredRects = 48;   // Past this a batch's last rectangle grows, to bound the search.
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 Rect BoundsOf(std::span<const DrawVertex> vertices) {
     Rect bounds{vertices[0].position, vertices[0].position};
-    for (const DrawVertex& vertex : vertices) bounds = Union(bounds, {vertex.position, vertex.position});
+    for (const DrawVertex& vertex : vertices) bounds = bounds.Union({vertex.position, vertex.position});
     return bounds;
 }
 
@@ -123,7 +119,7 @@ DrawList::Batch* DrawList::BatchFor(Batch::Kind kind, const Texture* texture, co
         if (batch->kind == kind && batch->texture == texture && batch->clip == clip) {
             Rect& last = batch->covered.back();
             if (overlaps(last) || batch->covered.size() == kMostCoveredRects) {
-                last = Union(last, shown);
+                last = last.Union(shown);
             } else {
                 batch->covered.push_back(shown);
             }

@@ -103,10 +103,9 @@ public:
     }
     // The box around all of a batch's triangles; empty, and inside out, when it has none.
     Rect ShapesBounds(const Batch& batch) const {
-        Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
+        Rect bounds = Rect::Nothing();
         for (size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
-            const Rect triangle = TriangleBounds(batch, first);
-            bounds = {glm::min(bounds.min, triangle.min), glm::max(bounds.max, triangle.max)};
+            bounds = bounds.Union(TriangleBounds(batch, first));
         }
         return bounds;
     }

@@ -4,15 +4,7 @@ namespace Engine {
 
 using Batch = DrawList::Batch;
 
-namespace {
-
-const Rect kNothing{Vec2(1e30f), Vec2(-1e30f)};
-
-Rect Union(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // A change drawn in a batch at or above the split is laid from the kept picture and saves the layers below
 // the split that reach into it. One below the split draws the kept batches again in its box, and then the
@@ -25,12 +17,12 @@ bool KeptSplit::Follow(const DrawList& canvas, const std::vector<PictureChanges:
         bounds.push_back(batch.kind == Batch::Kind::Shapes ? canvas.ShapesBounds(batch) : stage);
     // Each batch's changes in this picture, as one rectangle around them all and their area: a scroll
     // changes every triangle on the screen, and each is then not compared with every batch under it.
-    std::vector<std::pair<Rect, float>> changed(batches.size() + 1, {kNothing, 0.0f});
+    std::vector<std::pair<Rect, float>> changed(batches.size() + 1, {Rect::Nothing(), 0.0f});
     for (const auto& [rect, batch] : changes) {
         const Rect seen = rect.Intersection(stage);
         if (seen.IsEmpty()) continue;
         auto& [around, area] = changed[std::min(batch, batches.size())];
-        around = Union(around, seen);
+        around = around.Union(seen);
         area += seen.Size().x * seen.Size().y;
         _changed += seen.Size().x * seen.Size().y;
     }

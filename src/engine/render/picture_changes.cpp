@@ -27,12 +27,6 @@ constexpr size_t kMostBoxes = 16;
 // dies and is born elsewhere in the same place of the list would seem to jump across the screen.
 constexpr float kSpeckPixels = 24;
 
-const Rect kNothing{Vec2(1e30f), Vec2(-1e30f)};
-
-Rect Union(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 enum class Likeness { Same, Shifted, Changed };
 
 // Shifted: only moved, by less than `shift` in canvas units, with its edge as sharp as the eye can tell.
@@ -83,11 +77,11 @@ float Moved(std::span<const Model> a, std::span<const Model> b, float speck) {
 }
 
 Rect ModelBounds(std::span<const Model> models) {
-    Rect bounds = kNothing;
+    Rect bounds = Rect::Nothing();
     for (const Model& model : models) {
         const Vec2 centre(model.pose[3]);
         const Vec2 reach(model.Radius() * kModelMargin);
-        bounds = Union(bounds, {centre - reach, centre + reach});
+        bounds = bounds.Union({centre - reach, centre + reach});
     }
     return bounds;
 }
@@ -135,13 +129,13 @@ float Area(const Rect& rect) {
 // Gathers the rectangles into a few boxes, each joining those that cost least to draw together.
 std::vector<Rect> Gathered(const std::vector<Rect>& rects, float boxCost) {
     std::vector<Rect> boxes;
-    const auto growth = [](const Rect& a, const Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); };
+    const auto growth = [](const Rect& a, const Rect& b) { return Area(a.Union(b)) - Area(a) - Area(b); };
     for (const Rect& rect : rects) {
         if (rect.IsEmpty()) continue;
         const auto nearest =
             std::ranges::min_element(boxes, {}, [&](const Rect& box) { return growth(box, rect); });
         if (nearest != boxes.end() && growth(*nearest, rect) <= boxCost) {
-            *nearest = Union(*nearest, rect);
+            *nearest = nearest->Union(rect);
             continue;
         }
         boxes.push_back(rect);
@@ -154,7 +148,7 @@ std::vector<Rect> Gathered(const std::vector<Rect>& rects, float boxCost) {
                 }
             }
         }
-        boxes[cheapest.first] = Union(boxes[cheapest.first], boxes[cheapest.second]);
+        boxes[cheapest.first] = boxes[cheapest.first].Union(boxes[cheapest.second]);
         boxes.erase(boxes.begin() + cheapest.second);
     }
     return boxes;
@@ -335,7 +329,7 @@ void PictureChanges::Compare(size_t list, const DrawList& before, size_t i, cons
             if (likeness == Likeness::Same) continue;
             if (likeness == Likeness::Shifted) {
                 changes.shifted.push_back(
-                    {list, j, i, t, Union(before.TriangleBounds(a, t), now.TriangleBounds(b, t))});
+                    {list, j, i, t, before.TriangleBounds(a, t).Union(now.TriangleBounds(b, t))});
                 continue;
             }
             if (inA) changed(before.TriangleBounds(a, t));

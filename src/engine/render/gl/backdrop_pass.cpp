@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <fmt/format.h>
+
 #include "engine/render/gl/clip.h"
 
 namespace Engine::Gl {
@@ -15,7 +17,7 @@ constexpr std::string_view kLayShader = R"(
 uniform sampler2D picture;
 in vec2 uv;
 out vec4 result;
-void main() { result = texelFetch(picture, ivec2(uv * vec2(textureSize(picture, 0))), 0); })";
+void main() { result = OwnTexel(picture, uv); })";
 
 bool IsSameStage(const Stage& a, const Stage& b) {
     return a.origin == b.origin && a.size == b.size && a.canvas == b.canvas;
@@ -23,7 +25,7 @@ bool IsSameStage(const Stage& a, const Stage& b) {
 
 }  // namespace
 
-BackdropPass::BackdropPass() : _lay(kCoverShader, kLayShader) {}
+BackdropPass::BackdropPass() : _lay(kCoverShader, fmt::format("{}{}", kOwnTexelShader, kLayShader)) {}
 
 std::span<const DrawList::Batch> BackdropPass::Draw(const DrawList& list, const Stage& stage,
                                                     ShapePass& shapes, GLuint output, bool lay) {

@@ -198,6 +198,11 @@ void main() {
     gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
 })";
 
+const char* const kOwnTexelShader = R"(
+vec4 OwnTexel(sampler2D picture, vec2 uv) {
+    return texelFetch(picture, ivec2(uv * vec2(textureSize(picture, 0))), 0);
+})";
+
 void DrawCover() {
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -106,6 +106,9 @@ private:
 // A vertex shader that covers the viewport and gives `uv`, and the call that runs it.
 extern const char* const kCoverShader;
 void DrawCover();
+// Gives `vec4 OwnTexel(sampler2D picture, vec2 uv)`: the texel under this pixel of a picture as large as the
+// viewport, read as it is, which costs a software driver far less than a filtered read of the same value.
+extern const char* const kOwnTexelShader;
 
 void SetFilters(GLenum minify);
 

@@ -28,7 +28,7 @@ Program ToyProgram(std::string_view defines) {
 }
 
 Program LayProgram(std::string_view defines) {
-    return {kCoverShader, fmt::format("{}{}", kClipShader, kLayShader), defines};
+    return {kCoverShader, fmt::format("{}{}{}", kOwnTexelShader, kClipShader, kLayShader), defines};
 }
 
 // The part of the stage, from 0 to 1, that the models and their shadows can reach.

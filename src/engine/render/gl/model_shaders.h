@@ -81,8 +81,7 @@ void main() {
     result = vec4(light, 1) * color.a;
 })";
 
-// A picture of the stage's own size gives each pixel its own texel: read as it is, it costs a software driver
-// far less than a filtered read of the same value.
+// A picture of the stage's own size gives each pixel its own texel.
 inline constexpr std::string_view kLayShader = R"(
 uniform sampler2D layer;
 uniform sampler2D shadowMap;
@@ -92,7 +91,7 @@ in vec2 uv;
 out vec4 result;
 void main() {
 #ifdef STAGE_SIZED
-    result = texelFetch(layer, ivec2(uv * vec2(textureSize(layer, 0))), 0);
+    result = OwnTexel(layer, uv);
 #else
     result = texture(layer, uv);
 #endif
@@ -100,7 +99,7 @@ void main() {
     result += floorShadow * texture(shadowMap, uv).g * (1.0 - result.a);
 #endif
 #ifdef UNDER
-    result += texelFetch(under, ivec2(uv * vec2(textureSize(under, 0))), 0) * (1.0 - result.a);
+    result += OwnTexel(under, uv) * (1.0 - result.a);
 #endif
     result *= ClipCover();
 })";
