@@ -16,6 +16,13 @@ struct PhysicsTest : testing::Test {
     Object& floor = AddBox("Floor", {0, -0.1f, 0}, {40, 0.2f, 40});
     std::vector<std::string> heard;
 
+    // The next test, in this process too, starts from an empty world with every switch as it was.
+    void TearDown() override {
+        DestroyChildren(Scenes::Current());
+        Frame::Run(1 / 60.0f);
+        Physics::autoSimulation = true;
+    }
+
     static Object& AddBox(std::string name, Vec3 position, Vec3 size) {
         Object& box = Scenes::Current().AddChild(std::move(name));
         box.SetPosition(position);
