@@ -53,7 +53,7 @@ measure_game() {
     local out start counter
     out=$(pinned "${folder[$1]}/stackmoor-bench" --benchmark_filter='^(LevelStart|DrawStillHeap|DrawUntouched)' 2>/dev/null)
     start=$(grep '^LevelStart' <<<"$out")
-    for counter in hiddenFrames hiddenMs fall1sMs fall2sMs fall2sCpuMs fallWorstMs fallFirstMs step1sMs step2sMs; do
+    for counter in hiddenFrames hiddenMs fall1sMs fall2sMs fall2sCpuMs fall2sMainCpuMs fallWorstMs fallFirstMs step1sMs step2sMs; do
         add "$1" "$counter" "$(field "$counter" <<<"$start")"
     done
     add "$1" rest "$(awk '$1 ~ /^DrawStillHeap/ {print $2}' <<<"$out")"
@@ -184,6 +184,7 @@ row "physics step, first two seconds" step2sMs step2s
 echo
 header ""
 row "processor time of a drawn frame, first two seconds of the fall, all threads" fall2sCpuMs
+row "its main thread alone" fall2sMainCpuMs
 row "frames drawn before the heap falls" hiddenFrames
 row "their median" hiddenMs
 row "untouched menu, drawn as a window draws, % of a core" menuShare

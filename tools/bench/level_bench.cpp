@@ -36,9 +36,10 @@ double MillisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double ProcessorMilliseconds() {
+// Of all threads, or with CLOCK_THREAD_CPUTIME_ID of the calling thread alone.
+double ProcessorMilliseconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
@@ -79,9 +80,9 @@ Drive::Driver& EnterStillLevel() {
 // milliseconds; the time of a frame's update is not counted in its drawing.
 void LevelStart(benchmark::State& state) {
     Drive::Driver& driver = BenchDriver();
-    std::vector<double> hidden, falling, fallingProcessor, steps;
+    std::vector<double> hidden, falling, fallingProcessor, fallingMainThread, steps;
     for (auto _ : state) {
-        hidden.clear(), falling.clear(), fallingProcessor.clear(), steps.clear();
+        hidden.clear(), falling.clear(), fallingProcessor.clear(), fallingMainThread.clear(), steps.clear();
         driver.Wait(1);
         driver.Drawing().Draw();
         LevelData::currentLevelInfo = HeapLevel();
@@ -99,8 +100,10 @@ void LevelStart(benchmark::State& state) {
         for (int frame = 0; frame < 2 * Drive::Driver::kFrameRate; ++frame) {
             driver.Step();
             const double processorBefore = ProcessorMilliseconds();
+            const double mainThreadBefore = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
             falling.push_back(MillisecondsOf([&] { driver.Drawing().Draw(); }));
             fallingProcessor.push_back(ProcessorMilliseconds() - processorBefore);
+            fallingMainThread.push_back(ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainThreadBefore);
         }
         Physics::stepMilliseconds = nullptr;
     }
@@ -113,6 +116,9 @@ void LevelStart(benchmark::State& state) {
     state.counters["fall2sMs"] = Median(falling);
     // The processor time of those frames over all the driver's threads, which a busy machine sways less.
     state.counters["fall2sCpuMs"] = Median(fallingProcessor);
+    // The main thread's own part of it: the game's posing, and the driver's work on vertices and triangles
+    // before it hands the pixels to its other threads.
+    state.counters["fall2sMainCpuMs"] = Median(fallingMainThread);
     state.counters["fallWorstMs"] = falling.empty() ? 0 : std::ranges::max(falling);
     // Which frame of the fall that was, to tell a stall of its own from the heap's usual cost.
     state.counters["fallWorstFrame"] =
