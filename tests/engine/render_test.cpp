@@ -489,7 +489,7 @@ TEST_F(FlatPicture, DrawsAModelAtItsPlaceInTheOrder) {
 
 TEST(WorldPicture, ShowsAToyWhereTheCameraSaysWithItsShadowUntilItSinks) {
     Screen::Resize({400, 320});
-    const Camera& camera = AddCamera();
+    Camera& camera = AddCamera();
     Object& floor = Scenes::Current().AddChild("Floor");
     floor.SetRotation(kLookingDown);
     floor.Add<Ground>();
@@ -512,6 +512,11 @@ TEST(WorldPicture, ShowsAToyWhereTheCameraSaysWithItsShadowUntilItSinks) {
 
     toy.SetPosition({2, -2, 3});
     EXPECT_TRUE(Near(seenAt(toy.Position()), kGreen));
+
+    // Seen in perspective, the toys are drawn by shaders of their own.
+    camera.orthographic = false;
+    toy.SetPosition({2, 5, 3});
+    EXPECT_TRUE(IsLitRed(seenAt(toy.Position())));
 }
 
 TEST(WorldPicture, IsLeftOutUnderACanvasThatHidesItOnceItHasBeenDrawnWithItsModels) {

@@ -10,7 +10,8 @@ namespace Engine::Gl {
 namespace {
 
 void Attach(GLuint program, GLenum type, std::string_view defines, std::string_view body) {
-    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
+    // The defines come first, since they may also ask for an extension.
+    const std::string source = fmt::format("#version 300 es\n{}\nprecision highp float;\n{}", defines, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &text, nullptr);

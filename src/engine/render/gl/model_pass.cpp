@@ -22,9 +22,19 @@ constexpr float kMostOfTheLayer = 0.4f;
 // A software driver fills in one part of a heap on its other threads while the next part is being posed.
 constexpr size_t kVerticesPerCall = 20000;
 
-Program ToyProgram(std::string_view defines) {
+// Without perspective, what a vertex hands on can be interpolated along the screen: the same values, which a
+// software driver works out for each pixel without a division.
+constexpr std::string_view kAlongTheScreen = R"(
+#ifdef GL_NV_shader_noperspective_interpolation
+#extension GL_NV_shader_noperspective_interpolation : require
+#define SMOOTH noperspective
+#endif
+)";
+
+Program ToyProgram(bool orthographic, std::string_view defines) {
     return {fmt::format("{}{}{}", ModelStream::kInputs, kToyCommon, kToyVertexShader),
-            fmt::format("{}{}", kToyCommon, kToyFragmentShader), defines};
+            fmt::format("{}{}", kToyCommon, kToyFragmentShader),
+            fmt::format("{}{}", orthographic ? kAlongTheScreen : "", defines)};
 }
 
 Program LayProgram(std::string_view defines) {
@@ -77,13 +87,15 @@ std::vector<const Model*> InDrawingOrder(const ModelView& view) {
 
 ModelPass::ModelPass(bool software)
     : _software(software),
-      _lit(ToyProgram("")),
-      _shadowed(ToyProgram("#define SHADOWS")),
+      _orthographic(true),
       _lay(LayProgram("")),
       _layStageSized(LayProgram("#define STAGE_SIZED")),
       _layRounded(LayProgram("#define ROUNDED")),
       _layWithFloor(LayProgram("#define FLOOR")),
       _layWithFloorAndUnder(LayProgram("#define FLOOR\n#define UNDER")) {}
+
+ModelPass::Toys::Toys(bool orthographic)
+    : lit(ToyProgram(orthographic, "")), shadowed(ToyProgram(orthographic, "#define SHADOWS")) {}
 
 void ModelPass::Draw(const ModelView& view, const Stage& stage, const DrawList::Clip& clip, GLuint output,
                      const Target* under) {
@@ -196,7 +208,10 @@ Target::Format ModelPass::LayerFormat(glm::ivec2 stageSize) const {
 
 void ModelPass::DrawLayer(const ModelView& view, const std::optional<ShadowPass::Map>& shadows,
                           float stageHeight) {
-    const Program& program = shadows ? _shadowed : _lit;
+    const bool perspective = view.projection[3][3] == 0;
+    if (perspective && !_perspective) _perspective.emplace(false);
+    const Toys& toys = perspective ? *_perspective : _orthographic;
+    const Program& program = shadows ? toys.shadowed : toys.lit;
     program.Use();
     program.Set("projection", view.projection);
     if (shadows) {

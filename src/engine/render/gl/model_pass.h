@@ -4,6 +4,8 @@
 // drawn again.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/gl/model_stream.h"
 #include "engine/render/gl/shadow_pass.h"
 
@@ -28,9 +30,15 @@ private:
     // Lays the picture over the stage around the part that the models' pass lays.
     void LayAround(const Target& under, const Stage& stage, const Rect& part);
 
+    struct Toys {
+        explicit Toys(bool orthographic);
+        Program lit;
+        Program shadowed;
+    };
+
     bool _software;
-    Program _lit;
-    Program _shadowed;
+    Toys _orthographic;
+    std::optional<Toys> _perspective;  // Built when first wanted: the game's own views have no perspective.
     Program _lay;
     Program _layStageSized;
     Program _layRounded;

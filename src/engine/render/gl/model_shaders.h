@@ -9,19 +9,22 @@ namespace Engine::Gl {
 // heap looks like its picture on a card. What changes slowly is worked out for each vertex, the shade of
 // the blurred shadow map among it; only the highlight needs each pixel.
 inline constexpr std::string_view kToyCommon = R"(
+#ifndef SMOOTH
+#define SMOOTH
+#endif
 const vec3 kToKey = normalize(vec3(-0.42, 0.68, 0.6));
 const vec3 kHalfway = normalize(kToKey + vec3(0, 0, 1));
 )";
 
 inline constexpr std::string_view kToyVertexShader = R"(
 uniform mat4 projection;
-out vec4 color;
-out vec4 normal;  // The fourth is how much of the surface shows through the flash.
+SMOOTH out vec4 color;
+SMOOTH out vec4 normal;  // The fourth is how much of the surface shows through the flash.
 #ifdef SHADOWS
 uniform mat4 toShadow;
 uniform sampler2D shadowMap;
 uniform float perRadius;
-out vec4 shade;  // The colour in the shade, and how far into it the surface lies.
+SMOOTH out vec4 shade;  // The colour in the shade, and how far into it the surface lies.
 const vec3 kShadeTint = vec3(0.68, 0.60, 0.74);
 #endif
 
@@ -62,11 +65,11 @@ void main() {
 })";
 
 inline constexpr std::string_view kToyFragmentShader = R"(
-in vec4 color;
-in vec4 normal;
+SMOOTH in vec4 color;
+SMOOTH in vec4 normal;
 out vec4 result;
 #ifdef SHADOWS
-in vec4 shade;
+SMOOTH in vec4 shade;
 #endif
 
 void main() {
