@@ -75,6 +75,7 @@ struct Renderer::Passes {
         PaintSurround(surround, window.canvas, {stage.origin, stage.origin + stage.size});
         glViewport(0, 0, windowSize.x, windowSize.y);
         DrawCanvas(surround, window);
+        shapes.ForgetVertices();
     }
 
     Gl::ShapePass shapes;
@@ -97,6 +98,7 @@ Renderer::~Renderer() = default;
 
 DrawStatistics Renderer::Draw(const Picture& picture) {
     const int handed = HandOverSoon(picture);
+    _passes->shapes.ForgetVertices();
     DrawStatistics drawn = DrawPart(picture, 0, kAllBatches);
     drawn.uploads += handed;
     return drawn;
@@ -136,6 +138,7 @@ DrawStatistics Renderer::DrawPart(const Picture& picture, size_t first, size_t e
 std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture, bool onlyChanged) {
     Passes& passes = *_passes;
     const int handed = HandOverSoon(picture);
+    passes.shapes.ForgetVertices();
     std::vector<PixelBox> changed = passes.changes.Of(picture);
     if (changed.empty()) return std::nullopt;
     passes.changed = std::move(changed);

@@ -152,6 +152,8 @@ ShapePass::~ShapePass() {
 
 void ShapePass::SetVertices(const DrawList& list) {
     _list = &list;
+    if (_handed == &list) return;
+    _handed = &list;
     _stream.SetVertices(std::as_bytes(list.Vertices()));
 }
 

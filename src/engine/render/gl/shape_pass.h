@@ -15,7 +15,10 @@ public:
     explicit ShapePass(bool software);
     ~ShapePass();
 
+    // Draws from the list's vertices, handing them to the driver unless they are the ones last handed.
     void SetVertices(const DrawList& list);
+    // The next list is handed over even where the last one lay, as a new picture's is.
+    void ForgetVertices() { _handed = nullptr; }
     void Draw(const DrawList::Batch& batch, const Stage& stage);
     // Frees the textures that have not been drawn for a long while.
     void EndPicture();
@@ -35,7 +38,8 @@ private:
 
     bool _isSoftware;
     Stream _stream;
-    const DrawList* _list = nullptr;  // The list being drawn.
+    const DrawList* _list = nullptr;    // The list being drawn.
+    const DrawList* _handed = nullptr;  // The list whose vertices the driver holds.
     std::vector<uint32_t> _withinLimit;
     std::map<std::pair<int, bool>, Program> _programs;  // By the texture's channels and a rounded clip.
     std::unordered_map<const Texture*, Upload> _uploads;
