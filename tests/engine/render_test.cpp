@@ -275,6 +275,13 @@ TEST_F(FlatPicture, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     const Screenshot changed = offscreen.Read();
     offscreen.Draw(picture);
     EXPECT_EQ(changed.pixels, offscreen.Read().pixels) << "as if drawn whole";
+
+    // The box drawn straight into the picture above is not in the copy kept for a picture shown whole.
+    PaintSquares(list, {30, 40});
+    EXPECT_TRUE(offscreen.DrawChanges(picture));
+    const Screenshot shownWhole = offscreen.Read();
+    offscreen.Draw(picture);
+    EXPECT_EQ(shownWhole.pixels, offscreen.Read().pixels) << "after a picture drawn whole";
 }
 
 // Small changes far apart, a triangle that reaches into one of their boxes from outside it, and a page under

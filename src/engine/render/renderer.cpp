@@ -84,7 +84,8 @@ struct Renderer::Passes {
     PictureChanges changes;
     std::vector<PixelBox> changed;  // By the last picture drawn so, in a window of this size.
     glm::ivec2 changedWindow{0};
-    Gl::Target shown;  // What the window shows, for the parts that stay the same.
+    Gl::Target shown;  // What the window shows, for the parts that stay the same, when it is shown whole.
+    bool isShownKept = false;  // Whether that copy holds the last picture drawn.
     KeptSplit split;
     Gl::Target kept;  // The canvas's batches below the split, when it has any.
     bool isKept = false;
@@ -154,28 +155,34 @@ std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture, bool
         drawn = {drawn.drawCalls + part.drawCalls, drawn.triangles + part.triangles, part.models,
                  drawn.uploads + part.uploads};
     };
+    const std::vector<PixelBox> whole{{glm::ivec2(0), picture.windowSize}};
     // What is kept is drawn again where its own batches changed, or whole once the split has moved.
     if (split) {
         passes.kept.Begin(format);
-        const std::vector<PixelBox> whole{{glm::ivec2(0), picture.windowSize}};
         for (const PixelBox& box : passes.isKept ? passes.changes.BoxesBefore(split) : whole) {
             Gl::outputLimit = {box.min, box.max};
             add(DrawPart(picture, 0, split));
         }
         passes.isKept = true;
     }
-    passes.shown.Begin(format);
-    for (const PixelBox& box : passes.changed) {
+    // Where only the boxes are shown, they are drawn straight into the framebuffer, and what it holds
+    // elsewhere does not matter. Otherwise into the kept copy of the window, which then goes there whole,
+    // and which is drawn whole where boxes drawn straight left it behind.
+    const bool isShownBehind = !onlyChanged && !passes.isShownKept;
+    passes.isShownKept = !onlyChanged;
+    if (onlyChanged) {
+        glBindFramebuffer(GL_FRAMEBUFFER, output);
+    } else {
+        passes.shown.Begin(format);
+    }
+    const GLuint into = onlyChanged ? output : passes.shown.Framebuffer();
+    for (const PixelBox& box : isShownBehind ? whole : passes.changed) {
         Gl::outputLimit = {box.min, box.max};
-        if (split) passes.kept.CopyTo(passes.shown, box.min, box.max);
+        if (split) passes.kept.CopyTo(into, box.min, box.max);
         add(DrawPart(picture, split, kAllBatches));
     }
     Gl::outputLimit.reset();
-    if (onlyChanged) {
-        for (const PixelBox& box : passes.changed) passes.shown.CopyTo(output, box.min, box.max);
-    } else {
-        passes.shown.CopyTo(output);
-    }
+    if (!onlyChanged) passes.shown.CopyTo(output);
     return drawn;
 }
 

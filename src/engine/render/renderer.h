@@ -24,10 +24,10 @@ public:
     ~Renderer();
 
     DrawStatistics Draw(const Picture& picture);
-    // Draws only the part that changed since the last picture given here, into a picture of the whole window
-    // that it keeps, and copies that into the bound framebuffer: only the boxes that changed when
-    // `onlyChanged`, for a framebuffer that still holds the rest or of which only they are shown. Nothing at
-    // all when nothing changed.
+    // Draws only the part that changed since the last picture given here. When `onlyChanged`, for a
+    // framebuffer that still holds the rest or of which only those boxes are shown, straight into it;
+    // otherwise into a picture of the whole window that it keeps, and copies that into the bound framebuffer.
+    // Nothing at all when nothing changed.
     std::optional<DrawStatistics> DrawChanges(const Picture& picture, bool onlyChanged = false);
     // Where and how the last picture that DrawChanges drew differs from the one before it.
     std::span<const PixelBox> ChangedBoxes() const;
