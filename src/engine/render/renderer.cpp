@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/gl/backdrop_pass.h"
 #include "engine/render/gl/clip.h"
 #include "engine/render/gl/model_pass.h"
@@ -25,10 +27,33 @@ bool IsSoftwareDriver() {
                                [&](const char* part) { return name.find(part) != name.npos; });
 }
 
+// The kept picture is the window's size, laid over the whole window, so each pixel reads its own texel.
+constexpr std::string_view kLayKeptShader = R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 result;
+void main() { result = OwnTexel(picture, uv); })";
+
 }  // namespace
 
 struct Renderer::Passes {
-    explicit Passes(bool software) : shapes(software), models(software) {}
+    explicit Passes(bool software)
+        : shapes(software),
+          models(software),
+          layKept(Gl::kCoverShader, fmt::format("{}{}", Gl::kOwnTexelShader, kLayKeptShader)) {}
+
+    // Lays a box of the kept picture in the same pass as what is then drawn over it: a copy would have a
+    // software driver finish drawing the box before.
+    void LayKept(const PixelBox& box, glm::ivec2 windowSize) {
+        glViewport(0, 0, windowSize.x, windowSize.y);
+        Gl::Scissor(box.min, box.max);
+        glDisable(GL_BLEND);
+        layKept.Use();
+        layKept.Set("picture", 0);
+        kept.BindTexture(0);
+        Gl::DrawCover();
+        glEnable(GL_BLEND);
+    }
 
     // The canvas's batches from `first` up to `end`, and with the first its world where that is placed.
     void DrawCanvas(const DrawList& list, const Stage& stage, const WorldPicture* world = nullptr,
@@ -88,6 +113,7 @@ struct Renderer::Passes {
     bool isShownKept = false;  // Whether that copy holds the last picture drawn.
     KeptSplit split;
     Gl::Target kept;  // The canvas's batches below the split, when it has any.
+    Gl::Program layKept;
     bool isKept = false;
     GLint output = 0;
     int modelCount = 0;
@@ -175,10 +201,9 @@ std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture, bool
     } else {
         passes.shown.Begin(format);
     }
-    const GLuint into = onlyChanged ? output : passes.shown.Framebuffer();
     for (const PixelBox& box : isShownBehind ? whole : passes.changed) {
         Gl::outputLimit = {box.min, box.max};
-        if (split) passes.kept.CopyTo(into, box.min, box.max);
+        if (split) passes.LayKept(box, picture.windowSize);
         add(DrawPart(picture, split, kAllBatches));
     }
     Gl::outputLimit.reset();

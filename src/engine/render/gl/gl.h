@@ -83,8 +83,6 @@ public:
     // Brings the multisampled picture, if there is one, into the texture.
     void Resolve(glm::ivec2 min, glm::ivec2 max);
     void BindTexture(int unit) const;
-    // The framebuffer that reads as its texture, to copy into.
-    GLuint Framebuffer() const { return _textureFrame; }
     // The whole picture into another framebuffer of its size, which is then bound.
     void CopyTo(GLuint framebuffer) const;
     // A part of it into the same place of another framebuffer of its size, which is then bound.
