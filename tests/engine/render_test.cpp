@@ -198,6 +198,29 @@ TEST(PicturePage, NamedToShowSoonIsHandedToTheDriverBeforeItShows) {
     EXPECT_EQ(fresh.Draw(picture).uploads, 1) << "not named, so handed over as it shows";
 }
 
+// A page's age is counted in the pictures that leave it out, however many boxes each is drawn in: one left
+// out of 400 pictures, each drawn in two boxes, is still held by the driver.
+TEST(PicturePage, AgesByThePicturesThatLeaveItOutNotByTheirBoxes) {
+    Picture picture{.windowSize = {800, 800}, .stage = {.size = {800, 800}, .canvas = {{0, 0}, {800, 800}}}};
+    const Texture page{1, 1, 4, {255, 0, 0, 255}};
+    const auto paint = [&](int frame, bool withPage) {
+        DrawList& list = picture.canvas;
+        list.Clear();
+        if (withPage) list.AddRect({&page}, {{0, 0}, {10, 10}}, kWholePage, kWhite);
+        for (Vec2 corner : {Vec2(100, 100), Vec2(700, 100), Vec2(100, 700), Vec2(700, 700)})
+            list.AddRect({}, {corner, corner + Vec2(5)}, {}, frame % 2 ? kGreen : kBlue);
+    };
+    Offscreen offscreen;
+    paint(0, true);
+    EXPECT_EQ(offscreen.Draw(picture).uploads, 1);
+    for (int frame = 1; frame <= 400; ++frame) {
+        paint(frame, false);
+        ASSERT_TRUE(offscreen.DrawChanges(picture));
+    }
+    paint(0, true);
+    EXPECT_EQ(offscreen.Draw(picture).uploads, 0);
+}
+
 // A page drawn an eighth of its size takes its smallest mipmap, which must cover the whole page even where a
 // side halves to an odd length (100, 50, 25, 12): red on the left three quarters, blue on the right.
 TEST(PicturePage, HasMipmapsThatCoverTheWholePage) {

@@ -128,6 +128,7 @@ DrawStatistics Renderer::Draw(const Picture& picture) {
     _passes->shapes.ForgetVertices();
     DrawStatistics drawn = DrawPart(picture, 0, kAllBatches);
     drawn.uploads += handed;
+    _passes->shapes.EndPicture();
     return drawn;
 }
 
@@ -158,7 +159,6 @@ DrawStatistics Renderer::DrawPart(const Picture& picture, size_t first, size_t e
     glViewport(stage.origin.x, stage.origin.y, stage.size.x, stage.size.y);
     if (first == 0 && std::ranges::none_of(canvas.Batches(), IsWorld)) _passes->DrawWorld(world, stage);
     _passes->DrawCanvas(canvas, stage, &world, first, end);
-    _passes->shapes.EndPicture();
     return {Gl::counters.drawCalls, Gl::counters.triangles, _passes->modelCount, Gl::counters.uploads};
 }
 
@@ -208,6 +208,7 @@ std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture, bool
     }
     Gl::outputLimit.reset();
     if (!onlyChanged) passes.shown.CopyTo(output);
+    passes.shapes.EndPicture();  // Once, however many boxes the picture was drawn in.
     return drawn;
 }
 
