@@ -16,7 +16,7 @@ struct PhysicsTest : testing::Test {
     Object& floor = AddBox("Floor", {0, -0.1f, 0}, {40, 0.2f, 40});
     std::vector<std::string> heard;
 
-    // The next test, in this process too, starts from an empty world with every switch as it was.
+    // The next test, in this process too, starts from an empty world with the simulation switched on.
     void TearDown() override {
         DestroyChildren(Scenes::Current());
         Frame::Run(1 / 60.0f);

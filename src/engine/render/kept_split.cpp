@@ -4,8 +4,6 @@ namespace Engine {
 
 using Batch = DrawList::Batch;
 
-namespace {}  // namespace
-
 // A change drawn in a batch at or above the split is laid from the kept picture and saves the layers below
 // the split that reach into it. One below the split draws the kept batches again in its box, and then the
 // rest, as if nothing were kept: it saves nothing.

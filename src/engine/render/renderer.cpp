@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <fmt/format.h>
-
 #include "engine/render/gl/backdrop_pass.h"
 #include "engine/render/gl/clip.h"
 #include "engine/render/gl/model_pass.h"
@@ -27,23 +25,13 @@ bool IsSoftwareDriver() {
                                [&](const char* part) { return name.find(part) != name.npos; });
 }
 
-// The kept picture is the window's size, laid over the whole window, so each pixel reads its own texel.
-constexpr std::string_view kLayKeptShader = R"(
-uniform sampler2D picture;
-in vec2 uv;
-out vec4 result;
-void main() { result = OwnTexel(picture, uv); })";
-
 }  // namespace
 
 struct Renderer::Passes {
-    explicit Passes(bool software)
-        : shapes(software),
-          models(software),
-          layKept(Gl::kCoverShader, fmt::format("{}{}", Gl::kOwnTexelShader, kLayKeptShader)) {}
+    explicit Passes(bool software) : shapes(software), models(software), layKept(Gl::TexelForTexelLay()) {}
 
-    // Lays a box of the kept picture in the same pass as what is then drawn over it: a copy would have a
-    // software driver finish drawing the box before.
+    // Lays a box of the kept picture, which is the window's size, in the same pass as what is then drawn over
+    // it: a copy would have a software driver finish drawing the box before.
     void LayKept(const PixelBox& box, glm::ivec2 windowSize) {
         glViewport(0, 0, windowSize.x, windowSize.y);
         Gl::Scissor(box.min, box.max);
@@ -124,15 +112,15 @@ Renderer::Renderer() : _passes(std::make_unique<Passes>(IsSoftwareDriver())) {}
 Renderer::~Renderer() = default;
 
 DrawStatistics Renderer::Draw(const Picture& picture) {
-    const int handed = HandOverSoon(picture);
-    _passes->shapes.ForgetVertices();
+    const int handed = BeginPicture(picture);
     DrawStatistics drawn = DrawPart(picture, 0, kAllBatches);
     drawn.uploads += handed;
     _passes->shapes.EndPicture();
     return drawn;
 }
 
-int Renderer::HandOverSoon(const Picture& picture) {
+int Renderer::BeginPicture(const Picture& picture) {
+    _passes->shapes.ForgetVertices();
     const int before = Gl::counters.uploads;
     for (const Texture* page : picture.soon) _passes->shapes.Bind(*page);
     return Gl::counters.uploads - before;
@@ -164,8 +152,7 @@ DrawStatistics Renderer::DrawPart(const Picture& picture, size_t first, size_t e
 
 std::optional<DrawStatistics> Renderer::DrawChanges(const Picture& picture, bool onlyChanged) {
     Passes& passes = *_passes;
-    const int handed = HandOverSoon(picture);
-    passes.shapes.ForgetVertices();
+    const int handed = BeginPicture(picture);
     std::vector<PixelBox> changed = passes.changes.Of(picture);
     if (changed.empty()) return std::nullopt;
     passes.changed = std::move(changed);

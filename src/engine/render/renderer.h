@@ -39,8 +39,9 @@ private:
     struct Passes;
 
     DrawStatistics DrawPart(const Picture& picture, size_t first, size_t end);
-    // Gives how many of the pages that are to show soon the driver did not hold yet.
-    int HandOverSoon(const Picture& picture);
+    // Starts a picture: hands the driver the pages that are to show soon, and gives how many it did not hold
+    // yet. The picture's vertices are handed over anew.
+    int BeginPicture(const Picture& picture);
 
     std::unique_ptr<Passes> _passes;
 };

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include <fmt/format.h>
-
 #include "engine/render/gl/clip.h"
 
 namespace Engine::Gl {
@@ -12,20 +10,14 @@ namespace {
 // A single layer costs as much to lay as to draw.
 constexpr size_t kFewestKept = 2;
 
-// The picture is the stage's size, so each pixel reads its own texel, which needs no filtering.
-constexpr std::string_view kLayShader = R"(
-uniform sampler2D picture;
-in vec2 uv;
-out vec4 result;
-void main() { result = OwnTexel(picture, uv); })";
-
 bool IsSameStage(const Stage& a, const Stage& b) {
     return a.origin == b.origin && a.size == b.size && a.canvas == b.canvas;
 }
 
 }  // namespace
 
-BackdropPass::BackdropPass() : _lay(kCoverShader, fmt::format("{}{}", kOwnTexelShader, kLayShader)) {}
+// The picture is the stage's size, so each pixel reads its own texel, which needs no filtering.
+BackdropPass::BackdropPass() : _lay(TexelForTexelLay()) {}
 
 std::span<const DrawList::Batch> BackdropPass::Draw(const DrawList& list, const Stage& stage,
                                                     ShapePass& shapes, GLuint output, bool lay) {

@@ -204,6 +204,14 @@ vec4 OwnTexel(sampler2D picture, vec2 uv) {
     return texelFetch(picture, ivec2(uv * vec2(textureSize(picture, 0))), 0);
 })";
 
+Program TexelForTexelLay() {
+    return {kCoverShader, fmt::format("{}{}", kOwnTexelShader, R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 result;
+void main() { result = OwnTexel(picture, uv); })")};
+}
+
 void DrawCover() {
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);

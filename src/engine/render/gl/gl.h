@@ -109,6 +109,8 @@ void DrawCover();
 // Gives `vec4 OwnTexel(sampler2D picture, vec2 uv)`: the texel under this pixel of a picture as large as the
 // viewport, read as it is, which costs a software driver far less than a filtered read of the same value.
 extern const char* const kOwnTexelShader;
+// Lays the picture bound as `picture`, as large as the viewport, over it texel for texel.
+Program TexelForTexelLay();
 
 void SetFilters(GLenum minify);
 

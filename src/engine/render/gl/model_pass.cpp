@@ -89,7 +89,7 @@ ModelPass::ModelPass(bool software)
     : _software(software),
       _orthographic(true),
       _lay(LayProgram("")),
-      _layStageSized(LayProgram("#define STAGE_SIZED")),
+      _layStageSized(TexelForTexelLay()),
       _layRounded(LayProgram("#define ROUNDED")),
       _layWithFloor(LayProgram("#define FLOOR")),
       _layWithFloorAndUnder(LayProgram("#define FLOOR\n#define UNDER")) {}
@@ -155,7 +155,7 @@ void ModelPass::LayAround(const Target& under, const Stage& stage, const Rect& p
         max = stage.origin + glm::ivec2(glm::round(stage.ToPixels(inside.max)));
     }
     _layStageSized.Use();
-    _layStageSized.Set("layer", 0);
+    _layStageSized.Set("picture", 0);
     under.BindTexture(0);
     const std::array<std::pair<glm::ivec2, glm::ivec2>, 4> bands{{{low, {high.x, min.y}},
                                                                   {{low.x, max.y}, high},

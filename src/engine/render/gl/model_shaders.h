@@ -84,7 +84,7 @@ void main() {
     result = vec4(light, 1) * color.a;
 })";
 
-// A picture of the stage's own size gives each pixel its own texel.
+// What lies under the world is a picture of the stage's own size, which gives each pixel its own texel.
 inline constexpr std::string_view kLayShader = R"(
 uniform sampler2D layer;
 uniform sampler2D shadowMap;
@@ -93,11 +93,7 @@ uniform vec4 floorShadow;
 in vec2 uv;
 out vec4 result;
 void main() {
-#ifdef STAGE_SIZED
-    result = OwnTexel(layer, uv);
-#else
     result = texture(layer, uv);
-#endif
 #ifdef FLOOR
     result += floorShadow * texture(shadowMap, uv).g * (1.0 - result.a);
 #endif
