@@ -466,6 +466,19 @@ TEST(PictureChanges, BoxesWhatCanBeSeenToChange) {
     EXPECT_EQ(changes.Of(picture), kWholeWindow);
 }
 
+// Three bars that come in one picture: the first two too far apart to share a box, and the third filling the
+// gap between them, which joins the first. With their margins the two boxes then overlap, and become one.
+TEST(PictureChanges, NoPixelIsInTwoBoxes) {
+    Picture picture{.windowSize = {200, 200}, .stage = {.size = {200, 200}, .canvas = {{0, 0}, {200, 200}}}};
+    PictureChanges changes;
+    PaintSquares(picture.canvas, {10, 10});
+    changes.Of(picture);
+    for (const Rect& bar : {Rect{{0, 0}, {100, 10}}, Rect{{0, 100}, {100, 110}}, Rect{{0, 10}, {100, 100}}}) {
+        picture.canvas.AddRect({}, bar, {}, kBlue);
+    }
+    EXPECT_EQ(changes.Of(picture), (std::vector<PixelBox>{{{0, 0}, {102, 112}}}));
+}
+
 // A square that moves onto a page's sprite can no longer join the draw call below it, and every batch after
 // it moves up a place: only where it was and where it is are drawn again, and they look as if drawn whole.
 TEST_F(FlatPicture, BoxesOnlyWhatMovedIntoADrawCallOfItsOwn) {

@@ -166,6 +166,29 @@ Rect WindowOnCanvas(const Picture& picture) {
             stage.canvas.min + Vec2(picture.windowSize - stage.origin) * unitsPerPixel};
 }
 
+int64_t Area(const PixelBox& box) {
+    return box.IsEmpty() ? 0 : int64_t(box.max.x - box.min.x) * (box.max.y - box.min.y);
+}
+
+// Joins boxes that one box around both draws for less than the two and the cost of a box: in pixels, with
+// their margins, those gathered apart may overlap, and a pixel in two boxes is drawn twice.
+void JoinNear(std::vector<PixelBox>& boxes) {
+    const auto joinable = [](const PixelBox& a, const PixelBox& b) {
+        return Area(a.Union(b)) - Area(a) - Area(b) <= kPixelsPerBox;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto a = boxes.begin(); a != boxes.end() && !joined; ++a) {
+            const auto b =
+                std::find_if(a + 1, boxes.end(), [&](const PixelBox& box) { return joinable(*a, box); });
+            if (b == boxes.end()) continue;
+            *a = a->Union(*b);
+            boxes.erase(b);
+            joined = true;
+        }
+    }
+}
+
 // The pixels of the window that the rectangles reach within a part of the canvas, and a margin.
 std::vector<PixelBox> PixelBoxes(const std::vector<Rect>& rects, const Picture& picture, const Rect& within) {
     const Stage& stage = picture.stage;
@@ -177,6 +200,7 @@ std::vector<PixelBox> PixelBoxes(const std::vector<Rect>& rects, const Picture& 
                            stage.origin + glm::ivec2(glm::ceil(stage.ToPixels(shown.max))) + kPixelMargin};
         boxes.push_back({glm::max(box.min, 0), glm::min(box.max, picture.windowSize)});
     }
+    JoinNear(boxes);
     return boxes;
 }
 

@@ -15,6 +15,9 @@ struct PixelBox {
     glm::ivec2 max{0};
 
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    PixelBox Union(const PixelBox& other) const {
+        return {glm::min(min, other.min), glm::max(max, other.max)};
+    }
     bool operator==(const PixelBox&) const = default;
 };
 
