@@ -504,19 +504,64 @@ TEST_F(FlatPicture, BoxesOnlyWhatMovedIntoADrawCallOfItsOwn) {
     EXPECT_EQ(patched.pixels, offscreen.Read().pixels);
 }
 
+// A round letter of radius 18, its field reaching 12 beyond it on every side, as a font's fields do; a pixel
+// is a canvas unit. Every pixel of the picture is as the three layers would paint it, the smoothed edges of
+// the face, the outline and the drop included.
 TEST_F(FlatPicture, GivesAGlyphItsOutlineAndDrop) {
-    // The letter is everything right of x = 50.
-    Texture page{100, 1, 1};
-    for (int x = 0; x < 100; ++x) page.pixels.push_back(255 * (x + 0.5f) / 100);
-    const GlyphQuad glyph{
-        &page, {{{{0, 40}, {0, 1}}, {{100, 40}, {1, 1}}, {{100, 90}, {1, 0}}, {{0, 90}, {0, 0}}}}, 0.01f};
+    constexpr float kRadius = 18, kReach = 12, kOutline = 6;
+    const Vec2 centre{40, 60}, drop{0, -16};
+    Texture page{60, 60, 1};
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const float beyond = glm::length(Vec2(x, y) + 0.5f - Vec2(30)) - kRadius;
+            page.pixels.push_back(
+                uint8_t(std::round(255 * std::clamp(0.5f - beyond / kReach / 2, 0.0f, 1.0f))));
+        }
+    }
+    const GlyphQuad glyph{&page,
+                          {{{{10, 30}, {0, 1}}, {{70, 30}, {1, 1}}, {{70, 90}, {1, 0}}, {{10, 90}, {0, 0}}}},
+                          0.5f / kReach};
     list.AddGlyphs({&glyph, 1},
-                   {.outlineColor = kBlue, .outlineWidth = 10, .dropColor = kRed, .dropOffset = {0, -20}});
+                   {.outlineColor = kBlue, .outlineWidth = kOutline, .dropColor = kRed, .dropOffset = drop});
+    offscreen.Draw(picture);
+    const Screenshot shown = offscreen.Read();
 
-    EXPECT_TRUE(Near(At(52, 60), kWhite));
-    EXPECT_TRUE(Near(At(48, 60), kBlue));
-    EXPECT_TRUE(Near(At(38, 60), kBlack));
-    EXPECT_TRUE(Near(At(42, 30), kRed));
+    const auto cover = [&](Vec2 at, Vec2 from, float grow) {
+        return std::clamp(kRadius + grow - glm::length(at - from) + 0.5f, 0.0f, 1.0f);
+    };
+    const auto over = [](Color top, float cover, Color under) { return top * cover + under * (1 - cover); };
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const Vec2 at = Vec2(x, y) + 0.5f;
+            const Color wanted = over(kWhite, cover(at, centre, 0),
+                                      over(kBlue, cover(at, centre, kOutline),
+                                           over(kRed, cover(at, centre + drop, kOutline), kBlack)));
+            const Color gap = shown.At(x, 99 - y) - wanted;
+            ASSERT_LT(std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}), 0.07f) << x << ", " << y;
+        }
+    }
+}
+
+// A glyph on a breathing button: one a hundredth larger keeps the same part of its page in each layer, so
+// that the change it makes is only a move, which waits until the eye can see it.
+TEST(DrawList, AGlyphThatGrowsALittleKeepsThePartOfItsPageItShows) {
+    const Texture page{1, 1, 1, {0}};
+    const auto uvs = [&](float scale) {
+        const Vec2 low = Vec2(100) * scale, high = Vec2(160) * scale;
+        const GlyphQuad glyph{
+            &page,
+            {{{low, {0, 1}}, {{high.x, low.y}, {1, 1}}, {high, {1, 0}}, {{low.x, high.y}, {0, 0}}}},
+            0.5f / (12 * scale)};
+        DrawList list;
+        list.AddGlyphs({&glyph, 1}, {.outlineColor = kBlue,
+                                     .outlineWidth = 6 * scale,
+                                     .dropColor = kRed,
+                                     .dropOffset = Vec2(0, -16) * scale});
+        std::vector<Vec2> seen;
+        for (const DrawList::Vertex& vertex : list.Vertices()) seen.push_back(vertex.uv);
+        return seen;
+    };
+    for (const float scale : {1.0f, 1.7f, 3.1f}) EXPECT_EQ(uvs(scale), uvs(scale * 1.01f)) << scale;
 }
 
 TEST_F(FlatPicture, DrawsAModelAtItsPlaceInTheOrder) {

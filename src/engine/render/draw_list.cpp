@@ -8,7 +8,12 @@ namespace {
 constexpr std::array<uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kGlyphEdge = 0.5f;
 constexpr float kLowestGlyphEdge = 0.04f;  // Any lower and the quad itself would show.
-constexpr size_t kMostCoveredRects = 48;   // Past this a batch's last rectangle grows, to bound the search.
+// How much of a distance field's reach its filtering may blur, and half a pixel of a glyph's smoothed edge in
+// canvas units on a window as small as a quarter of the canvas.
+constexpr float kFieldFiltering = 0.125f;
+constexpr float kSmoothing = 2;
+constexpr float kShareSteps = 32;
+constexpr size_t kMostCoveredRects = 48;  // Past this a batch's last rectangle grows, to bound the search.
 
 Rect BoundsOf(std::span<const DrawVertex> vertices) {
     Rect bounds{vertices[0].position, vertices[0].position};
@@ -25,6 +30,26 @@ DrawList::Vertex Pack(const DrawVertex& vertex, const Paint& paint) {
     const Color light = vertex.color * Clamp01(vertex.color.a);
     const float cover = paint.additive ? 0 : vertex.color.a;
     return {vertex.position, vertex.uv, ToBytes(light.WithAlpha(cover)), {paint.grey, 0}};
+}
+
+// The part of a glyph's quad that a layer grown by `grow` can cover. The quad reaches as far beyond the glyph
+// as its distance field, which a face leaves empty but for its smoothed edge: drawn whole, it would fill
+// about three times the pixels it shows. What is left out would have added nothing, so the look is the same.
+std::array<DrawVertex, 4> Reached(const GlyphQuad& glyph, float grow) {
+    const float fieldReach = 0.5f / glyph.distancePerUnit;
+    const float inset = fieldReach * (1 - kFieldFiltering) - std::max(grow + glyph.weight, 0.0f) - kSmoothing;
+    if (inset <= 0) return glyph.corners;
+    const auto& [a, b, c, d] = glyph.corners;  // Around the quad from a, so that b and d lie along its sides.
+    // In steps, so that a glyph that grows or shrinks a little, as on a breathing button, keeps the same part
+    // of its page and is only moved.
+    const Vec2 sides(glm::length(b.position - a.position), glm::length(d.position - a.position));
+    const Vec2 share = glm::min(glm::floor(inset / sides * kShareSteps) / kShareSteps, Vec2(0.5f));
+    const auto at = [&](Vec2 along, const DrawVertex& corner) {
+        return DrawVertex{
+            a.position + (b.position - a.position) * along.x + (d.position - a.position) * along.y,
+            a.uv + (b.uv - a.uv) * along.x + (d.uv - a.uv) * along.y, corner.color};
+    };
+    return {at(share, a), at({1 - share.x, share.y}, b), at(1.0f - share, c), at({share.x, 1 - share.y}, d)};
 }
 
 }  // namespace
@@ -69,7 +94,7 @@ void DrawList::AddGlyphs(std::span<const GlyphQuad> glyphs, const GlyphStyle& st
 void DrawList::AddGlyphLayer(std::span<const GlyphQuad> glyphs, const Color* color, float grow, Vec2 offset,
                              float grey) {
     for (const GlyphQuad& glyph : glyphs) {
-        std::array<DrawVertex, 4> corners = glyph.corners;
+        std::array<DrawVertex, 4> corners = Reached(glyph, grow);
         for (DrawVertex& corner : corners) {
             corner.position += offset;
             corner.color = Greyed(color ? color->WithAlpha(color->a * corner.color.a) : corner.color, grey);
