@@ -12,9 +12,10 @@ using Vertex = DrawList::Vertex;
 constexpr int kPicturesKept = 600;
 constexpr int kSmallestMipmap = 3;  // Any smaller and the neighbours on a page bleed into one another.
 // A picture drawn with at most this many of its page's pixels to one of the output's takes the page's own
-// level of detail, whatever the driver's estimate of the rate on a slanted edge or the shader's lean towards
-// the larger mipmap.
-constexpr float kMostTexelsAtFullSize = 1;
+// level of detail on a software driver, which picks the nearest mipmap: the level, the rate's logarithm and
+// the shader's lean towards the larger mipmap, is then below a half, up to 2^0.85 = 1.8 texels a pixel. A
+// driver's estimate of the rate on a slanted edge is no larger than the rate itself.
+constexpr float kMostTexelsAtFullSize = 1.75f;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
