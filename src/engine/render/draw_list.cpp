@@ -34,7 +34,7 @@ DrawList::Vertex Pack(const DrawVertex& vertex, const Paint& paint) {
 
 // The part of a glyph's quad that a layer grown by `grow` can cover. The quad reaches as far beyond the glyph
 // as its distance field, which a face leaves empty but for its smoothed edge: drawn whole, it would fill
-// about three times the pixels it shows. What is left out would have added nothing, so the look is the same.
+// two to three times the pixels it shows. What is left out would have added nothing, so the look is the same.
 std::array<DrawVertex, 4> Reached(const GlyphQuad& glyph, float grow) {
     const float fieldReach = 0.5f / glyph.distancePerUnit;
     const float inset = fieldReach * (1 - kFieldFiltering) - std::max(grow + glyph.weight, 0.0f) - kSmoothing;
