@@ -24,7 +24,7 @@ AudioSource& NewSource(AudioSource::Settings settings = {}) {
 TEST(Audio, WithoutADeviceOneShotsOverlapAndLastTheirLength) {
     setenv("SDL_AUDIODRIVER", "missing", 1);
     EXPECT_FALSE(Audio::Open());
-    Time::scale = 0;
+    const float scale = std::exchange(Time::scale, 0.0f);  // Sounds keep to the clock that never stops.
     AudioSource& source = NewSource();
     const AudioClip fanfare("level_end");
     source.PlayOneShot(fanfare);
@@ -38,6 +38,7 @@ TEST(Audio, WithoutADeviceOneShotsOverlapAndLastTheirLength) {
 
     EXPECT_FALSE(AudioClip("no_such_sound"));
     EXPECT_EQ(Log::TakeFaults().size(), 1u);
+    Time::scale = scale;
 }
 
 TEST(Audio, ALoopFollowsItsObjectAndMutingKeepsTheVolume) {

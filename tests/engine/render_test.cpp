@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/sprite.h"
+#include "engine/object/frame.h"
 #include "engine/object/scenes.h"
 #include "engine/object/screen.h"
 #include "engine/render/camera.h"
@@ -575,7 +576,15 @@ TEST_F(FlatPicture, DrawsAModelAtItsPlaceInTheOrder) {
     EXPECT_TRUE(Near(At(28, 28), kBlue));
 }
 
-TEST(WorldPicture, ShowsAToyWhereTheCameraSaysWithItsShadowUntilItSinks) {
+// Each test starts from an empty scene, in this process too.
+struct WorldPicture : testing::Test {
+    void TearDown() override {
+        DestroyChildren(Scenes::Current());
+        Frame::Run(1 / 60.0f);
+    }
+};
+
+TEST_F(WorldPicture, ShowsAToyWhereTheCameraSaysWithItsShadowUntilItSinks) {
     Screen::Resize({400, 320});
     Camera& camera = AddCamera();
     Object& floor = Scenes::Current().AddChild("Floor");
@@ -607,7 +616,7 @@ TEST(WorldPicture, ShowsAToyWhereTheCameraSaysWithItsShadowUntilItSinks) {
     EXPECT_TRUE(IsLitRed(seenAt(toy.Position())));
 }
 
-TEST(WorldPicture, IsLeftOutUnderACanvasThatHidesItOnceItHasBeenDrawnWithItsModels) {
+TEST_F(WorldPicture, IsLeftOutUnderACanvasThatHidesItOnceItHasBeenDrawnWithItsModels) {
     Screen::Resize({100, 100});
     AddCamera();
     Object& cover = Scenes::Current().AddChild("Cover");
@@ -622,7 +631,7 @@ TEST(WorldPicture, IsLeftOutUnderACanvasThatHidesItOnceItHasBeenDrawnWithItsMode
     EXPECT_EQ(offscreen.Draw().models, 1);
 }
 
-TEST(WorldPicture, APartlyRedrawnHeapLooksLikeAFreshOne) {
+TEST_F(WorldPicture, APartlyRedrawnHeapLooksLikeAFreshOne) {
     const Mesh mesh = RedOctahedron();
     Camera& camera = AddCamera();
     Scenes::Current().AddChild("Ground").Add<Ground>();

@@ -42,6 +42,12 @@ protected:
         rig.onEnd.Subscribe(App(), [this](const std::string& clip) { heard.push_back("end " + clip); });
     }
 
+    // The rig goes with the test, so that no later one runs its handlers, which hear into this test.
+    void TearDown() override {
+        DestroyChildren(Scenes::Current());
+        Frame::Run(1 / 60.0f);
+    }
+
     Vec2 PlaceOf(const char* part) const { return host.Find(part)->LocalPosition(); }
 
     Object& host = Scenes::Current().AddChild("Toy");
