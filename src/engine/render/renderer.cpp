@@ -28,18 +28,14 @@ bool IsSoftwareDriver() {
 }  // namespace
 
 struct Renderer::Passes {
-    explicit Passes(bool software) : shapes(software), models(software), layKept(Gl::TexelForTexelLay()) {}
+    explicit Passes(bool software) : shapes(software), models(software) {}
 
     // Lays a box of the kept picture, which is the window's size, in the same pass as what is then drawn over
     // it: a copy would have a software driver finish drawing the box before.
     void LayKept(const PixelBox& box, glm::ivec2 windowSize) {
         glViewport(0, 0, windowSize.x, windowSize.y);
-        Gl::Scissor(box.min, box.max);
         glDisable(GL_BLEND);
-        layKept.Use();
-        layKept.Set("picture", 0);
-        kept.BindTexture(0);
-        Gl::DrawCover();
+        layKept.Lay(kept, glm::ivec2(0), box.min, box.max);
         glEnable(GL_BLEND);
     }
 
@@ -101,7 +97,7 @@ struct Renderer::Passes {
     bool isShownKept = false;  // Whether that copy holds the last picture drawn.
     KeptSplit split;
     Gl::Target kept;  // The canvas's batches below the split, when it has any.
-    Gl::Program layKept;
+    Gl::TexelForTexelLay layKept;
     bool isKept = false;
     GLint output = 0;
     int modelCount = 0;

@@ -16,9 +16,6 @@ bool IsSameStage(const Stage& a, const Stage& b) {
 
 }  // namespace
 
-// The picture is the stage's size, so each pixel reads its own texel, which needs no filtering.
-BackdropPass::BackdropPass() : _lay(TexelForTexelLay()) {}
-
 std::span<const DrawList::Batch> BackdropPass::Draw(const DrawList& list, const Stage& stage,
                                                     ShapePass& shapes, GLuint output, bool lay) {
     _unlaid = nullptr;
@@ -51,11 +48,8 @@ std::span<const DrawList::Batch> BackdropPass::Draw(const DrawList& list, const 
         _unlaid = &_picture;
         return {world, batches.end()};
     }
-    Scissor(stage.origin, stage.origin + stage.size);
-    _lay.Use();
-    _lay.Set("picture", 0);
-    _picture.BindTexture(0);
-    DrawCover();
+    // The picture is the stage's size, so each pixel reads its own texel, which needs no filtering.
+    _lay.Lay(_picture, stage.origin, stage.origin, stage.origin + stage.size);
     return {world, batches.end()};
 }
 

@@ -8,8 +8,6 @@ namespace Engine::Gl {
 
 class BackdropPass : NoCopy {
 public:
-    BackdropPass();
-
     // Lays the batches before the list's world from the kept picture when they are as in the last picture,
     // and gives those that are left to draw. The list's vertices must be set, and the output bound with the
     // stage as its viewport. Unless `lay` is set, the kept picture is left for the world's models to lay in
@@ -31,7 +29,7 @@ private:
 
     bool IsAsBefore(const DrawList& list, std::span<const DrawList::Batch> under, const Stage& stage);
 
-    Program _lay;
+    TexelForTexelLay _lay;
     Target _picture;
     Stage _stage;
     std::vector<Shown> _shown;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/gl/gl.h"
@@ -27,11 +28,13 @@ float ClipCover() { return 1.0; }
 // drawn.
 inline std::optional<std::pair<glm::ivec2, glm::ivec2>> outputLimit;
 
+inline std::pair<glm::ivec2, glm::ivec2> WithinLimit(glm::ivec2 min, glm::ivec2 max) {
+    if (!outputLimit) return {min, max};
+    return {glm::max(min, outputLimit->first), glm::min(max, outputLimit->second)};
+}
+
 inline void Scissor(glm::ivec2 min, glm::ivec2 max) {
-    if (outputLimit) {
-        min = glm::max(min, outputLimit->first);
-        max = glm::min(max, outputLimit->second);
-    }
+    std::tie(min, max) = WithinLimit(min, max);
     glScissor(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
 }
 

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/gl/clip.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -204,12 +206,48 @@ vec4 OwnTexel(sampler2D picture, vec2 uv) {
     return texelFetch(picture, ivec2(uv * vec2(textureSize(picture, 0))), 0);
 })";
 
-Program TexelForTexelLay() {
-    return {kCoverShader, fmt::format("{}{}", kOwnTexelShader, R"(
+// A rectangle of two triangles that share its diagonal, with what they hand on in proportion to the screen:
+// a software driver then fills it as a rectangle, and a read of one texel per pixel as a copy.
+TexelForTexelLay::TexelForTexelLay()
+    : _program(R"(
+uniform vec4 part;  // Its corners, as shares of the viewport.
+out vec2 uv;
+void main() {
+    const vec2 corners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 0), vec2(1, 1), vec2(0, 1));
+    uv = mix(part.xy, part.zw, corners[gl_VertexID]);
+    gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
+})",
+               R"(
 uniform sampler2D picture;
 in vec2 uv;
 out vec4 result;
-void main() { result = OwnTexel(picture, uv); })")};
+void main() { result = texture(picture, uv); })") {
+    glGenSamplers(1, &_unfiltered);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(_unfiltered, filter, GL_NEAREST);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(_unfiltered, wrap, GL_CLAMP_TO_EDGE);
+}
+
+TexelForTexelLay::~TexelForTexelLay() {
+    glDeleteSamplers(1, &_unfiltered);
+}
+
+void TexelForTexelLay::Lay(const Target& picture, glm::ivec2 origin, glm::ivec2 min, glm::ivec2 max) const {
+    const auto [from, to] = WithinLimit(min, max);
+    if (to.x <= from.x || to.y <= from.y) return;
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    const Vec2 size = picture.Size();
+    _program.Use();
+    _program.Set("picture", 0);
+    _program.Set("part", Vec4(Vec2(from - origin) / size, Vec2(to - origin) / size));
+    picture.BindTexture(0);
+    glBindSampler(0, _unfiltered);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindSampler(0, 0);
+    ++counters.drawCalls;
+    counters.triangles += 2;
 }
 
 void DrawCover() {

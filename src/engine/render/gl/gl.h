@@ -83,6 +83,7 @@ public:
     // Brings the multisampled picture, if there is one, into the texture.
     void Resolve(glm::ivec2 min, glm::ivec2 max);
     void BindTexture(int unit) const;
+    glm::ivec2 Size() const { return _format.size; }
     // The whole picture into another framebuffer of its size, which is then bound.
     void CopyTo(GLuint framebuffer) const;
     // A part of it into the same place of another framebuffer of its size, which is then bound.
@@ -109,8 +110,21 @@ void DrawCover();
 // Gives `vec4 OwnTexel(sampler2D picture, vec2 uv)`: the texel under this pixel of a picture as large as the
 // viewport, read as it is, which costs a software driver far less than a filtered read of the same value.
 extern const char* const kOwnTexelShader;
-// Lays the picture bound as `picture`, as large as the viewport, over it texel for texel.
-Program TexelForTexelLay();
+// Lays a picture as large as the viewport over a part of it, texel for texel: one rectangle read without
+// filtering, which a software driver copies instead of shading it pixel by pixel.
+class TexelForTexelLay : NoCopy {
+public:
+    TexelForTexelLay();
+    ~TexelForTexelLay();
+
+    // The part from `min` to `max`, in the framebuffer's pixels, of the viewport at `origin` of the picture's
+    // size. It is drawn only within the output's limit, and leaves the scissor around what it laid.
+    void Lay(const Target& picture, glm::ivec2 origin, glm::ivec2 min, glm::ivec2 max) const;
+
+private:
+    Program _program;
+    GLuint _unfiltered = 0;
+};
 
 void SetFilters(GLenum minify);
 

@@ -89,7 +89,6 @@ ModelPass::ModelPass(bool software)
     : _software(software),
       _orthographic(true),
       _lay(LayProgram("")),
-      _layStageSized(TexelForTexelLay()),
       _layRounded(LayProgram("#define ROUNDED")),
       _layWithFloor(LayProgram("#define FLOOR")),
       _layWithFloorAndUnder(LayProgram("#define FLOOR\n#define UNDER")) {}
@@ -154,18 +153,11 @@ void ModelPass::LayAround(const Target& under, const Stage& stage, const Rect& p
         min = stage.origin + glm::ivec2(glm::round(stage.ToPixels(inside.min)));
         max = stage.origin + glm::ivec2(glm::round(stage.ToPixels(inside.max)));
     }
-    _layStageSized.Use();
-    _layStageSized.Set("picture", 0);
-    under.BindTexture(0);
     const std::array<std::pair<glm::ivec2, glm::ivec2>, 4> bands{{{low, {high.x, min.y}},
                                                                   {{low.x, max.y}, high},
                                                                   {{low.x, min.y}, {min.x, max.y}},
                                                                   {{max.x, min.y}, {high.x, max.y}}}};
-    for (const auto& [from, to] : bands) {
-        if (to.x <= from.x || to.y <= from.y) continue;
-        Scissor(from, to);
-        DrawCover();
-    }
+    for (const auto& [from, to] : bands) _layStageSized.Lay(under, stage.origin, from, to);
 }
 
 void ModelPass::UpdateWorld(const ModelView& view, const Target::Format& format, float stageHeight) {

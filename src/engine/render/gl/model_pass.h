@@ -40,7 +40,7 @@ private:
     Toys _orthographic;
     std::optional<Toys> _perspective;  // Built when first wanted: the game's own views have no perspective.
     Program _lay;
-    Program _layStageSized;
+    TexelForTexelLay _layStageSized;
     Program _layRounded;
     Program _layWithFloor;
     Program _layWithFloorAndUnder;

@@ -26,7 +26,9 @@ uniform mat4 projection;
 uniform float pixelsPerUnit;
 out vec2 uv;
 out vec4 color;
-flat out vec2 effect;
+// Not flat, though each shape gives all its corners the same: a software driver fills a rectangle of two
+// triangles as one, faster, only when nothing it hands on is flat.
+out vec2 effect;
 void main() {
     gl_Position = projection * vec4(aPosition, 0, 1);
     uv = aUv;
@@ -38,7 +40,7 @@ constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D page;
 in vec2 uv;
 in vec4 color;
-flat in vec2 effect;
+in vec2 effect;
 out vec4 result;
 const float kSharpen = -0.35;  // Leans towards the larger mipmap.
 void main() {
