@@ -54,6 +54,18 @@ void Refill(GLenum buffer, size_t& room, std::span<const std::byte> bytes) {
 
 }  // namespace
 
+Sampler::Sampler(GLenum filter) {
+    glGenSamplers(1, &_id);
+    for (const GLenum side : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(_id, side, filter);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(_id, wrap, GL_CLAMP_TO_EDGE);
+}
+
+Sampler::~Sampler() {
+    glDeleteSamplers(1, &_id);
+}
+
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines)
     : _id(glCreateProgram()) {
     Attach(_id, GL_VERTEX_SHADER, defines, vertex);
@@ -221,17 +233,7 @@ void main() {
 uniform sampler2D picture;
 in vec2 uv;
 out vec4 result;
-void main() { result = texture(picture, uv); })") {
-    glGenSamplers(1, &_unfiltered);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glSamplerParameteri(_unfiltered, filter, GL_NEAREST);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glSamplerParameteri(_unfiltered, wrap, GL_CLAMP_TO_EDGE);
-}
-
-TexelForTexelLay::~TexelForTexelLay() {
-    glDeleteSamplers(1, &_unfiltered);
-}
+void main() { result = texture(picture, uv); })") {}
 
 void TexelForTexelLay::Lay(const Target& picture, glm::ivec2 origin, glm::ivec2 min, glm::ivec2 max) const {
     const auto [from, to] = WithinLimit(min, max);
@@ -242,7 +244,7 @@ void TexelForTexelLay::Lay(const Target& picture, glm::ivec2 origin, glm::ivec2 
     _program.Set("picture", 0);
     _program.Set("part", Vec4(Vec2(from - origin) / size, Vec2(to - origin) / size));
     picture.BindTexture(0);
-    glBindSampler(0, _unfiltered);
+    glBindSampler(0, _unfiltered.Id());
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindSampler(0, 0);

@@ -26,6 +26,19 @@ struct NoCopy {
     NoCopy& operator=(const NoCopy&) = delete;
 };
 
+// Reads a texture bound with it at a unit in place of the texture's own way: without mipmaps, filtered as
+// given and held at the edges.
+class Sampler : NoCopy {
+public:
+    explicit Sampler(GLenum filter);
+    ~Sampler();
+
+    GLuint Id() const { return _id; }
+
+private:
+    GLuint _id = 0;
+};
+
 class Program : NoCopy {
 public:
     // The defines go before both sources. Throws when the driver rejects them.
@@ -115,7 +128,6 @@ extern const char* const kOwnTexelShader;
 class TexelForTexelLay : NoCopy {
 public:
     TexelForTexelLay();
-    ~TexelForTexelLay();
 
     // The part from `min` to `max`, in the framebuffer's pixels, of the viewport at `origin` of the picture's
     // size. It is drawn only within the output's limit, and leaves the scissor around what it laid.
@@ -123,7 +135,7 @@ public:
 
 private:
     Program _program;
-    GLuint _unfiltered = 0;
+    Sampler _unfiltered{GL_NEAREST};
 };
 
 void SetFilters(GLenum minify);

@@ -140,16 +140,9 @@ ShapePass::ShapePass(bool software)
       _stream(sizeof(Vertex), {{2, GL_FLOAT, offsetof(Vertex, position)},
                                {2, GL_FLOAT, offsetof(Vertex, uv)},
                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-                               {2, GL_FLOAT, offsetof(Vertex, effect)}}) {
-    glGenSamplers(1, &_fullSize);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glSamplerParameteri(_fullSize, filter, GL_LINEAR);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glSamplerParameteri(_fullSize, wrap, GL_CLAMP_TO_EDGE);
-}
+                               {2, GL_FLOAT, offsetof(Vertex, effect)}}) {}
 
 ShapePass::~ShapePass() {
-    glDeleteSamplers(1, &_fullSize);
     for (const auto& [texture, upload] : _uploads) glDeleteTextures(1, &upload.id);
 }
 
@@ -173,7 +166,7 @@ void ShapePass::Draw(const DrawList::Batch& batch, const Stage& stage) {
     // backdrop is as large as the window.
     const bool fullSize = _isSoftware && batch.texture && batch.texture->channels == 4 &&
                           TexelsPerPixel(*_list, indices, *batch.texture, stage) <= kMostTexelsAtFullSize;
-    if (fullSize) glBindSampler(0, _fullSize);
+    if (fullSize) glBindSampler(0, _fullSize.Id());
     _stream.Draw(indices);
     if (fullSize) glBindSampler(0, 0);
 }

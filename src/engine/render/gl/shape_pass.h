@@ -44,7 +44,7 @@ private:
     std::map<std::pair<int, bool>, Program> _programs;  // By the texture's channels and a rounded clip.
     std::unordered_map<const Texture*, Upload> _uploads;
     int _picture = 0;
-    GLuint _fullSize = 0;  // Samples a page without its mipmaps.
+    Sampler _fullSize{GL_LINEAR};  // Samples a page without its mipmaps.
 };
 
 }  // namespace Engine::Gl
