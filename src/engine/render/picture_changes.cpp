@@ -207,9 +207,9 @@ std::vector<PixelBox> PixelBoxes(const std::vector<Rect>& rects, const Picture& 
 }  // namespace
 
 float ShareOfWindow(std::span<const PixelBox> boxes, glm::ivec2 window) {
-    float area = 0;
-    for (const PixelBox& box : boxes) area += float(box.max.x - box.min.x) * float(box.max.y - box.min.y);
-    return area / std::max(float(window.x) * float(window.y), 1.0f);
+    int64_t area = 0;
+    for (const PixelBox& box : boxes) area += Area(box);
+    return float(area) / std::max(float(window.x) * float(window.y), 1.0f);
 }
 
 std::array<const DrawList*, PictureChanges::kLists> PictureChanges::ListsOf(const Picture& picture) {

@@ -101,9 +101,6 @@ public:
     void CopyTo(GLuint framebuffer) const;
     // A part of it into the same place of another framebuffer of its size, which is then bound.
     void CopyTo(GLuint framebuffer, glm::ivec2 min, glm::ivec2 max) const;
-    void CopyTo(const Target& other, glm::ivec2 min, glm::ivec2 max) const {
-        CopyTo(other._textureFrame, min, max);
-    }
 
 private:
     void Build();
