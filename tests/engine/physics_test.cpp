@@ -6,6 +6,7 @@
 #include "engine/object/frame.h"
 #include "engine/object/scenes.h"
 #include "engine/physics/nav_agent.h"
+#include "support/empty_scene.h"
 
 namespace Engine {
 namespace {
@@ -18,8 +19,7 @@ struct PhysicsTest : testing::Test {
 
     // The next test, in this process too, starts from an empty world with the simulation switched on.
     void TearDown() override {
-        DestroyChildren(Scenes::Current());
-        Frame::Run(1 / 60.0f);
+        EmptyScene();
         Physics::autoSimulation = true;
     }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/sprite.h"
-#include "engine/object/frame.h"
 #include "engine/object/scenes.h"
 #include "engine/object/screen.h"
 #include "engine/render/camera.h"
@@ -13,6 +12,7 @@
 #include "engine/render/picture_changes.h"
 #include "engine/render/scene_picture.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/empty_scene.h"
 
 namespace Engine {
 namespace {
@@ -578,10 +578,7 @@ TEST_F(FlatPicture, DrawsAModelAtItsPlaceInTheOrder) {
 
 // Each test starts from an empty scene, in this process too.
 struct WorldPicture : testing::Test {
-    void TearDown() override {
-        DestroyChildren(Scenes::Current());
-        Frame::Run(1 / 60.0f);
-    }
+    void TearDown() override { EmptyScene(); }
 };
 
 TEST_F(WorldPicture, ShowsAToyWhereTheCameraSaysWithItsShadowUntilItSinks) {

@@ -9,6 +9,7 @@
 #include "engine/object/frame.h"
 #include "engine/object/scenes.h"
 #include "engine/ui/image.h"
+#include "support/empty_scene.h"
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -43,10 +44,7 @@ protected:
     }
 
     // The rig goes with the test, so that no later one runs its handlers, which hear into this test.
-    void TearDown() override {
-        DestroyChildren(Scenes::Current());
-        Frame::Run(1 / 60.0f);
-    }
+    void TearDown() override { EmptyScene(); }
 
     Vec2 PlaceOf(const char* part) const { return host.Find(part)->LocalPosition(); }
 
