@@ -44,14 +44,6 @@ protected:
         StartInMenu({.data = std::move(data), .record = record, .config = Config(), .clock = kToday});
     }
 
-    void Press(std::initializer_list<std::string_view> controls) {
-        for (const std::string_view control : controls) {
-            Until([&] { return FindTappable(control).has_value(); }, control);
-            Wait(0.3f);
-            Tap(control);
-        }
-    }
-
     // Past whatever the menu shows after a level, until the calendar's button can be reached.
     void BackToTheMenu() {
         UntilScene("Menu");

@@ -34,14 +34,6 @@ protected:
         BackToTheMenu();
     }
 
-    void Press(std::initializer_list<std::string_view> controls) {
-        for (const std::string_view control : controls) {
-            Until([&] { return FindTappable(control).has_value(); }, control);
-            Wait(0.3f);
-            Tap(control);
-        }
-    }
-
     // Past the rewards and prompts that follow a level, until the island quest's button can be reached or
     // its screen opens by itself.
     void BackToTheMenu() {

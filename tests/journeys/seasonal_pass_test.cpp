@@ -21,22 +21,13 @@ std::string EndedSeason() {
 
 class SeasonalPassJourney : public MenuTest {
 protected:
-    // After the popup has punched in.
-    void Press(std::string_view control) {
-        Until([&] { return FindTappable(control).has_value(); }, control);
-        Wait(0.4f);
-        Tap(control);
-    }
-
     void OpenPass() {
-        Press("SeasonalPass");
+        Press({"SeasonalPass"});
         Wait(1);
     }
 
     void BuyThePass() {
-        Press("ActivatePass");
-        Press("Buy_SEASONAL_PASS");
-        Press("ConfirmPurchase");
+        Press({"ActivatePass", "Buy_SEASONAL_PASS", "ConfirmPurchase"});
         Wait(1);
     }
 
@@ -50,10 +41,10 @@ TEST_F(SeasonalPassJourney, KeysFromAWinOpenAStageWhoseRewardsAreClaimedThenTheP
     EXPECT_EQ(TextOf("SeasonalPass"), "OPEN");  // Stage 0's free coins wait from the start.
 
     Tap("Level 37");
-    Press("Play");
+    Press({"Play"});
     UntilScene("Game");
     Wait(2);
-    for (const char* button : {"pause", "Home", "Quit", "Quit", "close"}) Press(button);
+    Press({"pause", "Home", "Quit", "Quit", "close"});
     UntilScene("Menu");
     Wait(3);
     EXPECT_EQ(Player().seasonalPassKey, 2);  // A lost level gives none.
@@ -68,9 +59,9 @@ TEST_F(SeasonalPassJourney, KeysFromAWinOpenAStageWhoseRewardsAreClaimedThenTheP
     EXPECT_EQ(Pass::Instance()->PrevCurrentIndex, 2);
     const int coins = Player().coin;
     const int hints = Player().hint;
-    Press("Claim");
+    Press({"Claim"});
     Wait(1);
-    Press("Claim");
+    Press({"Claim"});
     Wait(1);
     EXPECT_FALSE(FindTappable("Claim"));
     EXPECT_EQ(Player().coin, coins + 50);
@@ -84,8 +75,8 @@ TEST_F(SeasonalPassJourney, KeysFromAWinOpenAStageWhoseRewardsAreClaimedThenTheP
 
     const PlayerDataState before = Player();
     BuyThePass();
-    Press("Okay");
-    Press("Claim");  // What the purchase paid: 5 lives, stage 0's and stage 1's specials.
+    Press({"Okay"});
+    Press({"Claim"});  // What the purchase paid: 5 lives, stage 0's and stage 1's specials.
     Wait(4);
     EXPECT_TRUE(Player().seasonalPassIAPActivation);
     EXPECT_EQ(TextOf("Coins"), std::to_string(Player().coin));
@@ -108,7 +99,7 @@ TEST_F(SeasonalPassJourney, AnEndedSeasonPaysItsBankThenWhatWasLeftOnceAndStarts
     UntilText("Starlight Pass has ended!");
     EXPECT_EQ(Player().coin, 900 + 700);
     EXPECT_EQ(Player().seasonalPassClaimableRewardsNames.size(), 2u);  // They wait for the next visit.
-    Press("Claim");
+    Press({"Claim"});
     Wait(4);
     EXPECT_EQ(Player().coin, 900 + 700);
     EXPECT_TRUE(Player().seasonalPassBonusBankRewardClaimed);
@@ -116,7 +107,7 @@ TEST_F(SeasonalPassJourney, AnEndedSeasonPaysItsBankThenWhatWasLeftOnceAndStarts
 
     ReloadMenu();
     UntilText("Season has ended!");
-    Press("Claim");
+    Press({"Claim"});
     Wait(4);
     EXPECT_EQ(Player().coin, 900 + 790);
     EXPECT_EQ(Player().hint, 2);
@@ -135,7 +126,7 @@ TEST_F(SeasonalPassJourney, ASeasonThatEndedMeanwhileIsSettledAtTheStart) {
         "seasonalPassClaimableRewardsNames": ["coin"], "seasonalPassClaimableRewardsAmounts": [90]})",
                     .config = EndedSeason()});
     UntilText("Season has ended!");
-    Press("Claim");
+    Press({"Claim"});
     Wait(4);
     EXPECT_EQ(Player().coin, 990);
     EXPECT_EQ(Player().seasonalPassIndex, 1);
@@ -155,13 +146,13 @@ TEST_F(SeasonalPassJourney, APurchaseCutShortByAKilledGameIsPaidOnceAfterARestar
     for (int stage : {0, 1}) EXPECT_EQ(Collected(Player().specialSeasonalPassCollectedIndexes, stage), 1);
 
     OpenPass();
-    Press("close");
+    Press({"close"});
     OpenPass();  // Its rows are made once, and each claim is heard once.
     EXPECT_EQ(Scenes::Current().Find("Stages")->Children().size(), 31u);
     const PlayerDataState before = Player();
-    Press("Claim");  // Only the free lane is left.
+    Press({"Claim"});  // Only the free lane is left.
     Wait(1);
-    Press("Claim");
+    Press({"Claim"});
     Wait(1);
     EXPECT_FALSE(FindTappable("Claim"));
     EXPECT_EQ(Player().coin, before.coin + 50);

@@ -22,13 +22,6 @@ std::string SeasonEnding(std::string_view end) {
 
 class SeasonalTreasureJourney : public MenuTest {
 protected:
-    // After the popup has punched in.
-    void Press(std::string_view control) {
-        Until([&] { return FindTappable(control).has_value(); }, control);
-        Wait(0.4f);
-        Tap(control);
-    }
-
     // The button of the open offer, at the top of the ladder, when the others read the same.
     void PressOpenOffer() {
         Wait(0.4f);
@@ -42,7 +35,7 @@ protected:
     }
 
     void OpenLadder() {
-        Press("SeasonalTreasure");
+        Press({"SeasonalTreasure"});
         Wait(1);
     }
 
@@ -52,15 +45,14 @@ protected:
     }
 
     void WatchAdvert() {
-        Press("WATCH AD");
+        Press({"WATCH AD"});
         UntilText("Reward earned!");
-        Press("CloseAdvert");
+        Press({"CloseAdvert"});
         Wait(0.5f);
     }
 
     void BuyFirstTier() {
-        Press("Buy_SEASONAL_TREASURE_1");
-        Press("ConfirmPurchase");
+        Press({"Buy_SEASONAL_TREASURE_1", "ConfirmPurchase"});
         Wait(1);
     }
 
@@ -72,12 +64,12 @@ protected:
 TEST_F(SeasonalTreasureJourney, TheLadderIsClaimedFreeByAdvertAndBoughtInTurn) {
     StartQuietMenu({.record = R"({"level": 35, "coin": 900, "hint": 0, "magnet": 0, "bomb": 0})"});
     OpenLadder();
-    Press("WATCH AD");  // Still locked behind the free offer.
+    Press({"WATCH AD"});  // Still locked behind the free offer.
     Wait(0.3f);
     EXPECT_TRUE(Shows("Claim previous offer to unlock!"));
     EXPECT_EQ(Player().seasonalTreasureIndex, 0);
 
-    Press("FREE");
+    Press({"FREE"});
     LetTheLadderMove();
     EXPECT_EQ(Player().coin, 1000);
     WatchAdvert();
@@ -86,8 +78,7 @@ TEST_F(SeasonalTreasureJourney, TheLadderIsClaimedFreeByAdvertAndBoughtInTurn) {
     EXPECT_EQ(Player().magnet, 1);
 
     BuyFirstTier();
-    Press("Okay");
-    Press("Claim");
+    Press({"Okay", "Claim"});
     Wait(4);
     EXPECT_EQ(Player().coin, 2500);
     EXPECT_EQ(TextOf("Coins"), "2500");
@@ -98,7 +89,7 @@ TEST_F(SeasonalTreasureJourney, TheLadderIsClaimedFreeByAdvertAndBoughtInTurn) {
     EXPECT_TRUE(FindTappable("FREE"));
     EXPECT_FALSE(UIManager::Instance()->interactionBlocker->IsActive());
 
-    Press("close");
+    Press({"close"});
     Wait(1);
     EXPECT_EQ(Player().coin, 2500);  // Closing it hands nothing over again.
     EXPECT_FALSE(Shows("Claim"));
@@ -108,18 +99,17 @@ TEST_F(SeasonalTreasureJourney, ASkippedAdvertOrADeclinedPaymentClaimsNothing) {
     StartQuietMenu({.record = R"({"level": 35, "seasonalTreasureIndex": 1,
         "seasonalTreasureEndDate": "03-31-2027 23:59:59"})"});
     OpenLadder();
-    Press("WATCH AD");
-    Press("CloseAdvert");
+    Press({"WATCH AD", "CloseAdvert"});
     Wait(1);
     EXPECT_EQ(Player().seasonalTreasureIndex, 1);
 
     Player().seasonalTreasureIndex = 2;
-    Press("close");
+    Press({"close"});
     OpenLadder();
     store.payment = Payment::IsDeclined;
     BuyFirstTier();
     UntilText("Purchase Failed");
-    Press("Okay");
+    Press({"Okay"});
     EXPECT_EQ(Player().seasonalTreasureIndex, 2);
     EXPECT_TRUE(Player().grantedTransactions.empty());
 }
