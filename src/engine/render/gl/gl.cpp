@@ -52,6 +52,14 @@ void Refill(GLenum buffer, size_t& room, std::span<const std::byte> bytes) {
     }
 }
 
+// Triangles whose corners the vertex shader makes from their numbers alone.
+void DrawFromVertexIds(int triangles) {
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3 * triangles);
+    ++counters.drawCalls;
+    counters.triangles += triangles;
+}
+
 }  // namespace
 
 Sampler::Sampler(GLenum filter) {
@@ -245,18 +253,12 @@ void TexelForTexelLay::Lay(const Target& picture, glm::ivec2 origin, glm::ivec2 
     _program.Set("part", Vec4(Vec2(from - origin) / size, Vec2(to - origin) / size));
     picture.BindTexture(0);
     glBindSampler(0, _unfiltered.Id());
-    glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    DrawFromVertexIds(2);
     glBindSampler(0, 0);
-    ++counters.drawCalls;
-    counters.triangles += 2;
 }
 
 void DrawCover() {
-    glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++counters.drawCalls;
-    ++counters.triangles;
+    DrawFromVertexIds(1);
 }
 
 void SetFilters(GLenum minify) {
