@@ -123,4 +123,10 @@ bool HelpTeamMessageData::FromDictionary(const Json& data) {
     return PlayerTeamMessageData::FromDictionary(data);
 }
 
+Json NotificationTeamMessageData::ToDictionary() const {
+    Json record = TeamMessage::ToDictionary();
+    if (!SenderID.empty()) record.Set(teams_messages_senderID_path, SenderID);
+    return record;
+}
+
 }  // namespace Systems

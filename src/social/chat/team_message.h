@@ -55,7 +55,13 @@ struct HelpTeamMessageData : PlayerTeamMessageData {
     bool FromDictionary(const Json& data) override;
 };
 
-struct NotificationTeamMessageData : TeamMessage {};
+// A line for a join or a leave, in the name of the player who made it; the rules take it from that player
+// alone.
+struct NotificationTeamMessageData : TeamMessage {
+    std::string SenderID;  // Not read back: the line says who it is.
+
+    Json ToDictionary() const override;
+};
 
 using TeamMessages = std::vector<std::shared_ptr<const TeamMessage>>;
 

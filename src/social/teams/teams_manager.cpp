@@ -8,6 +8,7 @@
 #include "core/record/record_ranges.h"
 #include "economy/lives/life_manager.h"
 #include "engine/base/log.h"
+#include "platform/device/clock.h"
 #include "platform/device/kill_points.h"
 #include "services/account/player_updates.h"
 #include "services/setup/firebase_manager.h"
@@ -76,6 +77,16 @@ Task<> TeamsManager::SendJoinNotificationMessage() {
 
 Task<> TeamsManager::SendLeftNotificationMessage() {
     return SendNotification(" left the team!");
+}
+
+Json TeamsManager::MembershipLine(const std::string& teamId, const TeamsEntry& member, bool joins) {
+    NotificationTeamMessageData line;
+    line.Type = TeamMessage::NOTIFICATION_MESSAGE_TYPE;
+    line.TeamID = teamId;
+    line.Text = member.DisplayName + (joins ? " joined the team!" : " left the team!");
+    line.Time = Clock::Now().Ticks();
+    line.SenderID = member.ID;
+    return line.ToDictionary();
 }
 
 TeamsState TeamsManager::GenerateTeamsErrorResponse(TeamsState state) {

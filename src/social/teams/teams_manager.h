@@ -42,6 +42,9 @@ public:
     // Lines in the own team's chat; a toast when they fail.
     static Task<> SendJoinNotificationMessage();
     static Task<> SendLeftNotificationMessage();
+    // The line in a team's chat of a member's join or leave, which is written with the join or the leave
+    // itself, in the name that the team knows.
+    static Json MembershipLine(const std::string& teamId, const TeamsEntry& member, bool joins);
 
     // A failure becomes NETWORKFAILED while the game is offline.
     static TeamsState GenerateTeamsErrorResponse(TeamsState state);
