@@ -47,9 +47,6 @@ struct HelpTeamMessageData : PlayerTeamMessageData {
     int CurrentHelpCount = 0;
     std::vector<std::string> HelpingUsersIDs;
 
-    // The helpers of a stored request, the given one among them.
-    static Json WithHelper(const Json& request, const std::string& helper);
-
     bool HasHelped(const std::string& userId) const;
     Json ToDictionary() const override;
     bool FromDictionary(const Json& data) override;
