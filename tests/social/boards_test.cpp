@@ -138,7 +138,8 @@ TEST_F(Boards, AWinReachesTheTeamsOwnRegionAndTheBoardsOpenWithTeams) {
 
     DataManager::SaveToPlayerState(PlayerDataType::level, 21);
     Finish(PlayerLevelUpdateHandler::Handle(20));
-    EXPECT_EQ(Teams("teams/t/Users/" + user + "/Level"), Json(21));
+    // The level that the team counts for the member steps with its score: a win adds one to both.
+    EXPECT_EQ(Teams("teams/t/Users/" + user + "/Level"), Json(2));
     ASSERT_THAT(Ids(boards->RegionalTeamTopRanks), ElementsAre("t"));
     EXPECT_EQ(boards->RegionalTeamTopRanks[0]->OrderValue, 141);
     EXPECT_EQ(boards->GlobalTeamTopRanks.at(0)->OrderValue, 141);

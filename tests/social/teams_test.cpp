@@ -21,13 +21,14 @@ protected:
         country = UserInfo::GetCountryCode();
     }
 
-    // A team with these members, the first one its owner, and its regional record.
-    static void PutTeam(const std::string& id, std::vector<std::pair<std::string, int>> members,
-                        int requiredLevel = 0, const std::string& teamCountry = "NZ") {
+    // A team with these members, the first one its owner, and its regional record. The player is in it by
+    // name.
+    void PutTeam(const std::string& id, std::vector<std::pair<std::string, int>> members,
+                 int requiredLevel = 0, const std::string& teamCountry = "NZ") const {
         TeamInfo team(id, "Team " + id, "", requiredLevel, 0, "1", members.at(0).first, teamCountry);
         team.Users.clear();
         for (const auto& [user, level] : members) {
-            team.Users.emplace_back(user, "player " + user, level, team.Users.empty());
+            team.Users.emplace_back(user, user == me ? "Mira" : "player " + user, level, team.Users.empty());
             team.OrderValue += level;
         }
         Online::WriteDatabase("teams", "teams/" + id, team.ToDictionary());
@@ -148,12 +149,15 @@ TEST_F(Teams, SwitchingTeamsLeavesTheOldOneQuietlyOrStaysInItWhenThatFails) {
     EXPECT_THAT(MessageTexts("new"), ElementsAre(R"("Mira joined the team!")"));
 
     PutTeam("other", {{"c", 60}});
-    Online::Client().network.Inject({.urlPart = "teams/new.json", .method = "PUT"});
+    // A join and a leave are each one write from the root: the join of the new team passes, the leave of the
+    // old one fails.
+    Online::Client().network.Inject({.urlPart = "/.json", .method = "PATCH", .skip = 1});
     EXPECT_EQ(Finish(Systems::Run(JoinTeamHandler("other"))), TeamsState::JOINFAILED_UNKNOWN);
     EXPECT_EQ(UserInfo::GetTeamId(), "new");
     EXPECT_FALSE(Read("teams/new/Users/" + me).IsNull());
     EXPECT_TRUE(Read("teams/other/Users/" + me).IsNull()) << "not in two teams";
-    EXPECT_TRUE(Read("teams_messages/other").IsNull());
+    EXPECT_THAT(MessageTexts("other"), ElementsAre(R"("Mira joined the team!")", R"("Mira left the team!")"))
+        << "each line went with its write";
 
     EXPECT_EQ(Finish(Systems::Run(JoinTeamHandler("new"))), TeamsState::SUCCESS) << "joined twice, still in";
     EXPECT_FALSE(Read("teams/new/Users/" + me).IsNull());
@@ -166,12 +170,13 @@ TEST_F(Teams, SwitchingTeamsLeavesTheOldOneQuietlyOrStaysInItWhenThatFails) {
 TEST_F(Teams, AFailedCommitChangesNothingAndOfflineFailuresSaySo) {
     PutTeam("t", {{"a", 60}, {me, 50}});
     UserInfo::SetTeamId("t");
-    Online::Client().network.Inject({.urlPart = "teams/t.json", .method = "PUT"});
+    Online::Client().network.Inject({.urlPart = "/.json", .method = "PATCH"});
     EXPECT_EQ(Finish(Systems::Run(LeaveTeamHandler("t"))), TeamsState::LEAVETEAMFAILED);
     EXPECT_EQ(UserInfo::GetTeamId(), "t");
     PutTeam("u", {{"b", 60}});
-    Online::Client().network.Inject({.urlPart = "teams/u.json", .method = "PUT"});
+    Online::Client().network.Inject({.urlPart = "/.json", .method = "PATCH"});
     EXPECT_EQ(Finish(Systems::Run(JoinTeamCommand("u"))), TeamsState::JOINFAILED_UNKNOWN);
+    EXPECT_TRUE(Read("teams/u/Users/" + me).IsNull());
 
     Command("online off");
     std::vector<TeamsState> failures;
@@ -268,7 +273,7 @@ TEST_F(Chat, AnOlderRequestThatListsItsHelpersIsHelpedOnceMore) {
     EXPECT_EQ(Finish(Systems::Run(HelpMessageHelpingTeamMateCommand("r"))), TeamsState::FAIL);
 }
 
-TEST_F(Chat, TheServiceReadsAWholeChatOnceAndNothingWhenTheReadFails) {
+TEST_F(Chat, TheServiceReadsAWholeChatOnceAndNothingWhenTheReadFailsOrTheTeamIsAnothers) {
     NotificationTeamMessageData line;
     line.Type = TeamMessage::NOTIFICATION_MESSAGE_TYPE;
     line.TeamID = "t";
@@ -278,13 +283,17 @@ TEST_F(Chat, TheServiceReadsAWholeChatOnceAndNothingWhenTheReadFails) {
     Online::WriteDatabase("teams", "teams_messages/t/c", Json::Object({{"Message_Type", "poll"}}));
     std::vector<TeamMessages> answers;
     const auto answer = [&](const TeamMessages& messages) { answers.push_back(messages); };
+    PutTeam("quiet", {{me, 50}});
+    PutTeam("other", {{"mate", 40}});
+    Online::WriteDatabase("teams", "teams_messages/other/a", line.ToDictionary());
     auto& service = *TeamsManager::Instance();
     Finish(service.GetTeamMessages("t", answer));
-    Finish(service.GetTeamMessages("none", answer));
+    Finish(service.GetTeamMessages("quiet", answer));
+    Finish(service.GetTeamMessages("other", answer));
     Command("online off");
     Finish(service.GetTeamMessages("t", answer));
 
-    ASSERT_EQ(answers.size(), 2u) << "a failed read gives no answer";
+    ASSERT_EQ(answers.size(), 2u) << "a failed read gives no answer, and only members read a team's chat";
     ASSERT_EQ(answers[0].size(), 2u) << "a kind that no one knows is left out";
     EXPECT_EQ(answers[0][0]->Text, "Mira joined the team!");
     ASSERT_EQ(answers[0][1]->Type, TeamMessage::HELP_MESSAGE_TYPE);

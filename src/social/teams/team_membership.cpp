@@ -6,6 +6,7 @@
 #include "core/record/player_data_state.h"
 #include "engine/base/enum_names.h"
 #include "services/analytics/analytics_manager.h"
+#include "social/teams/team_changes.h"
 #include "social/teams/teams_manager.h"
 
 namespace Systems {
@@ -13,15 +14,10 @@ namespace {
 
 using namespace GameConstants;
 
-// What a transaction's last run found, read once it has ended.
-struct Outcome {
-    TeamsState state = TeamsState::NONE;
-    std::string country;
-    bool changedMembers = false;  // The player was added or removed.
-    bool deleted = false;
-};
+// A write that the server refuses is tried again on a fresh read: someone else changed the team first.
+constexpr int kMostTries = 3;
 
-// A team as a transaction holds it: the record, or nothing when it is gone or unreadable.
+// A team as it was read: the record, or nothing when it is gone or unreadable.
 std::optional<TeamInfo> ReadTeam(const std::string& teamId, const Json& value) {
     if (!value.IsObject()) return std::nullopt;
     TeamInfo team;
@@ -29,15 +25,9 @@ std::optional<TeamInfo> ReadTeam(const std::string& teamId, const Json& value) {
     return team;
 }
 
-// Adds to a regional record's numbers on the server, so that no change is lost however many players make
-// theirs at once. The rules refuse to make a record that is not there.
-Task<> AddToRegionalRecord(DatabaseReference regionalRecords, std::string country, std::string teamId,
-                           int scoreChange, int memberChange, std::string operation) {
-    if (country.empty()) co_return;
-    const Json changes = Json::Object({{teams_team_score_path, ServerIncrement(scoreChange)},
-                                       {teams_team_capacity, ServerIncrement(memberChange)}});
-    const DatabaseReference regional = regionalRecords.Child(country).Child(teamId);
-    DBUtils::LogTaskCompletion(co_await regional.Update(changes).Settled(), operation);
+TeamsState Joined() {
+    Logger::LogColor("join team is successful.Team state: SUCCESS", "green");
+    return TeamsState::SUCCESS;
 }
 
 }  // namespace
@@ -92,122 +82,106 @@ JoinTeamCommand::JoinTeamCommand(std::string teamId, DatabaseReference root, Tea
 
 Task<TeamsState> JoinTeamCommand::Execute() {
     const int playerLevel = _member.OrderValue;
-    const TeamsEntry& me = _member;
-    auto outcome = std::make_shared<Outcome>();
-    const auto join = [teamId = teamIdToJoin, playerLevel, me, outcome](Json& value) {
-        *outcome = {};
-        std::optional<TeamInfo> team = ReadTeam(teamId, value);
-        if (!team) return TransactionResult::Commit;
-        if (team->RequiredLevel >= playerLevel) {
-            outcome->state = TeamsState::JOINFAILED_REQUIREDLEVEL;
-            return TransactionResult::Abort;
-        }
-        if (Snapshot("", value).Child(teams_users_path).ChildCount() >= MAXTEAMCAPACITY) {
-            outcome->state = TeamsState::TEAMISFULLCAPACITY;
-            return TransactionResult::Abort;
-        }
-        TeamsEntry member = me;
-        const auto known = std::ranges::find(team->Users, me.ID, &TeamsEntry::ID);
-        outcome->changedMembers = known == team->Users.end();
-        if (outcome->changedMembers) {
-            team->Users.push_back(member);
-        } else {
-            member.IsOwner = known->IsOwner;
-            *known = member;
-        }
-        if (value.Contains(teams_team_score_path)) {
-            outcome->country = team->TeamCountry;
-            if (outcome->changedMembers) team->OrderValue += playerLevel;
-        } else {
-            team->OrderValue = 0;
-        }
-        value = team->ToDictionary();
-        outcome->state = TeamsState::SUCCESS;
-        return TransactionResult::Commit;
-    };
     const DatabaseReference record = _root.Child(teams_path).Child(teamIdToJoin);
-    const Task<Snapshot> transaction = co_await record.RunTransaction(*this, join).Settled();
-    const auto name = EnumName(outcome->state);
-    if (!transaction.Succeeded()) {
-        const bool isRefused = outcome->state == TeamsState::TEAMISFULLCAPACITY ||
-                               outcome->state == TeamsState::JOINFAILED_REQUIREDLEVEL;
-        if (isRefused) {
-            Logger::LogColor(fmt::format("join team is handling abort state. team state is : {}", name),
-                             "green");
-            co_return outcome->state;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        const Task<Snapshot> read = co_await record.Get().Settled();
+        if (!read.Succeeded()) {
+            Logger::LogColor(fmt::format("join team exception occured.: Stack Trace: {}", read.ErrorText()),
+                             "red");
+            co_return TeamsState::JOINFAILED_UNKNOWN;
         }
-        Logger::LogColor(
-            fmt::format("join team exception occured.: Stack Trace: {}", transaction.ErrorText()), "red");
-        co_return TeamsState::JOINFAILED_UNKNOWN;
+        const std::optional<TeamInfo> team = ReadTeam(teamIdToJoin, read.Result().Value());
+        if (!team) co_return TeamsState::NONE;
+        TeamsState state = TeamsState::NONE;
+        if (team->RequiredLevel >= playerLevel)
+            state = TeamsState::JOINFAILED_REQUIREDLEVEL;
+        else if (read.Result().Child(teams_users_path).ChildCount() >= MAXTEAMCAPACITY)
+            state = TeamsState::TEAMISFULLCAPACITY;
+        if (state != TeamsState::NONE) {
+            Logger::LogColor(
+                fmt::format("join team is handling abort state. team state is : {}", EnumName(state)),
+                "green");
+            co_return state;
+        }
+        // A member already is counted once.
+        if (team->FindUser(_member.ID)) co_return Joined();
+        // The line in the chat goes with the join.
+        const DatabaseReference line = _root.Child(teams_messages_path).Child(teamIdToJoin).Push();
+        const Task<> write =
+            co_await TeamChange(teamIdToJoin, read.Result().Value())
+                .Set(fmt::format("{}/{}", teams_users_path, _member.ID), _member.ToDictionary())
+                .Step(playerLevel, 1)
+                .Also(fmt::format("/{}/{}/{}", teams_messages_path, teamIdToJoin, line.Key()),
+                      TeamsManager::MembershipLine(teamIdToJoin, _member, true))
+                .Write(_root)
+                .Settled();
+        if (write.Succeeded()) co_return Joined();
+        if (!TeamChange::IsRefused(write)) {
+            Logger::LogColor(fmt::format("join team exception occured.: Stack Trace: {}", write.ErrorText()),
+                             "red");
+            co_return TeamsState::JOINFAILED_UNKNOWN;
+        }
     }
-    Logger::LogColor(fmt::format("join team is successful.Team state: {}", name), "green");
-    if (outcome->changedMembers) {
-        AddToRegionalRecord(_root.Child(team_local_leaderboard_path), outcome->country, teamIdToJoin,
-                            playerLevel, 1, "LocalTeamCapacityUpdate - Join");
-    }
-    co_return outcome->state;
+    Logger::LogColor("join team exception occured.: Stack Trace: the team kept changing", "red");
+    co_return TeamsState::JOINFAILED_UNKNOWN;
 }
 
 Task<TeamsState> LeaveTeamCommand::Execute() {
     if (teamIdToLeave.empty()) co_return TeamsState::NONE;
-    const int playerLevel = Player().level;
-    auto outcome = std::make_shared<Outcome>();
-    const auto leave = [teamId = teamIdToLeave, playerLevel, me = UserInfo::GetUserID(),
-                        outcome](Json& value) {
-        *outcome = {};
-        std::optional<TeamInfo> team = ReadTeam(teamId, value);
-        if (!team) return TransactionResult::Commit;
-        outcome->country = team->TeamCountry;
-        outcome->state = TeamsState::SUCCESS;
-        const auto mine = std::ranges::find(team->Users, me, &TeamsEntry::ID);
-        if (mine == team->Users.end()) return TransactionResult::Commit;
-        outcome->changedMembers = true;
-        if (team->Users.size() == 1) {
-            outcome->deleted = true;
-            value = Json();
-            return TransactionResult::Commit;
-        }
-        const bool wasOwner = mine->IsOwner || team->TeamOwnerUID == me;
-        team->Users.erase(mine);
-        // The members stay highest level first, ties in the order of their keys.
-        if (wasOwner) {
-            for (TeamsEntry& member : team->Users) member.IsOwner = false;
-            team->Users.front().IsOwner = true;
-            team->TeamOwnerUID = team->Users.front().ID;
-        }
-        if (value.Contains(teams_team_score_path)) team->OrderValue -= playerLevel;
-        value = team->ToDictionary();
-        return TransactionResult::Commit;
-    };
+    const std::string me = UserInfo::GetUserID();
+    const DatabaseReference root = TeamsManager::GetTeamsRootReference();
     try {
-        const DatabaseReference record = TeamsManager::teamsRef.Child(teamIdToLeave);
-        const Task<Snapshot> transaction = co_await record.RunTransaction(*this, leave).Settled();
-        if (!transaction.Succeeded()) {
-            Logger::LogColor(
-                fmt::format("leave team exception occured.: Stack Trace: {}", transaction.ErrorText()),
-                "red");
-            co_return TeamsState::FAIL;
+        for (int tries = 0; tries < kMostTries; ++tries) {
+            const Task<Snapshot> read = co_await TeamsManager::teamsRef.Child(teamIdToLeave).Get().Settled();
+            if (!read.Succeeded()) {
+                Logger::LogColor(
+                    fmt::format("leave team exception occured.: Stack Trace: {}", read.ErrorText()), "red");
+                co_return TeamsState::FAIL;
+            }
+            std::optional<TeamInfo> team = ReadTeam(teamIdToLeave, read.Result().Value());
+            if (!team) co_return TeamsState::NONE;
+            const auto mine = std::ranges::find(team->Users, me, &TeamsEntry::ID);
+            if (mine == team->Users.end()) co_return TeamsState::SUCCESS;
+            Task<> write;
+            if (team->Users.size() == 1) {
+                write = co_await TeamChange::Remove(root, teamIdToLeave, team->TeamCountry).Settled();
+                _deleted = write.Succeeded();
+            } else {
+                // The score loses the level that the team counts for the player, which the rules can see.
+                TeamChange change(teamIdToLeave, read.Result().Value());
+                change.Set(fmt::format("{}/{}", teams_users_path, me), Json()).Step(-mine->OrderValue, -1);
+                const TeamsEntry leaver = *mine;
+                team->Users.erase(mine);
+                // The members stay highest level first, ties in the order of their keys.
+                if (team->TeamOwnerUID == me) {
+                    const std::string& next = team->Users.front().ID;
+                    change.Set(teams_team_owner_path, next)
+                        .Set(fmt::format("{}/{}/{}", teams_users_path, next, teams_isOwner), true);
+                }
+                if (_announce) {
+                    const DatabaseReference line = TeamsManager::teamsMessagesRef.Child(teamIdToLeave).Push();
+                    change.Also(fmt::format("/{}/{}/{}", teams_messages_path, teamIdToLeave, line.Key()),
+                                TeamsManager::MembershipLine(teamIdToLeave, leaver, false));
+                }
+                write = co_await change.Write(root).Settled();
+            }
+            if (write.Succeeded()) {
+                Logger::LogColor("leave team is successful.Team state: SUCCESS", "green");
+                co_return TeamsState::SUCCESS;
+            }
+            if (!TeamChange::IsRefused(write)) {
+                Logger::LogColor(
+                    fmt::format("leave team exception occured.: Stack Trace: {}", write.ErrorText()), "red");
+                co_return TeamsState::FAIL;
+            }
         }
-        _deleted = outcome->deleted;
-        if (outcome->changedMembers) LeaveLocalTeam(outcome->country, playerLevel);
-        Logger::LogColor(fmt::format("leave team is successful.Team state: {}", EnumName(outcome->state)),
-                         "green");
-        co_return outcome->state;
+        Logger::LogColor("leave team exception occured.: Stack Trace: the team kept changing", "red");
+        co_return TeamsState::FAIL;
     } catch (const std::exception& error) {
         AnalyticsManager::LogError(fmt::format("Leaving team method exception.TeamID: {}.Exception: {}",
                                                teamIdToLeave, error.what()));
         co_return TeamsState::FAIL;
     }
-}
-
-Task<> LeaveTeamCommand::LeaveLocalTeam(std::string country, int playerLevel) {
-    if (!_deleted) {
-        co_await AddToRegionalRecord(TeamsManager::localTeamsRef, country, teamIdToLeave, -playerLevel, -1,
-                                     "LocalTeamCapacityUpdate - Leave");
-        co_return;
-    }
-    if (!country.empty()) TeamsManager::localTeamsRef.Child(country).Child(teamIdToLeave).Remove();
-    TeamsManager::teamsMessagesRef.Child(teamIdToLeave).Remove();
 }
 
 Task<TeamsState> JoinTeamHandler::Execute() {
@@ -218,20 +192,19 @@ Task<TeamsState> JoinTeamHandler::Execute() {
         // The previous team no longer being there counts as having left it.
         const TeamsState left = co_await Run(LeaveTeamCommand(previous));
         if (left != TeamsState::SUCCESS && left != TeamsState::NONE) {
-            co_await Run(LeaveTeamCommand(teamIdToJoin));
+            // The new team's chat, which has the join's line, has the leave's too.
+            co_await Run(LeaveTeamCommand(teamIdToJoin, true));
             co_return TeamsState::JOINFAILED_UNKNOWN;
         }
     }
     UserInfo::SetTeamId(teamIdToJoin);
-    TeamsManager::SendJoinNotificationMessage();
     co_return TeamsState::SUCCESS;
 }
 
 Task<TeamsState> LeaveTeamHandler::Execute() {
-    LeaveTeamCommand command(teamIdToLeave);
-    if (co_await command.Execute() != TeamsState::SUCCESS) co_return TeamsState::LEAVETEAMFAILED;
-    // A deleted team's chat goes with it.
-    if (!command.DeletedTheTeam()) TeamsManager::SendLeftNotificationMessage();
+    // The line in the chat goes with the leave; a deleted team's chat goes with the team.
+    if (co_await Run(LeaveTeamCommand(teamIdToLeave, true)) != TeamsState::SUCCESS)
+        co_return TeamsState::LEAVETEAMFAILED;
     TeamsManager::RemoveHelpMessageOfUser(teamIdToLeave);
     UserInfo::SetTeamId("");
     co_return TeamsState::LEAVETEAMSUCCESSFUL;

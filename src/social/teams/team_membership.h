@@ -1,5 +1,6 @@
-// Who belongs to which team: creating one, joining one and leaving one. Joins and leaves are transactions on
-// the team's record, followed by its regional record.
+// Who belongs to which team: creating one, joining one and leaving one. A join or a leave reads the team and
+// writes what changes, with its regional record, in one write (team_changes.h); a refused write is tried
+// again on a fresh read.
 #pragma once
 
 #include <memory>
@@ -45,7 +46,8 @@ public:
                       std::string teamBadge);
 };
 
-// Adds the player to a team whose required level is below theirs and that has room. NONE when it is gone.
+// Adds the player to a team whose required level is below theirs and that has room, with a line in its chat.
+// NONE when it is gone.
 class JoinTeamCommand : public ICommandWithState {
 public:
     // The player, now.
@@ -61,22 +63,23 @@ private:
 };
 
 // Removes the player from a team, hands ownership to the highest member, and deletes a team left empty.
-// SUCCESS also when the player was no member; NONE when the team is gone.
+// Announced, the leave writes its line in the team's chat with it. SUCCESS also when the player was no
+// member; NONE when the team is gone.
 class LeaveTeamCommand : public ICommandWithState {
 public:
-    explicit LeaveTeamCommand(std::string teamId) : teamIdToLeave(std::move(teamId)) {}
+    explicit LeaveTeamCommand(std::string teamId, bool announce = false)
+        : teamIdToLeave(std::move(teamId)), _announce(announce) {}
     Task<TeamsState> Execute() override;
 
     bool DeletedTheTeam() const { return _deleted; }
 
 private:
-    Task<> LeaveLocalTeam(std::string country, int playerLevel);
-
     std::string teamIdToLeave;
+    bool _announce;
     bool _deleted = false;
 };
 
-// A join as the player sees it: out of the previous team, and a line in the new team's chat.
+// A join as the player sees it: into the new team, then quietly out of the previous one.
 class JoinTeamHandler : public ICommandWithState {
 public:
     explicit JoinTeamHandler(std::string teamId) : teamIdToJoin(std::move(teamId)) {}

@@ -8,6 +8,7 @@
 #include "core/record/record_ranges.h"
 #include "economy/lives/life_manager.h"
 #include "engine/base/log.h"
+#include "platform/device/clock.h"
 #include "platform/device/kill_points.h"
 #include "services/account/player_updates.h"
 #include "services/setup/firebase_manager.h"
@@ -30,10 +31,9 @@ void Settle(bool succeeded, TeamsState state, const TeamsManager::Action& succes
     if (failed) failed(TeamsManager::GenerateTeamsErrorResponse(state));
 }
 
-Task<> SendNotification(std::string words) {
-    const std::string text = UserInfo::GetPlayerName() + words;
-    const TeamsState sent = co_await Run(SendNotificationMessageCommand(UserInfo::GetTeamId(), text));
-    if (sent == TeamsState::NETWORKFAILED) GenericFlyingText::Show(TeamsManager::CONNECTION_FAILED);
+void Settle(TeamsState state, const TeamsManager::Action& success, const TeamsManager::Failed& failed) {
+    if (state == TeamsState::SUCCESS) return Call(success);
+    if (failed) failed(state);
 }
 
 }  // namespace
@@ -70,12 +70,18 @@ Task<bool> TeamsManager::RemoveHelpMessageOfUser(std::string teamId) {
     co_return true;
 }
 
-Task<> TeamsManager::SendJoinNotificationMessage() {
-    return SendNotification(" joined the team!");
+Json TeamsManager::MembershipLine(const std::string& teamId, const TeamsEntry& member, bool joins) {
+    NotificationTeamMessageData line;
+    line.Type = TeamMessage::NOTIFICATION_MESSAGE_TYPE;
+    line.TeamID = teamId;
+    line.Text = member.DisplayName + (joins ? " joined the team!" : " left the team!");
+    line.Time = Clock::Now().Ticks();
+    line.SenderID = member.ID;
+    return line.ToDictionary();
 }
 
-Task<> TeamsManager::SendLeftNotificationMessage() {
-    return SendNotification(" left the team!");
+const char* TeamsManager::FailureText(TeamsState state) {
+    return state == TeamsState::FAIL ? TEAM_CHANGED : CONNECTION_FAILED;
 }
 
 TeamsState TeamsManager::GenerateTeamsErrorResponse(TeamsState state) {
@@ -150,21 +156,20 @@ Task<bool> TeamsManager::UpdatePlayerName(std::string newName) {
     co_return co_await Run(PlayerNameUpdateCommand(std::move(newName)));
 }
 
-Task<> TeamsManager::SendPlayerTeamMessage(std::string text, Action success, Action failed) {
-    const TeamsState sent = co_await Run(SendPlayerMessageCommand(
-        GetOwnTeamID(), std::move(text), UserInfo::GetUserID(), UserInfo::GetPlayerName()));
-    Call(sent == TeamsState::SUCCESS ? success : failed);
+Task<> TeamsManager::SendPlayerTeamMessage(std::string text, Action success, Failed failed) {
+    Settle(co_await Run(SendPlayerMessageCommand(GetOwnTeamID(), std::move(text), UserInfo::GetUserID(),
+                                                 UserInfo::GetPlayerName())),
+           success, failed);
 }
 
-Task<> TeamsManager::SendHelpTeamMessage(Action success, Action failed) {
-    const TeamsState sent = co_await Run(SendHelpMessageCommand(
-        GetOwnTeamID(), HELP_REQUEST_TEXT, UserInfo::GetUserID(), UserInfo::GetPlayerName(), 0));
-    Call(sent == TeamsState::SUCCESS ? success : failed);
+Task<> TeamsManager::SendHelpTeamMessage(Action success, Failed failed) {
+    Settle(co_await Run(SendHelpMessageCommand(GetOwnTeamID(), HELP_REQUEST_TEXT, UserInfo::GetUserID(),
+                                               UserInfo::GetPlayerName(), 0)),
+           success, failed);
 }
 
-Task<> TeamsManager::HelpTeamMate(std::string messageId, Action success, Action failed) {
-    const TeamsState helped = co_await Run(HelpMessageHelpingTeamMateCommand(std::move(messageId)));
-    Call(helped == TeamsState::SUCCESS ? success : failed);
+Task<> TeamsManager::HelpTeamMate(std::string messageId, Action success, Failed failed) {
+    Settle(co_await Run(HelpMessageHelpingTeamMateCommand(std::move(messageId))), success, failed);
 }
 
 Task<> TeamsManager::CheckExtraLives() {
