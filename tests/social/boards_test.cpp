@@ -112,6 +112,32 @@ TEST_F(Boards, AnAdoptedRecordIsWrittenWithItsLastCompletedLevel) {
     EXPECT_EQ(Online::ReadDatabase("default", "leaderboard/" + user + "/Level"), Json(39));
 }
 
+// The access rules keep a player on one country's board: that of its global entry.
+TEST_F(Boards, APlayerWhoseCountryChangesMovesToTheNewCountrysBoardAndLeavesTheOld) {
+    const auto on = [this](const std::string& place) {
+        return !Online::ReadDatabase("default", fmt::format("local_leaderboard/{}/{}", place, user)).IsNull();
+    };
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(19);
+    Wait(1);
+    ASSERT_TRUE(on(country));
+    UserInfo::SetCountryCode("XY");
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(20);
+    Wait(1);
+    EXPECT_EQ(std::pair(on(country), on("XY")), std::pair(false, true));
+    EXPECT_EQ(Online::ReadDatabase("default", "leaderboard/" + user + "/Location"), Json("XY"));
+
+    UserInfo::SetCountryCode("XZ");
+    LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(4);
+    Wait(1);
+    EXPECT_EQ(std::pair(on("XY"), on("XZ")), std::pair(false, true));
+    EXPECT_EQ(Online::ReadDatabase("default", "local_leaderboard/XZ/" + user + "/LeagueScore"), Json(4));
+
+    UserInfo::SetCountryCode("XY");
+    Finish(LeaderboardManager::DeleteUserDataFromLeaderboard(user));
+    EXPECT_TRUE(Online::ReadDatabase("default", "leaderboard").IsNull());
+    EXPECT_TRUE(Online::ReadDatabase("default", "local_leaderboard").IsNull());
+}
+
 TEST_F(Boards, ASecondSignInKeepsOneListenerForEachBoard) {
     int updates = 0;
     const Owner listener;
