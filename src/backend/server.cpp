@@ -119,7 +119,13 @@ struct Server::Services {
         if (url.path.ends_with(".json")) return database.Handle(request, url);
         if (url.path == kKeysRoute) return Answer(tokens.KeySet());
         if (url.path == kCertificatesRoute) return Answer(tokens.Certificates());
-        if (IsFunction(url.path, "verifyIDToken")) return CountryLookup(request, options.country);
+        if (IsFunction(url.path, "verifyIDToken")) {
+            const IdTokenVerifier& verifier = issuer ? *issuer : static_cast<const IdTokenVerifier&>(tokens);
+            const auto isSignedIn = [&](const std::string& token) {
+                return VerifyWith(verifier, accounts, !issuer)(token).has_value();
+            };
+            return CountryLookup(request, options.country, options.saveKey, isSignedIn);
+        }
         if (url.path.starts_with(kInstallationsRoute)) {
             const std::string_view rest = AfterProject(url.path, kInstallationsRoute);
             if (rest.starts_with("/installations")) return installations.Handle(request, rest.substr(14));
