@@ -138,6 +138,18 @@ TEST_F(Boards, APlayerWhoseCountryChangesMovesToTheNewCountrysBoardAndLeavesTheO
     EXPECT_TRUE(Online::ReadDatabase("default", "local_leaderboard").IsNull());
 }
 
+TEST_F(Boards, AnEntryThatTheServerRefusesIsSaidAndLeavesNothing) {
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(6001);  // Past the campaign's last level.
+    Wait(1);
+    EXPECT_TRUE(Shows("The server refused this board entry."));
+    Wait(3);
+    LeagueLeaderboardManager::WriteLeagueLeaderboardEntry(1801);  // Past what the rounds give.
+    Wait(1);
+    EXPECT_TRUE(Shows("The server refused this board entry."));
+    EXPECT_TRUE(Online::ReadDatabase("default", "").IsNull());
+    EXPECT_TRUE(LeaderboardManager::GlobalPlayerTopRanks.empty());
+}
+
 TEST_F(Boards, ASecondSignInKeepsOneListenerForEachBoard) {
     int updates = 0;
     const Owner listener;

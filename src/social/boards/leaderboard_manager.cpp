@@ -50,6 +50,7 @@ Task<> WriteLevel(int level) {
         const Json changes = OwnEntries(entry, co_await At(GlobalPath(entry.ID)).Get());
         const Task<> write = co_await FirebaseManager::PersistDBreference.Update(changes).Settled();
         if (DBUtils::LogTaskCompletion(write, operation)) co_return;
+        SayIfRefused(write);
         AnalyticsManager::LogError(operation + " failed.Country Code: " + UserInfo::GetCountryCode());
     } catch (const std::exception& error) {
         Log::Info("Exception occured during WriteGlobalLeaderboardEntryForLevel. Message: {}", error.what());
@@ -74,7 +75,7 @@ Task<> WriteLeagueScore(int score) {
             }
         }
         LeaveOtherCountry(global, user, country, changes);
-        co_await FirebaseManager::PersistDBreference.Update(changes);
+        SayIfRefused(co_await FirebaseManager::PersistDBreference.Update(changes).Settled());
     } catch (const Failure& error) {
         Log::Info("Exception occured during WriteLeaderboardEntryforScore. Message: {}", error.what());
     }
