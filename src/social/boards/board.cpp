@@ -11,6 +11,15 @@ namespace {
 
 constexpr char kRefusedEntry[] = "The server refused this board entry.";
 
+// A level has no toast, so a refusal of its win's entry is told in the menu that follows.
+Task<> SayRefusal() {
+    static bool isWaiting = false;
+    if (std::exchange(isWaiting, true)) co_return;
+    while (!GenericFlyingText::Instance()) co_await NextFrame();
+    isWaiting = false;
+    GenericFlyingText::Show(kRefusedEntry);
+}
+
 }  // namespace
 
 void FirebaseQueryHandler::Subscribe(const DatabaseReference& board, std::string orderBy, int count,
@@ -40,7 +49,7 @@ void SayIfRefused(const Task<>& write) {
     try {
         write.Result();
     } catch (const DatabaseError& error) {
-        if (error.code == DatabaseError::PermissionDenied) GenericFlyingText::Show(kRefusedEntry);
+        if (error.code == DatabaseError::PermissionDenied) SayRefusal();
     } catch (const std::exception&) {
     }
 }
