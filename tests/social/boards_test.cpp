@@ -138,6 +138,15 @@ TEST_F(Boards, APlayerWhoseCountryChangesMovesToTheNewCountrysBoardAndLeavesTheO
     EXPECT_TRUE(Online::ReadDatabase("default", "local_leaderboard").IsNull());
 }
 
+TEST_F(Boards, ALeagueScoreOnAnEntryOfAnOlderShapeWritesItWhole) {
+    UserInfo::SetCountryCode("");
+    Online::WriteDatabase("default", "leaderboard/" + user, Json::Object({{"User_ID", user}, {"Level", 5}}));
+    LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(3);
+    Wait(1);
+    const Json entry = Online::ReadDatabase("default", "leaderboard/" + user);
+    EXPECT_EQ(std::pair(entry["LeagueScore"], entry["Level"]), std::pair(Json(3), Json(19)));
+}
+
 TEST_F(Boards, AnEntryThatTheServerRefusesIsSaidAndLeavesNothing) {
     LeaderboardManager::WriteLeaderBoardEntryForLevel(6001);  // Past the campaign's last level.
     Wait(1);

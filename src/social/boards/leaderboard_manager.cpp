@@ -57,6 +57,11 @@ Task<> WriteLevel(int level) {
     }
 }
 
+// A whole entry as the boards read it; an older one is written again whole.
+bool IsWhole(const Snapshot& entry) {
+    return RecordField::HasAll(entry, {UserIDPath, LevelPath, TimestampPath, LocationPath});
+}
+
 // A board that has the player's entry is given the score alone; one that has not, a whole entry.
 Task<> WriteLeagueScore(int score) {
     try {
@@ -67,7 +72,7 @@ Task<> WriteLeagueScore(int score) {
         std::vector<std::string> boards = {GlobalPath(user)};
         if (!country.empty()) boards.push_back(RegionalPath(country, user));
         for (const std::string& board : boards) {
-            const bool exists = board == boards[0] ? global.Exists() : (co_await At(board).Get()).Exists();
+            const bool exists = IsWhole(board == boards[0] ? global : co_await At(board).Get());
             if (exists && !moves) {
                 changes.Set(board + "/" + LeagueScorePath, score);
             } else {
