@@ -152,14 +152,14 @@ void LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(int score) {
 
 Task<> LeaderboardManager::DeleteUserDataFromLeaderboard(std::string userId) {
     if (userId.empty()) co_return Log::Info("Player's user ID is null or empty.");
-    // The global entry goes only with the entry of the country that it names.
+    // The global entry goes only with the entry of the country that it names; one of an older shape names
+    // none, and was written with the live record's.
     const Task<Snapshot> global = co_await At(GlobalPath(userId)).Get().Settled();
+    const bool names = global.Succeeded() && global.Result().HasChild(LocationPath);
+    const std::string country =
+        names ? RecordField::Text(global.Result(), LocationPath) : UserInfo::GetCountryCode();
     Json removals = Json::Object({{GlobalPath(userId), nullptr}});
-    for (const std::string& country :
-         {UserInfo::GetCountryCode(),
-          global.Succeeded() ? RecordField::Text(global.Result(), LocationPath) : std::string()}) {
-        if (!country.empty()) removals.Set(RegionalPath(country, userId), nullptr);
-    }
+    if (!country.empty()) removals.Set(RegionalPath(country, userId), nullptr);
     const Task<> removal = co_await FirebaseManager::PersistDBreference.Update(removals).Settled();
     if (removal.Succeeded()) co_return Log::Info("Player Data is deleted from leaderboard.");
     Log::Info("Failed to register task with {0}", removal.ErrorText());
