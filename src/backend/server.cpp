@@ -49,8 +49,10 @@ bool IsFunction(std::string_view path, std::string_view name) {
            path.substr(path.rfind('/') + 1) == name;
 }
 
-Response Answer(const Value& body) {
-    return {.body = body.dump()};
+// The keys stay while the data folder does; a verifier may keep them for as long as it says.
+Response PublishedKeys(const Value& keys) {
+    return {.body = keys.dump(),
+            .headers = "Cache-Control: public, max-age=21600, must-revalidate, no-transform\r\n"};
 }
 
 template <class Handler>
@@ -117,9 +119,15 @@ struct Server::Services {
         // A browser asks before it sends a request of another origin; the transport adds what it may send.
         if (request.method == "OPTIONS") return {.status = Status::NoContent};
         if (url.path.ends_with(".json")) return database.Handle(request, url);
-        if (url.path == kKeysRoute) return Answer(tokens.KeySet());
-        if (url.path == kCertificatesRoute) return Answer(tokens.Certificates());
-        if (IsFunction(url.path, "verifyIDToken")) return CountryLookup(request, options.country);
+        if (url.path == kKeysRoute) return PublishedKeys(tokens.KeySet());
+        if (url.path == kCertificatesRoute) return PublishedKeys(tokens.Certificates());
+        if (IsFunction(url.path, "verifyIDToken")) {
+            const IdTokenVerifier& verifier = issuer ? *issuer : static_cast<const IdTokenVerifier&>(tokens);
+            const auto isSignedIn = [&](const std::string& token) {
+                return VerifyWith(verifier, accounts, !issuer)(token).has_value();
+            };
+            return CountryLookup(request, options.country, options.saveKey, isSignedIn);
+        }
         if (url.path.starts_with(kInstallationsRoute)) {
             const std::string_view rest = AfterProject(url.path, kInstallationsRoute);
             if (rest.starts_with("/installations")) return installations.Handle(request, rest.substr(14));

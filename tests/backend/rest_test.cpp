@@ -108,6 +108,39 @@ TEST_F(RestTest, MalformedQueriesAreRefusedWithAReason) {
     }
 }
 
+// The transport's parameters of the reference: reads here end at once, writes are bounded by the body's
+// limit, and with no priorities kept an export is the data itself.
+TEST_F(RestTest, TheReferencesOtherParametersAreTakenOrRefusedAsItDescribes) {
+    const struct {
+        const char* target;
+        Status status;
+    } cases[] = {
+        {"/values/x.json?timeout=3ms", Status::Ok},
+        {"/values/x.json?timeout=15min", Status::Ok},
+        {"/values/x.json?timeout=16min", Status::BadRequest},
+        {"/values/x.json?timeout=3h", Status::BadRequest},
+        {"/values/x.json?timeout=ms", Status::BadRequest},
+        {"/values/x.json?format=export", Status::Ok},
+        {"/values/x.json?format=csv", Status::BadRequest},
+        {"/values/x.json?download=x.json", Status::Ok},
+        {"/values.json?shallow=true&timeout=1s", Status::Ok},
+    };
+    for (const auto& [target, status] : cases) EXPECT_EQ(Send({"GET", target}).status, status) << target;
+    EXPECT_EQ(Send({"PUT", "/values/x.json?writeSizeLimit=tiny", "4"}).status, Status::Ok);
+    EXPECT_EQ(Send({"PUT", "/values/x.json?writeSizeLimit=huge", "5"}).status, Status::BadRequest);
+    EXPECT_EQ(Stored("values/x"), 4);
+    EXPECT_EQ(Send({"GET", "/values/x.json?download=x%0d%0aSet-Cookie:%20a"}).headers,
+              "Content-Disposition: attachment; filename=\"x__Set-Cookie__a\"\r\n");
+
+    // Each key is bounded, not the path: 768 bytes, and 32 keys deep.
+    const std::string key(768, 'k'),
+        deep = fmt::format("{}", fmt::join(std::vector<std::string>(32, "d"), "/"));
+    EXPECT_EQ(Send({"PUT", "/long/" + key + ".json", "1"}).status, Status::Ok);
+    EXPECT_EQ(Send({"PUT", "/long/" + key + "k.json", "1"}).status, Status::BadRequest);
+    EXPECT_EQ(Send({"PUT", "/" + deep + ".json", "1"}).status, Status::Ok);
+    EXPECT_EQ(Send({"PUT", "/" + deep + "/d.json", "1"}).status, Status::BadRequest);
+}
+
 TEST_F(RestTest, WritesPushOverrideAndFillInServerValues) {
     const Response pushed = Send({"POST", "/list.json", R"({"a":1})"});
     ASSERT_EQ(pushed.status, Status::Ok);

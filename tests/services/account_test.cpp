@@ -1,6 +1,7 @@
 // Signing in, linking and the server copy, against the embedded backend.
 #include <gmock/gmock.h>
 
+#include "core/connection/connection_state_manager.h"
 #include "core/record/save_manager.h"
 #include "engine/base/log.h"
 #include "engine/object/frame.h"
@@ -11,6 +12,7 @@
 #include "services/account/login_state_manager.h"
 #include "services/remote_config/remote_config_data_manager.h"
 #include "services/setup/services_layout.h"
+#include "social/boards/leaderboard_manager.h"
 
 namespace Systems {
 namespace {
@@ -28,6 +30,7 @@ protected:
         Client().socialLogin.OnDialogRequested.Subscribe(App(), [] {});
         Build(Scenes::Persistent(), "Systems", [](Object& systems) {
             systems.Add<SaveManager>();
+            systems.Add<ConnectionStateManager>();  // For the board entries that follow the account.
             AddServices(systems);
         });
     }
@@ -88,11 +91,23 @@ TEST_F(Account, ProgressFollowsTheSocialAccountToAnotherUser) {
     Player().level = 32;
     EXPECT_THAT(LogIn(), ElementsAre(FacebookSignInSuccess));
     EXPECT_EQ(Player().level, 32) << "the same user's copy is older than the local record";
+    const std::string first = UserInfo::GetUserID();
+    const auto entries = [](const std::string& user) {
+        return std::pair(Online::ReadDatabase("default", "leaderboard/" + user + "/Level"),
+                         Online::ReadDatabase("default", fmt::format("local_leaderboard/{}/{}/Level",
+                                                                     UserInfo::GetCountryCode(), user)));
+    };
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(31);
+    Settle();
+    ASSERT_EQ(entries(first), std::pair(Json(31), Json(31)));
 
     BecomeANewPlayer();  // The first user still holds the account, so this link is a conflict.
     EXPECT_THAT(LogIn(), ElementsAre(FacebookSignInSuccess));
     EXPECT_EQ(Player().level, 31);
     EXPECT_TRUE(Player().claimedBrooms.contains("Broom_Gold"));
+    EXPECT_EQ(entries(first), std::pair(Json(), Json()))
+        << "the login's new holder took the old entries away";
+    EXPECT_EQ(entries(UserInfo::GetUserID()), std::pair(Json(30), Json(30)));
     EXPECT_TRUE(LoginStateManager::isNewAppLogin);
     EXPECT_EQ(Online::ReadDatabase("players", CopyPath() + "/User_ID"), Json(UserInfo::GetUserID()));
 }

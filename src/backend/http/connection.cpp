@@ -106,12 +106,12 @@ void Connection::Answer(Response response) {
     _closing = _closing || !_keepAlive;
     const bool hasBody = response.status != Status::NoContent;
     Write(fmt::format(
-        "HTTP/1.1 {} {}\r\n{}{}{}{}{}\r\n", static_cast<int>(response.status), Reason(response.status),
+        "HTTP/1.1 {} {}\r\n{}{}{}{}{}{}\r\n", static_cast<int>(response.status), Reason(response.status),
         DateHeader(), kAllowOrigins,
         hasBody ? fmt::format("Content-Type: application/json; charset=utf-8\r\nContent-Length: {}\r\n",
                               response.body.size())
                 : "",
-        response.etag.empty() ? "" : "ETag: " + response.etag + "\r\n",
+        response.etag.empty() ? "" : "ETag: " + response.etag + "\r\n", response.headers,
         _closing ? "Connection: close\r\n" : ""));
     if (hasBody) Hand(std::move(response.body));
 }
