@@ -11,8 +11,9 @@ import { chromium } from 'playwright-core';
 import { kBrowser, servePage } from './page_server.mjs';
 
 const kPatience = 60_000;
-// Where the consent popup's Accept button is on this phone, in points.
+// Where the consent popup's Accept button is on this phone, in points, and the tutorial's Skip.
 const kAccept = { x: 195, y: 587 };
+const kSkip = { x: 340, y: 27 };
 
 let address;
 let browser;
@@ -199,3 +200,43 @@ for (const [way, hidesLocks] of [['by a lock', false], ['by messages between the
             await context.close();
         });
 }
+
+// Sounds come when first played. One asked for before its file is here plays whole once the file comes, and so
+// does every later playing of it.
+test('every effect plays whole, however early it was first asked for', async () => {
+    const { context, page } = await openPhone();
+    await context.route('**/content/*', async (route) => {
+        const name = route.request().url().split('/').pop();
+        if (context.sounds?.has(name)) await new Promise((resolve) => setTimeout(resolve, 1500));
+        await route.continue();
+    });
+    const catalogue = await (await fetch(new URL('content/catalogue.json', address))).json();
+    context.sounds = new Set(catalogue.filter((asset) => asset.kind === 4).map((asset) => asset.file));
+    // Each start of a sound in the page, with what of it is heard.
+    await context.addInitScript(() => {
+        window.started = [];
+        const { start, stop } = AudioBufferSourceNode.prototype;
+        AudioBufferSourceNode.prototype.start = function (when, offset = 0) {
+            this.heard = { seconds: this.buffer.duration, offset, at: performance.now() };
+            window.started.push(this.heard);
+            return start.call(this, when, offset);
+        };
+        AudioBufferSourceNode.prototype.stop = function (...rest) {
+            if (this.heard) this.heard.stoppedAfter = (performance.now() - this.heard.at) / 1000;
+            return stop.apply(this, rest);
+        };
+    });
+    const lines = await start(page);
+    await page.touchscreen.tap(kAccept.x, kAccept.y);
+    await page.waitForTimeout(3000);
+    await page.touchscreen.tap(kSkip.x, kSkip.y);
+    await page.waitForTimeout(4000);
+    const effects = (await page.evaluate(() => window.started)).filter((sound) => sound.seconds < 10);
+    assert.ok(effects.length >= 2, `Two taps, two effects at least: ${JSON.stringify(effects)}`);
+    for (const effect of effects) {
+        assert.equal(effect.offset, 0, `Heard from its start: ${JSON.stringify(effect)}`);
+        assert.ok(!(effect.stoppedAfter < effect.seconds - 0.02), `Heard to its end: ${JSON.stringify(effect)}`);
+    }
+    assert.deepEqual(lines.filter((line) => line.includes('cannot be read')), []);
+    await context.close();
+});

@@ -52,7 +52,7 @@ class Sound {
         for (const kind of ['pointerdown', 'keydown', 'touchend']) addEventListener(kind, resume, { capture: true });
     }
 
-    // A sound that has not come yet is fetched first, and starts late by the time that took.
+    // A sound that has not come yet is fetched first.
     decode(path) {
         if (!this.decoded.has(path)) {
             const decoding = this.content.fetch(path.slice(path.lastIndexOf('/') + 1)).then(() => {
@@ -79,7 +79,8 @@ class Sound {
             source.buffer = buffer;
             source.loop = loop;
             source.connect(gain);
-            const late = this.context.currentTime - startedAt;
+            // Music picks up where it would be by now; an effect plays whole, however long its file took.
+            const late = loop || offset > 0 ? this.context.currentTime - startedAt : 0;
             source.start(0, loop ? (offset + late) % buffer.duration : offset + late);
             entry.source = source;
         }, (error) => console.warn(`Cannot play ${path}: ${error}`));
