@@ -240,3 +240,31 @@ test('every effect plays whole, however early it was first asked for', async () 
     assert.deepEqual(lines.filter((line) => line.includes('cannot be read')), []);
     await context.close();
 });
+
+// Sideways, the game would be a narrow strip between black bands: the page asks for the phone to be turned, in the
+// game's font, and the game waits as it does in the background.
+test('a phone held sideways is asked to turn upright, and the game waits until it is', async () => {
+    const context = await browser.newContext({ ...kPhone, viewport: { width: 412, height: 915 },
+        deviceScaleFactor: 2.6 });
+    const page = await context.newPage();
+    await start(page);
+    const hint = page.locator('#turn');
+    assert.ok(!await hint.isVisible(), 'Upright, the game shows');
+    const before = await stored(page);
+    await page.setViewportSize({ width: 915, height: 412 });
+    await page.waitForTimeout(500);
+    assert.ok(await hint.isVisible(), 'Sideways, the hint shows');
+    assert.ok(await page.evaluate(() => [...document.fonts].some((face) => face.family === 'Stackmoor' &&
+        face.status === 'loaded')), 'in the game\'s font');
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('frame')).visibility), 'hidden');
+    await page.evaluate(() => window.stackmoor.files.flush());
+    assert.notDeepEqual((await stored(page))['/data/player.save'], before['/data/player.save'],
+        'The game paused, which saves, as in the background');
+    if (process.env.STACKMOOR_WEB_SHOTS) {
+        await page.screenshot({ path: path.join(process.env.STACKMOOR_WEB_SHOTS, 'sideways.png') });
+    }
+    await page.setViewportSize({ width: 412, height: 915 });
+    await page.waitForTimeout(500);
+    assert.ok(!await hint.isVisible(), 'Upright again, the game shows again');
+    await context.close();
+});

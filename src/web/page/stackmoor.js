@@ -3,6 +3,7 @@ import { claimStorage } from './claim.js';
 import { Content } from './content.js';
 import { Files } from './files.js';
 import { glImports } from './gl.js';
+import { sideways, useGameFont } from './turn.js';
 import { Typing } from './typing.js';
 
 const canvas = document.getElementById('game');
@@ -209,13 +210,17 @@ function listen(game) {
     });
 
     // A hidden page is an app in the background: the game pauses and saves, and the files reach the database.
+    // So is a phone held sideways, which shows how to turn it.
     const hide = (hidden) => {
+        hidden ||= sideways.matches;
         game.stackmoor_hidden?.(hidden);
         if (hidden) module.files.flush();
     };
     document.addEventListener('visibilitychange', () => hide(document.hidden));
+    sideways.addEventListener('change', () => hide(document.hidden));
     addEventListener('pagehide', () => hide(true));
     addEventListener('pageshow', () => hide(document.hidden));
+    hide(document.hidden);
 }
 
 // The canvas fills the frame at the screen's own resolution.
@@ -238,6 +243,7 @@ async function start() {
     module.files = files;
     const content = new Content(files);
     const [compiled] = await Promise.all([compiling, content.open({ everything: testing })]);
+    useGameFont(files);
     followSize();
     const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: false, stencil: false,
         premultipliedAlpha: false, preserveDrawingBuffer: query.has('test') });
