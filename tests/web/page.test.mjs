@@ -268,3 +268,45 @@ test('a phone held sideways is asked to turn upright, and the game waits until i
     assert.ok(!await hint.isVisible(), 'Upright again, the game shows again');
     await context.close();
 });
+
+// As the desktop's window: once calm, a frame at every other of the browser's, and the canvas is drawn into only
+// where the picture changed, or not at all.
+// The pace is the desktop's, whose threshold is a pixel a tick: at a pixel ratio of 3 the menu's breathing buttons
+// move further than that, and the page runs at the browser's full rate, as a desktop window of that size does.
+test('the page at rest draws at most every other frame of the browser\'s, and only what changed', async () => {
+    const context = await browser.newContext({ ...kPhone, deviceScaleFactor: 1 });
+    const page = await context.newPage();
+    await context.addInitScript(() => {
+        window.drawn = 0;
+        for (const name of ['drawArrays', 'drawElements', 'clear']) {
+            const call = WebGL2RenderingContext.prototype[name];
+            WebGL2RenderingContext.prototype[name] = function (...rest) {
+                window.drawn++;
+                return call.apply(this, rest);
+            };
+        }
+    });
+    await start(page);
+    for (const tap of [kAccept, kSkip]) {
+        await page.touchscreen.tap(tap.x, tap.y);
+        await page.waitForTimeout(4000);
+    }
+    await page.reload(); // To the menu.
+    await start(page);
+    await page.waitForTimeout(5000);
+    if (process.env.STACKMOOR_WEB_SHOTS) {
+        await page.screenshot({ path: path.join(process.env.STACKMOOR_WEB_SHOTS, 'resting.png') });
+    }
+    const { ticks, drawing } = await page.evaluate(() => new Promise((resolve) => {
+        let ticks = 0, drawing = 0, last = window.drawn;
+        const count = (time) => {
+            ++ticks;
+            if (window.drawn !== last) ++drawing;
+            last = window.drawn;
+            if (ticks < 120) requestAnimationFrame(count); else resolve({ ticks, drawing });
+        };
+        requestAnimationFrame(count);
+    }));
+    assert.ok(drawing <= ticks * 0.55, `The canvas was drawn into at ${drawing} of ${ticks} frames`);
+    await context.close();
+});

@@ -246,7 +246,7 @@ async function start() {
     useGameFont(files);
     followSize();
     const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: false, stencil: false,
-        premultipliedAlpha: false, preserveDrawingBuffer: query.has('test') });
+        premultipliedAlpha: false, preserveDrawingBuffer: true }); // The page draws only what changed.
     if (!gl) throw new Error('The game needs WebGL 2, which this browser does not offer.');
     const sound = new Sound(files, content);
     const network = new Network();
