@@ -7,6 +7,7 @@
 #include "backend/country.h"
 #include "backend/database/database_api.h"
 #include "backend/database/read_cache.h"
+#include "backend/database/shared_stream.h"
 #include "backend/served_config.h"
 
 namespace Backend {
@@ -185,7 +186,16 @@ std::vector<Response> Server::HandleAll(const std::vector<Request>& requests) {
 std::shared_ptr<EventStream> Server::Listen(const Request& request, Response& refusal) {
     std::shared_ptr<EventStream> stream;
     refusal = Guarded([&] {
-        stream = _services->database.Listen(request, ParseUrl(request.target));
+        const Url url = ParseUrl(request.target);
+        if (url.path != kSharedStreamRoute) {
+            stream = _services->database.Listen(request, url);
+        } else if (request.method != "POST") {
+            throw Refusal(Status::WrongMethod, "Method not allowed");
+        } else {
+            stream = ListenTogether(request, [this](const Request& one, Response& refused) {
+                return Listen(one, refused);  // A GET, so never another shared stream.
+            });
+        }
         return Response{};
     });
     return stream;

@@ -268,6 +268,65 @@ TEST(RestStreams, AStreamThatMayNoLongerReadIsCancelled) {
     std::filesystem::remove_all(folder);
 }
 
+// A browser has few connections to a host, so one stream carries all its listens, each checked as its own.
+TEST(RestStreams, ListensThatShareAStreamHearWhatEachMayReadAndEndOneByOne) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("shared-rules-{}", getpid());
+    std::filesystem::create_directories(folder);
+    for (const char* instance : {"default", "levels", "players", "teams"}) {
+        std::ofstream(folder / fmt::format("{}.rules.json", instance))
+            << R"({"rules": {".write": "auth != null",
+            "values": {".read": "root.child('open').val() == true"}, "other": {".read": "auth != null"}}})";
+    }
+    int64_t now = 1'700'000'000'000;
+    Server server({.rules = folder, .now = [&] { return now; }});
+    const Response signUp =
+        server.Handle({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp", "{}"});
+    const std::string auth = "?auth=" + nlohmann::json::parse(signUp.body).at("idToken").get<std::string>();
+    server.Handle({"PUT", "/open.json" + auth, "true"});
+    server.Handle({"PUT", "/other.json" + auth, "1"});
+
+    Response refusal;
+    const std::string targets =
+        nlohmann::json::array({"/values.json" + auth, "/other.json" + auth, "/secret.json" + auth}).dump();
+    const auto stream = server.Listen({"POST", "/listen", targets}, refusal);
+    ASSERT_TRUE(stream) << refusal.body;
+    EXPECT_EQ(Take(*stream),
+              "listen: 0\nevent: put\ndata: {\"data\":null,\"path\":\"/\"}\n\n"
+              "listen: 1\nevent: put\ndata: {\"data\":1,\"path\":\"/\"}\n\n"
+              "listen: 2\nevent: end\ndata: {\"body\":\"{\\\"error\\\":\\\"Permission "
+              "denied\\\"}\",\"status\":401}\n\n");
+    server.Handle({"PUT", "/values/x.json" + auth, "1"});
+    server.Handle({"PUT", "/other.json" + auth, "2"});
+    EXPECT_EQ(Take(*stream),
+              "listen: 0\nevent: put\ndata: {\"data\":{\"x\":1},\"path\":\"/\"}\n\n"
+              "listen: 1\nevent: put\ndata: {\"data\":2,\"path\":\"/\"}\n\n");
+
+    // Each listen is checked by the rules before each of its events, and ends on its own.
+    server.Handle({"PUT", "/open.json" + auth, "false"});
+    server.Handle({"PUT", "/values/x.json" + auth, "2"});
+    EXPECT_EQ(Take(*stream),
+              "listen: 0\nevent: cancel\ndata: \"Permission denied\"\n\n"
+              "listen: 0\nevent: end\ndata: {\"body\":\"\",\"status\":200}\n\n");
+    EXPECT_FALSE(stream->ended);
+    server.KeepAlive();
+    EXPECT_EQ(Take(*stream), "listen: 1\nevent: keep-alive\ndata: null\n\n");
+    now += 3'600'000;
+    server.KeepAlive();
+    EXPECT_EQ(Take(*stream),
+              "listen: 1\nevent: auth_revoked\ndata: \"credential is no longer valid\"\n\n"
+              "listen: 1\nevent: end\ndata: {\"body\":\"\",\"status\":200}\n\n");
+    EXPECT_TRUE(stream->ended) << "none is left";
+
+    for (const auto& [method, body, status] : {std::tuple("GET", targets, Status::WrongMethod),
+                                               {"POST", "[]", Status::BadRequest},
+                                               {"POST", R"(["values.json"])", Status::BadRequest},
+                                               {"POST", "{}", Status::BadRequest}}) {
+        EXPECT_FALSE(server.Listen({method, "/listen", body}, refusal));
+        EXPECT_EQ(refusal.status, status) << method << " " << body;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // A request as it goes over the wire, and the answer as it comes back.
 std::string Exchange(const std::string& url, const std::string& request) {
     const int port = std::stoi(url.substr(url.rfind(':') + 1));
