@@ -7,6 +7,7 @@
 #include "core/record/record_ranges.h"
 #include "core/record/save_data_helper.h"
 #include "core/record/save_manager.h"
+#include "engine/base/log.h"
 #include "engine/object/frame.h"
 #include "platform/storage/data_folder.h"
 
@@ -146,11 +147,17 @@ TEST(Save, ADamagedFileOfEveryKindIsSetAsideWhole) {
     }
 }
 
-TEST(Save, AdoptionIsWrittenAndAnnouncesEveryValue) {
+TEST(Save, AdoptionIsWrittenAndAnnouncesEveryValueWithoutWarnings) {
     Restart();
     std::vector<PlayerDataType> announced;
     DataManager::OnDataChanged.Subscribe(App(), [&](PlayerDataType key, int) { announced.push_back(key); });
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info) warnings.emplace_back(line);
+    });
     SaveManager::SetPlayerDataState({.level = 40, .life = 8, .seasonalPassIAPActivation = true});
+    Log::SetListener({});
+    EXPECT_THAT(warnings, testing::IsEmpty());
     announced.resize(17);
     EXPECT_THAT(announced, testing::ElementsAre(level, coin, gem, star, life, collection, broom, bomb, hint,
                                                 magnet, timeBooster, mushroomBooster, lightningBooster,

@@ -37,8 +37,8 @@ PlayerDataState ReadRecord(const EncryptedFile& file) {
 void ReapplyValues() {
     const Json fields = ToJson(Player());
     for (const auto& [name, value] : fields.AsObject()) {
-        const PlayerDataType key = DataParser::StringToPlayerDataType(name);
-        if (key != PlayerDataType::customData) DataManager::SaveToPlayerState(key, value.AsInt());
+        if (const auto key = DataParser::FindPlayerDataType(name))
+            DataManager::SaveToPlayerState(*key, value.AsInt());
     }
 }
 
