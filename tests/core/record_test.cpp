@@ -23,16 +23,21 @@ void Restart() {
     Scenes::Persistent().AddChild("Saves").Add<SaveManager>();
 }
 
-TEST(Save, KeepsWhatWasSavedOrPausedAndFillsInNewFields) {
+// A change is on the disk at the end of the frame that made it, and a pause saves what changed before it.
+TEST(Save, KeepsWhatAFrameChangedOrAPauseFoundAndFillsInNewFields) {
     Restart();
     EXPECT_EQ(Player().coin, 900);
+    const auto onTheDisk = [] { return Json::Parse(SaveManager::SecureFile().Read().data); };
     Player().userInfo.playerName = "Zoë \"Z\"";
     Player().metaProgression.activatedBuildings = {2, 0};
     Player().gameVersion = GameConstants::appVersion();
     Frame::SetPaused(true);
-    const Json saved = ToJson(Player());
-    Player().star = 77;
+    EXPECT_EQ(onTheDisk(), ToJson(Player()));
     Frame::SetPaused(false);
+    Player().star = 77;
+    Frame::Run(1.0f / 60);
+    EXPECT_EQ(onTheDisk()["star"], Json(77));
+    const Json saved = ToJson(Player());
     Restart();
     EXPECT_EQ(ToJson(Player()), saved);
     EXPECT_FALSE(saved.Contains("claimedBrooms"));

@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_manager.h"
 #include "economy/lives/life_manager.h"
+#include "engine/async/time.h"
 #include "engine/base/log.h"
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/island_quest/island_quest_manager.h"
@@ -24,6 +25,8 @@ namespace Systems {
 namespace {
 
 constexpr char kFileName[] = "player.save";
+constexpr double kLookSeconds = 0.25;
+constexpr double kRetrySeconds = 1;
 
 PlayerDataState ReadRecord(const EncryptedFile& file) {
     const FileResult read = file.Read();
@@ -74,6 +77,7 @@ EncryptedFile SaveManager::SecureFile() {
 void SaveManager::Awake() {
     Load();
     Save();
+    DataManager::OnDataChanged.Subscribe(*this, [this](PlayerDataType, int) { _isChangeNoted = true; });
 }
 
 void SaveManager::OnApplicationPause(bool paused) {
@@ -105,17 +109,32 @@ void SaveManager::Load() {
     _isLoaded = true;
 }
 
+// A value changed through DataManager is on the disk before the frame's picture shows it; any other change is
+// noticed within a look. A disk that refused the last write is asked again a second later.
+void SaveManager::LateUpdate() {
+    const double now = Time::UnscaledNow();
+    if (!_isLoaded || now < _retryAt || (!_isChangeNoted && now < _nextLook)) return;
+    _isChangeNoted = false;
+    _nextLook = now + kLookSeconds;
+    if (std::string record = ToJson(State()).Dump(); record != _written) Save(record);
+}
+
 bool SaveManager::Save() {
+    return Save(ToJson(State()).Dump());
+}
+
+bool SaveManager::Save(const std::string& record) {
     KillPoints::Pass("save");
     const EncryptedFile file = SecureFile();
     try {
         FileResult result = _isFileUnread && file.Exists() ? SetFileAside(file.path) : FileResult();
         if (result) {
             _isFileUnread = false;
-            result = file.Write(ToJson(State()).Dump());
+            result = file.Write(record);
         }
         ReportSaving(result);
         if (result) {
+            _written = record;
             Log::Info("Data saved to {}", file.path.string());
             return true;
         }
@@ -123,6 +142,7 @@ bool SaveManager::Save() {
     } catch (const std::exception& error) {
         Log::Error("Something went wrong while writing data: {}", error.what());
     }
+    _retryAt = Time::UnscaledNow() + kRetrySeconds;
     return false;
 }
 

@@ -1,5 +1,5 @@
-// Keeps the live player record and its encrypted file: loads it on waking, writes it on request and whenever
-// the app pauses, and adopts other records.
+// Keeps the live player record and its encrypted file: loads it on waking, writes it on request, whenever the
+// app pauses and soon after any change, and adopts other records.
 #pragma once
 
 #include "core/common/singleton.h"
@@ -27,16 +27,22 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
 
     void Load();
     bool Save();
+    bool Save(const std::string& record);
     static void SwitchNewPlayerDataState();
     void ReportSaving(const FileResult& result);
 
     bool _isLoaded = false;
     bool _isFileUnread = false;  // It may still hold someone's progress, so it must never be written over.
     bool _isFailureToldOf = false;
+    std::string _written;  // The record as the file holds it.
+    bool _isChangeNoted = false;
+    double _nextLook = 0;  // Unscaled times.
+    double _retryAt = 0;
 };
 
 }  // namespace Systems
