@@ -69,6 +69,32 @@ TEST_F(FailingStorage, AWriteThatFailsAnywhereLeavesARecordThatLoads) {
     EXPECT_THAT(SetAside(Platform::DataFolder::Path()), testing::IsEmpty());
 }
 
+// A disk that fails to read the save has not shown it damaged. A failure that passes costs nothing; one that
+// lasts leaves the save as it was, says so, and the next start that reads it has the progress.
+TEST_F(FailingStorage, ASaveThatFailsToBeReadIsTriedAgainAndNeverWrittenOver) {
+    const std::filesystem::path folder = Platform::DataFolder::File("player");
+    const std::filesystem::path save = folder / "player.save";
+    const auto startFailingReads = [&](int failures) {
+        Platform::FailReadsOf(save, failures);
+        Start({.data = folder.string()});  // Without the driver's own read.
+    };
+    ASSERT_EXIT((StartInMenu({.data = folder.string(), .record = R"({"level": 12})"}), std::_Exit(0)),
+                testing::ExitedWithCode(0), "");
+    ASSERT_EXIT((startFailingReads(1), UntilScene("Menu"), std::_Exit(Player().level)),
+                testing::ExitedWithCode(12), "");
+
+    const std::string kept = Platform::ReadFile(save).data;
+    startFailingReads(1000);
+    UntilText(SaveManager::kCannotReadText);
+    EXPECT_EQ(Player().level, 1);
+    Wait(5);
+    Command("pause");
+    Platform::FailReadsOf({});
+    EXPECT_TRUE(Platform::ReadFile(save).data == kept) << "written over";
+    EXPECT_THAT(SetAside(folder), testing::IsEmpty());
+    EXPECT_THAT(StartAgain(folder, "", "until scene Menu\nrecord").output, HasSubstr(R"("level":12,)"));
+}
+
 // Above level 20 the menu lists teams, which once followed a reference that the missing database left empty.
 TEST_F(FailingStorage, ABackendThatCannotOpenItsDatabaseLeavesTheGameOffline) {
     ASSERT_TRUE(Platform::WriteFileAtomically(Platform::DataFolder::File("backend"), ""));

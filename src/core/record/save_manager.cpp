@@ -28,8 +28,11 @@ constexpr char kFileName[] = "player.save";
 constexpr double kLookSeconds = 0.25;
 constexpr double kRetrySeconds = 1;
 
+constexpr int kReadAttempts = 3;
+
 PlayerDataState ReadRecord(const EncryptedFile& file) {
     const FileResult read = file.Read();
+    if (!read && !read.isDamaged) throw UnreadableSave(read.error);
     if (!read) throw Failure(read.error);
     const Json json = Json::Parse(read.data);
     if (!json.IsObject()) throw Failure("The file holds no record");
@@ -95,13 +98,26 @@ PlayerDataState SaveManager::ReadSavedRecord() {
     return ReadRecord(isUnderBuiltInKey ? builtIn : file);
 }
 
+// A disk may fail a read and answer the next. A save that could not be read was not shown to be damaged: it
+// is kept for the next start, and the game plays on with a new player's record that it never writes.
 void SaveManager::Load() {
+    State() = {};
     try {
-        State() = ReadSavedRecord();
+        for (int attempt = 1; SecureFile().Exists(); ++attempt) {
+            try {
+                State() = ReadSavedRecord();
+                break;
+            } catch (const UnreadableSave& error) {
+                Log::Warning("The save cannot be read: {}", error.what());
+                if (attempt == kReadAttempts) throw;
+            }
+        }
+    } catch (const UnreadableSave&) {
+        _isFileKept = true;
     } catch (const std::runtime_error& error) {
         Log::Info("Something went wrong while reading data: {}. Creating a default one.", error.what());
         State() = {};
-        _isFileUnread = SecureFile().Exists();
+        _isFileUnread = true;
     }
     // Reading brought every number into range but this one, whose top depends on another.
     State().life = std::clamp(State().life, 0, LifeManager::MAX_LIFE_COUNT());
@@ -125,6 +141,11 @@ bool SaveManager::Save() {
 
 bool SaveManager::Save(const std::string& record) {
     KillPoints::Pass("save");
+    if (_isFileKept) {
+        ReportSaving({.error = "The save is kept as it is"});
+        _retryAt = Time::UnscaledNow() + kRetrySeconds;
+        return false;
+    }
     const EncryptedFile file = SecureFile();
     try {
         FileResult result = _isFileUnread && file.Exists() ? SetFileAside(file.path) : FileResult();
@@ -152,7 +173,7 @@ void SaveManager::ReportSaving(const FileResult& result) {
     if (result) {
         _isFailureToldOf = false;
     } else if (!_isFailureToldOf && GenericFlyingText::Instance()) {
-        GenericFlyingText::Show(kCannotSaveText);
+        GenericFlyingText::Show(_isFileKept ? kCannotReadText : kCannotSaveText);
         _isFailureToldOf = true;
     }
 }

@@ -8,15 +8,23 @@
 
 namespace Systems {
 
+// The disk did not give the save back; that says nothing of what it holds.
+struct UnreadableSave : Failure {
+    using Failure::Failure;
+};
+
 class SaveManager : public MonoSingleton<SaveManager> {
 public:
     static constexpr char kCannotSaveText[] =
         "Your progress can't be saved right now. Free some space on the device.";
+    static constexpr char kCannotReadText[] =
+        "Your progress can't be loaded right now. Restart the game to try again.";
 
     // Always the same object, so a reference to it outlasts an adoption. Player() is the short name.
     static PlayerDataState& State();
     static EncryptedFile SecureFile();
-    // The record in the file, as a start reads it. Throws std::runtime_error.
+    // The record in the file, as a start reads it. Throws UnreadableSave, or another std::runtime_error for a
+    // file that is damaged.
     static PlayerDataState ReadSavedRecord();
 
     // Does nothing until the record has been loaded. True when the record is on the disk.
@@ -38,6 +46,7 @@ private:
 
     bool _isLoaded = false;
     bool _isFileUnread = false;  // It may still hold someone's progress, so it must never be written over.
+    bool _isFileKept = false;    // It could not be read, and is left as it is for the next start.
     bool _isFailureToldOf = false;
     std::string _written;  // The record as the file holds it.
     bool _isChangeNoted = false;
