@@ -120,6 +120,30 @@ TEST_F(Account, ASignInThatFailsSaysSoAndLeavesNoLink) {
     EXPECT_EQ(Time::scale, 1);
 }
 
+// An unlink that is refused or never answered leaves the player linked, and the server copy as it was before,
+// or absent: another device that signs in adopts nothing of this moment.
+TEST_F(Account, ASignOutWhoseUnlinkFailsLeavesTheCopyAsItWas) {
+    const InjectedFailure failures[] = {{.urlPart = "accounts:update", .response = {503, "Unavailable"}},
+                                        {.urlPart = "accounts:update"}};
+    LogIn();
+    for (const bool hasCopy : {false, true}) {
+        const Json copy = Online::ReadDatabase("players", CopyPath());
+        EXPECT_EQ(copy.IsNull(), !hasCopy);
+        for (const InjectedFailure& failure : failures) {
+            SCOPED_TRACE(failure.response.status);
+            ++Player().level;
+            Client().network.Inject(failure);
+            popups.clear();
+            LogOut();
+            EXPECT_THAT(popups, ElementsAre(FacebookSignOutFail));
+            EXPECT_EQ(SignInState::GetState(), State::Facebook);
+            EXPECT_EQ(Online::ReadDatabase("players", CopyPath()).Dump(), copy.Dump());
+        }
+        LogOut();
+        LogIn();
+    }
+}
+
 TEST_F(Account, AnUnusableCopyKeepsTheLocalRecord) {
     LogIn();
     Player().level = 9;
