@@ -144,6 +144,17 @@ TEST_F(Account, ASignOutWhoseUnlinkFailsLeavesTheCopyAsItWas) {
     }
 }
 
+// A rename whose profile update the game did not live to send is the record's, and the profile follows it.
+TEST_F(Account, AChosenNameOutlivesAProfileThatNeverHeardOfIt) {
+    Settle();
+    Player().userInfo.playerNameChangeCount = 1;
+    UserInfo::SetPlayerName("Chosen");
+    AuthManager::Instance()->SignInOperations();
+    Settle();
+    EXPECT_EQ(UserInfo::GetPlayerName(), "Chosen");
+    EXPECT_EQ(Client().auth.CurrentUser()->displayName, "Chosen");
+}
+
 TEST_F(Account, AnUnusableCopyKeepsTheLocalRecord) {
     LogIn();
     Player().level = 9;
