@@ -239,7 +239,9 @@ moment() {
     help)  # The host asks, and the player helps.
         answers "$host" "${menu}tap Teams\nwait 1\ntap AskLives\nuntil text 0/5\nwait 1\n" \
             --record '{"lastLifeRequestTime": ""}' >/dev/null
+        local asked=$request
         request=$(text_member lastLifeRequestMessageID "$(restart "$host")")
+        [[ $request != "$asked" ]] || step=unasked  # The host could not ask again: no kill this time.
         overlay='{"coin": 1000}'
         script="${menu}tap Teams\nuntil text asking for lives!\nwait 2\ntap Help\nuntil text 1/5\n"
         server="teams_messages/$host_team/$request/Message_CurrentHelpCount" ;;
@@ -276,7 +278,7 @@ lost() {
 
 moments_loop() {
     local on=$1 kind=$2 job=$3
-    local folder=$root/$on-$kind host=$root/$on-$kind-host host_team= team= step= kill overlay script server
+    local folder=$root/$on-$kind host=$root/$on-$kind-host host_team= team= step= request= kill overlay script server
     RANDOM=$((first_seed * 1000 + job + 100))
     printf 'record\n' | play_on "$folder" --skip-intro \
         --record "{\"level\": 21, \"userInfo\": {\"playerName\": \"Kim$job\", \"playerNameChangeCount\": 1}}" >/dev/null 2>&1
@@ -287,7 +289,12 @@ moments_loop() {
         [[ $kind == help ]] && answers "$folder" "${menu}$(printf "$join_team" "Host $job" "Host $job" "Host $job" "Kim$job")\n" >/dev/null
     fi
     for ((kill = 1; kill <= moment_kills; ++kill)); do
+        step=
         moment
+        if [[ $step == unasked ]]; then
+            echo "moment $on $kind unasked"
+            continue
+        fi
         local delays=(0 0.1 0.4 1) log=$root/$on-$kind-$kill.log
         printf "${script}wait ${delays[$((RANDOM % 4))]}\narm now\n" | play_on "$folder" --record "$overlay" >"$log" 2>&1 || true
         local shown=yes
@@ -307,7 +314,7 @@ moments_loop() {
         else
             fault=$(lost "$record" "$node" | head -n 1)
         fi
-        echo "moment $on $kind${step:+ $step} ${fault:+lost $fault}"
+        echo "moment $on $kind${step:+ $step} ${fault:+lost $fault}${fault:-kept}"
         [[ -n $fault ]] || rm -f "$log"
     done
 }
@@ -328,10 +335,11 @@ echo "|---|---|---|---|"
 for name in "task" "gift" "chest" "booster" "name" "prize" "team made" "team left" "join joined" "join left" \
     "help"; do
     for on in embedded shared; do
-        total=$(grep -c "^moment $on $name\( \|$\)" <<<"$moment_results" || true)
+        total=$(grep -c "^moment $on $name \(kept\|lost\)" <<<"$moment_results" || true)
         ((total > 0)) || continue
-        echo "| $name | $on | $total | $(grep -c "^moment $on $name .*lost" <<<"$moment_results" || true) |"
+        echo "| $name | $on | $total | $(grep -c "^moment $on $name lost" <<<"$moment_results" || true) |"
     done
 done
-echo "$(grep -c '^moment' <<<"$moment_results") kills of moments in $(($(date +%s) - started)) seconds"
+echo "$(grep -c '^moment.* \(lost\|kept\)' <<<"$moment_results") kills of moments in $(($(date +%s) - started)) seconds;" \
+    "$(grep -c ' unasked$' <<<"$moment_results" || true) times the host could not ask for lives again"
 ((faults == 0 && lost_count == 0))
