@@ -308,13 +308,15 @@ moments_loop() {
             [[ -n $team ]] && node=$(restart "$folder" "teams/$team" | head -n 1)
         fi
         if [[ $shown == no ]]; then
-            fault="the moment never showed: $(grep -m1 '"ok":false' "$log" | cut -c1-200)"
+            # No kill came; most often an earlier kill lost the state that this one begins from.
+            echo "moment $on $kind${step:+ $step} unshown $(grep -m1 '"ok":false' "$log" | cut -c1-200)"
+            continue
         elif [[ -z $(member level "$record") ]]; then
             fault="the record did not load"
         else
             fault=$(lost "$record" "$node" | head -n 1)
         fi
-        echo "moment $on $kind${step:+ $step} ${fault:+lost $fault}${fault:-kept}"
+        echo "moment $on $kind${step:+ $step} ${fault:+lost $fault}$([[ -n $fault ]] || echo kept)"
         [[ -n $fault ]] || rm -f "$log"
     done
 }
@@ -327,17 +329,19 @@ moment_results=$(for on in embedded shared; do
     done
 done | awk '{print $0, NR}' |
     xargs -P "$jobs" -L 1 bash -c 'moments_loop "$@"' _ | tee -a "$root/results.txt")
-grep ' lost ' <<<"$moment_results" || true
-lost_count=$(grep -c ' lost ' <<<"$moment_results" || true)
+grep ' \(lost\|unshown\) ' <<<"$moment_results" || true
+lost_count=$(grep -c ' \(lost\|unshown\) ' <<<"$moment_results" || true)
 echo
-echo "| moment | backend | kills | lost |"
-echo "|---|---|---|---|"
+# "unshown" counts the runs whose moment never showed, so that no kill came.
+echo "| moment | backend | kills | lost | unshown |"
+echo "|---|---|---|---|---|"
 for name in "task" "gift" "chest" "booster" "name" "prize" "team made" "team left" "join joined" "join left" \
     "help"; do
     for on in embedded shared; do
         total=$(grep -c "^moment $on $name \(kept\|lost\)" <<<"$moment_results" || true)
-        ((total > 0)) || continue
-        echo "| $name | $on | $total | $(grep -c "^moment $on $name lost" <<<"$moment_results" || true) |"
+        ((total > 0)) || grep -q "^moment $on $name unshown" <<<"$moment_results" || continue
+        echo "| $name | $on | $total | $(grep -c "^moment $on $name lost" <<<"$moment_results" || true) |" \
+            "$(grep -c "^moment $on $name unshown" <<<"$moment_results" || true) |"
     done
 done
 echo "$(grep -c '^moment.* \(lost\|kept\)' <<<"$moment_results") kills of moments in $(($(date +%s) - started)) seconds;" \
