@@ -185,7 +185,9 @@ answers() {
 
 # The record after a start, and the server's copy of a node, as the player's device reads it.
 restart() {
-    answers "$1" "until scene Menu\nwait 2\n${2:+db teams $2\n}record\n" | tail -n 2
+    local instance=teams
+    [[ ${2:-} == leaderboard ]] && instance=default
+    answers "$1" "until scene Menu\nwait 2\n${2:+db $instance $2\n}record\n" | tail -n 2
 }
 
 menu='until scene Menu\nwait 1\n'
@@ -218,7 +220,8 @@ moment() {
         script="${menu}tap Play\nwait 1\ntap Play\nuntil scene Game\nwait 2\ntap Hint\nwait 1\ntap Buy\nwait 0.2\n" ;;
     name)
         overlay='{"userInfo": {"playerNameChangeCount": 0}}'
-        script="${menu}${rename}type Ren$kill\ntap Continue\nuntil text Player name updated!\n" ;;
+        script="${menu}${rename}type Ren$kill\ntap Continue\nuntil text Player name updated!\n"
+        [[ $on == embedded ]] && server=leaderboard ;;  # A shared one shows a player no board whole.
     prize)
         overlay='{"level": 40, "seasonalPassIndex": 2, "freeSeasonalPassCollectedIndexes": []}'
         script="${menu}tap SeasonalPass\nwait 2\ntap Claim\nwait 0.5\n" ;;
@@ -260,7 +263,8 @@ lost() {
     booster/*) [[ $(member hint "$record") == 3 && $(member coin "$record") == 700 ]] ||
         echo "the booster: $(member hint "$record") hints, $(member coin "$record") coins" ;;
     name/*) [[ $(text_member playerName "$record") == "Ren$kill" ]] ||
-        echo "the name is $(text_member playerName "$record")" ;;
+        echo "the name is $(text_member playerName "$record")"
+        [[ $on == shared ]] || grep -q "\"Ren$kill\"" <<<"$node" || echo "the board does not know the name" ;;
     prize/*) grep -q '"freeSeasonalPassCollectedIndexes":\[1\]' <<<"$record" || echo "the prize is to be claimed again" ;;
     team/made | join/joined)
         local id
