@@ -28,13 +28,20 @@ int64_t SystemTime() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// The folder holds the signing key and the password hashes, so it is for its owner alone.
+// The folder holds the signing key and the password hashes, so it is for its owner alone. Something of
+// another kind where the folder or its database should be can never be opened, as much as a file of torn
+// pages.
 std::string PrepareFile(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
     if (folder.empty()) return ":memory:";
-    if (std::filesystem::create_directories(folder)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    }
-    return folder / "backend.sqlite";
+    std::error_code unknown;
+    if (fs::exists(folder, unknown) && !fs::is_directory(folder, unknown))
+        throw DamagedData(folder.string() + " is not a folder");
+    if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+    const fs::path file = folder / "backend.sqlite";
+    if (fs::exists(file, unknown) && !fs::is_regular_file(file, unknown))
+        throw DamagedData(file.string() + " is not a file");
+    return file;
 }
 
 // What follows the project's name in a path of the hosted services' form, ".../projects/<project>/...".

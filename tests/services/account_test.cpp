@@ -135,6 +135,41 @@ TEST_F(Account, ASignInThatFailsSaysSoAndLeavesNoLink) {
     EXPECT_EQ(Time::scale, 1);
 }
 
+// An unlink that is refused or never answered leaves the player linked, and the server copy as it was before,
+// or absent: another device that signs in adopts nothing of this moment.
+TEST_F(Account, ASignOutWhoseUnlinkFailsLeavesTheCopyAsItWas) {
+    const InjectedFailure failures[] = {{.urlPart = "accounts:update", .response = {503, "Unavailable"}},
+                                        {.urlPart = "accounts:update"}};
+    LogIn();
+    for (const bool hasCopy : {false, true}) {
+        const Json copy = Online::ReadDatabase("players", CopyPath());
+        EXPECT_EQ(copy.IsNull(), !hasCopy);
+        for (const InjectedFailure& failure : failures) {
+            SCOPED_TRACE(failure.response.status);
+            ++Player().level;
+            Client().network.Inject(failure);
+            popups.clear();
+            LogOut();
+            EXPECT_THAT(popups, ElementsAre(FacebookSignOutFail));
+            EXPECT_EQ(SignInState::GetState(), State::Facebook);
+            EXPECT_EQ(Online::ReadDatabase("players", CopyPath()).Dump(), copy.Dump());
+        }
+        LogOut();
+        LogIn();
+    }
+}
+
+// A rename whose profile update the game did not live to send is the record's, and the profile follows it.
+TEST_F(Account, AChosenNameOutlivesAProfileThatNeverHeardOfIt) {
+    Settle();
+    Player().userInfo.playerNameChangeCount = 1;
+    UserInfo::SetPlayerName("Chosen");
+    AuthManager::Instance()->SignInOperations();
+    Settle();
+    EXPECT_EQ(UserInfo::GetPlayerName(), "Chosen");
+    EXPECT_EQ(Client().auth.CurrentUser()->displayName, "Chosen");
+}
+
 TEST_F(Account, AnUnusableCopyKeepsTheLocalRecord) {
     LogIn();
     Player().level = 9;

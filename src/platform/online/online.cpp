@@ -95,6 +95,10 @@ std::unique_ptr<OnlineClient> NewClient() {
     return Current().MakeClient({});
 }
 
+bool IsEmbedded() {
+    return Current().url.empty();
+}
+
 Json ReadDatabase(const std::string& instance, const std::string& path) {
     return Json::Parse(Embedded().Read(instance, path));
 }
