@@ -255,6 +255,23 @@ TEST_F(EventObjects, PopcornBoxesTakeTheFreePlacesAndASpareOneLeaves) {
     EXPECT_GE(LiveCount<Popcorn>(), 2 * First<PopcornBox>()._minPopCount);
 }
 
+// The box stands still, and the hole must still throw it back rather than leave it over its mouth.
+TEST_F(EventObjects, APopcornBoxTappedIntoTheHoleIsThrownBackIntoTheHeap) {
+    Enter(With(Heap(1, 1, 3), {{"popcornbox", 1}}), {.record = R"({"showPopcornTutorial": false})"});
+    const PopcornBox& box = First<PopcornBox>();
+    const auto& item = *box.object.Get<CollectableObject>();
+    const Vec3 hole = HexagonManager::Instance()->object.Position();
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        Tap(Showing(box.object));
+        Wait(3);
+        const Vec3 at = box.object.Position();
+        EXPECT_TRUE(item.CheckLayer(ObjectLayer::kFree));
+        EXPECT_TRUE(TrayInside().Contains({at.x, at.z})) << at.x << ", " << at.z;
+        EXPECT_GT(glm::distance(Vec2(at.x, at.z), Vec2(hole.x, hole.z)), 2) << at.x << ", " << at.z;
+    }
+}
+
 TEST_F(EventObjects, APopOrALidWhoseBoxIsGoneEndsQuietly) {
     Enter(With(Heap(1, 1, 3), {{"popcornbox", 1}, {"trashcan", 1}}));
     PopcornBox& box = First<PopcornBox>();
