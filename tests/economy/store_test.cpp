@@ -211,6 +211,17 @@ TEST_F(Shop, ReportsTheExactPriceAndPaysEvenForAnUnreadableReceipt) {
     EXPECT_EQ(Player().coin, coins + ShopPackageItems::CoinsOf(COIN_1));
 }
 
+// A store may deliver an unconfirmed purchase again while the game still waits for the ledger to redeem it.
+TEST_F(Shop, APurchaseDeliveredAgainWhileItIsRedeemedIsPaidOnce) {
+    StartInMenu();
+    const int coins = Player().coin;
+    const Product product{.id = IAPItems::ProductId(COIN_1), .transactionId = "twice"};
+    for (int delivery = 0; delivery < 2; ++delivery) IAPManager::Instance()->ProcessPurchase(product);
+    Wait(1);
+    EXPECT_EQ(Player().coin, coins + ShopPackageItems::CoinsOf(COIN_1));
+    EXPECT_THAT(Player().grantedTransactions, testing::ElementsAre("twice"));
+}
+
 TEST_F(Shop, TheFreeCoinsComeOnceADayWhateverTheClockDoes) {
     InAKilledRun([&] {
         OpenShop();
