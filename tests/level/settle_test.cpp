@@ -1,6 +1,6 @@
 // The heap of one level and seed comes to rest in the same poses on every run of a build. The hash below is
 // this build's; a change that moves the heap fails here until the hash is updated on purpose, with the
-// page's in tests/web/page.test.mjs.
+// page's in tests/web/journey.test.mjs.
 #include "support/game_test.h"
 
 namespace Systems {
