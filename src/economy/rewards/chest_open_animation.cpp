@@ -34,6 +34,12 @@ void FlyOut(Reward& reward, Vec3 from) {
     });
 }
 
+// The picture flies to its counter, and its holder goes once it has arrived.
+Task<> FlyAndRemove(RewardAnimator& animator, Ref<Object> picture, Ref<Object> holder) {
+    co_await animator.Animate(picture);
+    Destroy(holder);
+}
+
 void AnimateRewardAfterClaim(Reward& reward) {
     Object& picture = *reward.reward;
     Tweens::Kill(picture);  // It may not have finished coming out.
@@ -45,9 +51,12 @@ void AnimateRewardAfterClaim(Reward& reward) {
         case Reward::RewardType::Coin:
             return CoinAnimator::Instance()->Animate(picture, Player().coin - reward.amount, Player().coin,
                                                      remove, true);
-        case Reward::RewardType::Life: return LifeAnimator::Instance()->Animate(picture, remove);
+        case Reward::RewardType::Life:
+            FlyAndRemove(*LifeAnimator::Instance(), picture, reward.holder);
+            return;
         case Reward::RewardType::Booster:
-            return PlayButtonRewardAnimator::Instance()->Animate(picture, remove);
+            FlyAndRemove(*PlayButtonRewardAnimator::Instance(), picture, reward.holder);
+            return;
     }
 }
 
