@@ -7,7 +7,7 @@
 namespace Platform {
 namespace {
 
-// The table that the independent evaluator runs too, with the same rules files (tests/peers/rules.test.js).
+// The table that the independent evaluator runs too, with the same rules files (tools/check_rules.sh).
 Backend::Value Cases() {
     std::ifstream file(STACKMOOR_SOURCE "/tests/backend/rules_cases.json");
     return Backend::Value::parse(file);
