@@ -46,8 +46,6 @@ void BuildSystems(Object& root) {
     root.Add<LevelData>();
     root.Add<PlayModeManager>();
 
-    // Boosters
-
     // Economy
     AddEconomySystems(root);
 

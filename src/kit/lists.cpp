@@ -22,13 +22,6 @@ ScrollParts ScrollColumn(Parent parent, Place place, float spacing, Insets paddi
             view.LineUp({.spacing = spacing, .padding = padding, .gather = Gather::Top, .stretch = true})};
 }
 
-ScrollParts ScrollGrid(Parent parent, Place place, Vec2 cell, float spacing) {
-    ScrollView& view = Group(parent, place, "Scroll").Add<ScrollView>();
-    view.content->Add<Grid>(Cells{.size = cell, .spacing = Vec2(spacing), .padding = Insets::All(spacing)});
-    view.content->Add<SizeFitter>(SizeFitter::Height);
-    return {view, *view.content};
-}
-
 RowParts ListRow(Parent parent, Place place, const RowLook& look) {
     Image& card = Card(parent, place, look.palette);
     Object& flat = Group(card, Place::Fill({22, 14, 20, 30}), "Flat");

@@ -17,7 +17,6 @@ struct ScrollParts {
 };
 
 ScrollParts ScrollColumn(Parent parent, Place place, float spacing = 14, Insets padding = Insets::All(24));
-ScrollParts ScrollGrid(Parent parent, Place place, Vec2 cell, float spacing = 20);
 
 struct RowParts {
     Image& card;

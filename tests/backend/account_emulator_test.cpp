@@ -1,4 +1,4 @@
-// Our account client against the hosted services' account emulator, which tests/peers/accounts.test.js
+// Our account client against the hosted services' account emulator, which tests/peers/clients.test.js
 // starts and names in STACKMOOR_ACCOUNT_EMULATOR. Without it these tests are skipped.
 #include "backend/base/jwt.h"
 #include "backend/online_fixture.h"

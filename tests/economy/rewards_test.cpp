@@ -63,23 +63,24 @@ TEST_F(Rewards, EveryChestOpensAndLeavesNothingBehindHoweverFastItIsClaimed) {
 TEST_F(Rewards, EveryCoinFlightCompletesAndTheCounterNeverOvershoots) {
     StartInMenu();
     const auto coins = CoinAnimator::Instance();
-    int completed = 0;
-    const auto count = [&] { ++completed; };
-    coins->AnimateCoins(900, 900, count);
-    coins->AnimateCoins(900, 100, count);
-    EXPECT_EQ(completed, 2);
-    coins->AnimateCoins(900, 901, count);
+    std::vector<Task<>> flights;
+    const auto fly = [&](int from, int to) { flights.push_back(coins->AnimateCoins(from, to)); };
+    const auto completed = [&] { return std::ranges::count_if(flights, &Task<>::Succeeded); };
+    fly(900, 900);
+    fly(900, 100);
+    EXPECT_EQ(completed(), 2);
+    fly(900, 901);
     Wait(2);
     EXPECT_EQ(coins->targetText->GetText(), "901");
 
     // The second takes coins that the first still has in the air.
-    coins->AnimateCoins(901, 1401, count);
+    fly(901, 1401);
     Wait(0.2f);
-    coins->AnimateCoins(1401, 20'000'001, count);
+    fly(1401, 20'000'001);
     for (int frame = 0; frame < 180; ++frame, Step())
         ASSERT_LE(std::stoi(coins->targetText->GetText()), 20'000'001);
     EXPECT_EQ(coins->targetText->GetText(), "20000001");
-    EXPECT_EQ(completed, 5);
+    EXPECT_EQ(completed(), 5);
     EXPECT_EQ(coins->targetBase.targetScaleTransform->LocalScale(), Vec3(1));
     EXPECT_FALSE(coins->targetLift->IsEnabled());
 }

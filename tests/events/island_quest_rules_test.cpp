@@ -136,6 +136,27 @@ TEST_F(IslandQuestRules, SurvivorsDropByTwoToFiveAndTheShareIsDividedByNoFewerTh
     EXPECT_EQ(Quest::GetGrandPrize() / Quest::GetAlivePlayerCountEnd(), 1250);
 }
 
+// The rules, not the island screen, decide who drops out: the first rival always, about three in ten of the
+// others, and each fall costs the race two to five survivors.
+TEST_F(IslandQuestRules, TheFirstRivalAlwaysFallsAndEveryFallCostsSurvivors) {
+    Quest::StartIslandQuest();
+    EXPECT_THAT(Quest::DropRivals(0), IsEmpty());
+    EXPECT_EQ(Quest::GetAlivePlayerCount(), 100);
+    int fallen = 0, rivals = 0;
+    for (int pass = 0; pass < 40; ++pass) {
+        Run().alivePlayerCount = 100;
+        const std::vector<bool> falls = Quest::DropRivals(10);
+        ASSERT_EQ(falls.size(), 10u);
+        EXPECT_TRUE(falls[0]);
+        const int count = int(std::ranges::count(falls, true));
+        EXPECT_GE(100 - Quest::GetAlivePlayerCount(), 2 * count);
+        EXPECT_LE(100 - Quest::GetAlivePlayerCount(), 5 * count);
+        fallen += count - 1;
+        rivals += 9;
+    }
+    EXPECT_NEAR(double(fallen) / rivals, 0.3, 0.08);
+}
+
 TEST_F(IslandQuestRules, WithoutItsConfigurationTheEventIsOverAndPaysNothing) {
     Quest::islandQuestData.reset();
     EXPECT_TRUE(Quest::IsExpired());

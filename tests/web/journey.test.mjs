@@ -35,6 +35,20 @@ async function openTestPage(page, query) {
     };
 }
 
+// The page's build settles a heap where it always has; tests/level/settle_test.cpp holds the desktop's to its own
+// hash. A change that moves the heap fails here until the hash is updated on purpose.
+const kPageSettleHash = '8df7fe3dd1fd2a65';
+
+test('the heap of level twelve comes to rest where it always has', async () => {
+    const context = await browser.newContext(kPhone);
+    const page = await context.newPage();
+    const drive = await openTestPage(page, 'seed=1&level=12');
+    const settled = await drive('settle');
+    assert.equal(settled.toys, 67);
+    assert.equal(settled.hash, kPageSettleHash);
+    await context.close();
+});
+
 // Touches the middle of the first tappable control with that text or name, as a finger on the glass would.
 async function touch(page, drive, label) {
     const { items } = await drive('screen');

@@ -31,6 +31,7 @@ const std::map<std::string_view, Json (*)(Driver&, Arguments)> kCommands = {
     {"resume", ResumeCommand},
     {"screen", ScreenCommand},
     {"screens", ScreensCommand},
+    {"settle", SettleCommand},
     {"shot", ShotCommand},
     {"storage", StorageCommand},
     {"tap", TapCommand},

@@ -41,6 +41,7 @@ Json KeyCommand(Driver& driver, Arguments arguments);
 Json HeapCommand(Driver& driver, Arguments arguments);
 Json PlayCommand(Driver& driver, Arguments arguments);
 Json PickingCommand(Driver& driver, Arguments arguments);
+Json SettleCommand(Driver& driver, Arguments arguments);
 
 // commands/long_runs.cpp
 Json CampaignCommand(Driver& driver, Arguments arguments);

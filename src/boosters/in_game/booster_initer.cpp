@@ -23,7 +23,7 @@ struct PreBooster {
     UnlimitedPeriod unlimited;
     PlayerDataType stock;
     const char* reportName;
-    void (Animations::*animate)(Animations::Action, Animations::Action);
+    Task<> (Animations::*animate)(Animations::Action);
     void (*takeEffect)(InGameBoosterManager&);
     float releaseDelay;  // Of the held objects, when this is the last to play.
 
@@ -73,10 +73,7 @@ Task<> BoosterIniter::PlayChain() {
         if (!booster.TakesPart()) continue;
         // An animation ends by resuming play, which it must not do behind the pause panel.
         co_await Until([] { return GameManager::state == GameState::Run; });
-        const TaskSource<> animation;
-        (*Animations::Instance().*booster.animate)([&booster] { Apply(booster); },
-                                                   [animation] { animation.Succeed(); });
-        co_await animation.GetTask();
+        co_await (*Animations::Instance().*booster.animate)([&booster] { Apply(booster); });
         releaseDelay = booster.releaseDelay;
     }
     co_await Seconds(releaseDelay);

@@ -18,13 +18,12 @@ constexpr float kFadeSeconds = 0.25f;
 
 void InitBoosterAnimationManager::Update() {
     if (!kIsDebugBuild) return;
-    if (Input::WasKeyPressed(Key::Q)) ActivateLightning({}, {});
-    if (Input::WasKeyPressed(Key::W)) ActivateMushroom({}, {});
-    if (Input::WasKeyPressed(Key::E)) ActivateFreezeTime({}, {});
+    if (Input::WasKeyPressed(Key::Q)) ActivateLightning({});
+    if (Input::WasKeyPressed(Key::W)) ActivateMushroom({});
+    if (Input::WasKeyPressed(Key::E)) ActivateFreezeTime({});
 }
 
-void InitBoosterAnimationManager::Play(const Template& animation, Ease shrinkEase, Action action,
-                                       Action onComplete) {
+Task<> InitBoosterAnimationManager::Play(Template animation, Ease shrinkEase, Action action) {
     objPanel->object.SetActive(true);
     Tweens::Fade(objPanel, kBackdropAlpha, kFadeSeconds);
     UIManager::StopTime();
@@ -34,19 +33,20 @@ void InitBoosterAnimationManager::Play(const Template& animation, Ease shrinkEas
         Tweens::Fade(objPanel, 0, kFadeSeconds);  // So that the effect on the heap is seen.
         if (action) action();
     };
-    const auto atEnd = [this, &shown, shrinkEase, onComplete] {
-        SlideOut(shown.object, shrinkEase, onComplete);
-    };
-    shown.PlayEventWithEvent(atHighPoint, atEnd, nullptr, false);
+    const Ref<Object> shownObject = shown.object;
+    const TaskSource<> ended;
+    shown.PlayEventWithEvent(
+        atHighPoint, [ended] { ended.Succeed(); }, nullptr, false);
+    co_await ended.GetTask();
+    co_await SlideOut(shownObject, shrinkEase);
 }
 
-Task<> InitBoosterAnimationManager::SlideOut(Ref<Object> animation, Ease shrinkEase, Action onComplete) {
+Task<> InitBoosterAnimationManager::SlideOut(Ref<Object> animation, Ease shrinkEase) {
     Tweens::Scale(animation, 0, scaleDuration).Easing(shrinkEase);
     co_await Tweens::AnchorMoveX(animation, kOffScreenX, duration).Easing(ease);
     Destroy(animation);
     objPanel->object.SetActive(false);
     UIManager::StartTime();
-    if (onComplete) onComplete();
 }
 
 }  // namespace Systems

@@ -19,17 +19,15 @@ public:
     Ease ease = kDefaultEase;
     Ease scaleEase = kDefaultEase;  // For the freeze's shrinking only.
 
-    // `action` runs at the animation's high point, `onComplete` when play has resumed. Both may be empty.
-    void ActivateLightning(Action action, Action onComplete) { Play(lightning, ease, action, onComplete); }
-    void ActivateMushroom(Action action, Action onComplete) { Play(mushroom, ease, action, onComplete); }
-    void ActivateFreezeTime(Action action, Action onComplete) {
-        Play(freezeTime, scaleEase, action, onComplete);
-    }
+    // `action`, which may be empty, runs at the animation's high point; each ends when play has resumed.
+    Task<> ActivateLightning(Action action) { return Play(lightning, ease, std::move(action)); }
+    Task<> ActivateMushroom(Action action) { return Play(mushroom, ease, std::move(action)); }
+    Task<> ActivateFreezeTime(Action action) { return Play(freezeTime, scaleEase, std::move(action)); }
 
 private:
     void Update() override;
-    void Play(const Template& animation, Ease shrinkEase, Action action, Action onComplete);
-    Task<> SlideOut(Ref<Object> animation, Ease shrinkEase, Action onComplete);
+    Task<> Play(Template animation, Ease shrinkEase, Action action);
+    Task<> SlideOut(Ref<Object> animation, Ease shrinkEase);
 };
 
 }  // namespace Systems

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <exception>
-#include <functional>
 #include <string>
 
 #include "core/common/systems.h"
@@ -18,11 +17,10 @@ void LogLoadError(const std::string& address, std::exception_ptr error);
 
 // Answers whether the asset still lies on a server, at an address that begins with "http://".
 template <class T>
-Task<> CheckLocationExistence(std::string address, std::function<void(bool)> resultCallback) {
+Task<bool> CheckLocationExistence(std::string address) {
     const auto located = co_await Addressables::Locate<T>({address}).Settled();
     const auto isRemote = [](const ContentLocation& each) { return each.internalId.starts_with("http://"); };
-    if (resultCallback)
-        resultCallback(located.Succeeded() && std::ranges::any_of(located.Result(), isRemote));
+    co_return located.Succeeded() && std::ranges::any_of(located.Result(), isRemote);
 }
 
 }  // namespace Systems::AddressableHelper

@@ -15,40 +15,14 @@ using enum PlayerDataType;
 constexpr int kFrameRate = 60;
 
 int* FieldOf(PlayerDataType key) {
-    PlayerDataState& state = Player();
+    [[maybe_unused]] PlayerDataState& record = Player();
     switch (key) {
-        case level: return &state.level;
-        case levelChest: return &state.levelChest;
-        case coinChest: return &state.coinChest;
-        case starChest: return &state.starChest;
-        case taskChest: return &state.taskChest;
-        case collectedSeasonalObject: return &state.collectedSeasonalObject;
-        case completedTaskCount: return &state.completedTaskCount;
-        case broom: return &state.broom;
-        case collection: return &state.collection;
-        case life: return &state.life;
-        case coin: return &state.coin;
-        case star: return &state.star;
-        case cumulativeStar: return &state.cumulativeStar;
-        case cumulativeCoin: return &state.cumulativeCoin;
-        case gem: return &state.gem;
-        case bomb: return &state.bomb;
-        case hint: return &state.hint;
-        case magnet: return &state.magnet;
-        case timeBooster: return &state.timeBooster;
-        case mushroomBooster: return &state.mushroomBooster;
-        case lightningBooster: return &state.lightningBooster;
-        case freezeTimeBooster: return &state.freezeTimeBooster;
-        case effects: return &state.effects;
-        case music: return &state.music;
-        case vibration: return &state.vibration;
-        case prizeBar: return &state.currentPrizeBarIndex;
-        case leagueRoundCumulative: return &state.leagueProgression.roundCumulative;
-        case leagueRoundCurrent: return &state.leagueProgression.roundCurrent;
-        case leagueScoreCumulative: return &state.leagueProgression.scoreCumulative;
-        case leagueScoreCurrent: return &state.leagueProgression.scoreCurrent;
-        default: return nullptr;
+#define STACKMOOR_KEY(key, naming, field) \
+    case key: return field;
+        STACKMOOR_PLAYER_DATA(STACKMOOR_KEY)
+#undef STACKMOOR_KEY
     }
+    return nullptr;
 }
 
 bool IsUnlimitedKind(PlayerDataType key) {

@@ -1,6 +1,8 @@
 #include "core/record/player_data_type.h"
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
@@ -11,24 +13,31 @@ namespace {
 
 using enum PlayerDataType;
 
-constexpr PlayerDataType kReadAndWritten[] = {level,
-                                              broom,
-                                              collection,
-                                              life,
-                                              coin,
-                                              gem,
-                                              bomb,
-                                              hint,
-                                              magnet,
-                                              timeBooster,
-                                              mushroomBooster,
-                                              lightningBooster,
-                                              freezeTimeBooster,
-                                              effects,
-                                              music,
-                                              vibration};
-constexpr PlayerDataType kOnlyRead[] = {star, infiniteLife, infiniteLightningBooster, infiniteMushroomBooster,
-                                        infiniteFreezeTimeBooster};
+enum class Naming { Both, Read, Code };
+
+struct Key {
+    PlayerDataType type;
+    Naming naming;
+};
+
+constexpr Key kKeys[] = {
+#define STACKMOOR_KEY(key, naming, field) {key, Naming::naming},
+    STACKMOOR_PLAYER_DATA(STACKMOOR_KEY)
+#undef STACKMOOR_KEY
+};
+
+template <Naming naming>
+constexpr auto Named() {
+    constexpr size_t count = std::ranges::count(kKeys, naming, &Key::naming);
+    std::array<PlayerDataType, count> types{};
+    std::ranges::copy(kKeys | std::views::filter([](Key key) { return key.naming == naming; }) |
+                          std::views::transform(&Key::type),
+                      types.begin());
+    return types;
+}
+
+constexpr auto kReadAndWritten = Named<Naming::Both>();
+constexpr auto kOnlyRead = Named<Naming::Read>();
 
 }  // namespace
 

@@ -9,44 +9,53 @@
 
 namespace Systems {
 
+// The one list of the keys, in the enum's order. Each row: the key; whether a text may name it (Both:
+// rewards, prices and the record's texts read and write it; Read: a text may name it but it is never written
+// as one; Code: only code uses it); and where the record holds it, or nullptr for a key with no integer of
+// its own. `record` is the PlayerDataState.
+#define STACKMOOR_PLAYER_DATA(KEY)                                              \
+    KEY(level, Both, &record.level)                                             \
+    KEY(levelChest, Code, &record.levelChest)                                   \
+    KEY(coinChest, Code, &record.coinChest)                                     \
+    KEY(starChest, Code, &record.starChest)                                     \
+    KEY(taskChest, Code, &record.taskChest)                                     \
+    KEY(prizeBar, Code, &record.currentPrizeBarIndex)                           \
+    KEY(collectedSeasonalObject, Code, &record.collectedSeasonalObject)         \
+    KEY(completedTaskCount, Code, &record.completedTaskCount)                   \
+    KEY(broom, Both, &record.broom)                                             \
+    KEY(collection, Both, &record.collection)                                   \
+    KEY(life, Both, &record.life)                                               \
+    KEY(coin, Both, &record.coin)                                               \
+    KEY(star, Read, &record.star)                                               \
+    KEY(cumulativeStar, Code, &record.cumulativeStar)                           \
+    KEY(cumulativeCoin, Code, &record.cumulativeCoin)                           \
+    KEY(gem, Both, &record.gem)                                                 \
+    KEY(bomb, Both, &record.bomb)                                               \
+    KEY(hint, Both, &record.hint)                                               \
+    KEY(magnet, Both, &record.magnet)                                           \
+    KEY(timeBooster, Both, &record.timeBooster)                                 \
+    KEY(mushroomBooster, Both, &record.mushroomBooster)                         \
+    KEY(lightningBooster, Both, &record.lightningBooster)                       \
+    KEY(freezeTimeBooster, Both, &record.freezeTimeBooster)                     \
+    KEY(effects, Both, &record.effects)                                         \
+    KEY(music, Both, &record.music)                                             \
+    KEY(vibration, Both, &record.vibration)                                     \
+    KEY(customData, Code, nullptr)                                              \
+    KEY(feedbackStarGiven, Code, nullptr)                                       \
+    KEY(feedbackGiven, Code, nullptr)                                           \
+    KEY(infiniteLife, Read, nullptr)                                            \
+    KEY(infiniteLightningBooster, Read, nullptr)                                \
+    KEY(infiniteMushroomBooster, Read, nullptr)                                 \
+    KEY(infiniteFreezeTimeBooster, Read, nullptr)                               \
+    KEY(leagueRoundCumulative, Code, &record.leagueProgression.roundCumulative) \
+    KEY(leagueRoundCurrent, Code, &record.leagueProgression.roundCurrent)       \
+    KEY(leagueScoreCumulative, Code, &record.leagueProgression.scoreCumulative) \
+    KEY(leagueScoreCurrent, Code, &record.leagueProgression.scoreCurrent)
+
 enum class PlayerDataType {
-    level,
-    levelChest,
-    coinChest,
-    starChest,
-    taskChest,
-    prizeBar,
-    collectedSeasonalObject,
-    completedTaskCount,
-    broom,
-    collection,
-    life,
-    coin,
-    star,
-    cumulativeStar,
-    cumulativeCoin,
-    gem,
-    bomb,
-    hint,
-    magnet,
-    timeBooster,
-    mushroomBooster,
-    lightningBooster,
-    freezeTimeBooster,
-    effects,
-    music,
-    vibration,
-    customData,
-    feedbackStarGiven,
-    feedbackGiven,
-    infiniteLife,
-    infiniteLightningBooster,
-    infiniteMushroomBooster,
-    infiniteFreezeTimeBooster,
-    leagueRoundCumulative,
-    leagueRoundCurrent,
-    leagueScoreCumulative,
-    leagueScoreCurrent,
+#define STACKMOOR_KEY(key, naming, field) key,
+    STACKMOOR_PLAYER_DATA(STACKMOOR_KEY)
+#undef STACKMOOR_KEY
 };
 
 namespace DataParser {

@@ -5,10 +5,9 @@
 
 namespace Systems {
 
-Task<> Firework::Play(std::function<void()> onComplete) {
+Task<> Firework::Play() {
     particleSystem->Play();
     co_await Delay(static_cast<int>(duration * 1000));
-    if (onComplete) onComplete();
 }
 
 void MoveableFirework::Move(std::function<void()> onComplete) {

@@ -15,7 +15,7 @@ public:
     Ref<ParticleSystem> particleSystem;
     float duration = 1;
 
-    Task<> Play(std::function<void()> onComplete = nullptr);
+    Task<> Play();  // It ends when the particles have had their time.
 };
 
 class MoveableFirework : public Firework {

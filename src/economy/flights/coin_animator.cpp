@@ -34,37 +34,32 @@ void CoinAnimator::Awake() {
     _targetScale = targetBase.targetScaleTransform->LocalScale();
 }
 
-void CoinAnimator::Animate(Object& item, int oldVal, int newVal, Callback onComplete,
-                           bool isCustomTransform) {
+Task<> CoinAnimator::Animate(Ref<Object> item, int oldVal, int newVal, bool isCustomTransform) {
     const CoinAnimationData& data = animationData;
-    const Vec3 centre = isCustomTransform ? GetScreenPos(item) : data.spawnPositionCenter;
+    const Vec3 centre = isCustomTransform ? GetScreenPos(*item) : data.spawnPositionCenter;
     if (newVal > oldVal && !isTextUpdate) targetText->SetNumber(oldVal);
-    Tweens::Scale(item, item.LocalScale() * (1 + data.largeCoinPunchPower), data.largeCoinPunchDuration);
+    Tweens::Scale(item, item->LocalScale() * (1 + data.largeCoinPunchPower), data.largeCoinPunchDuration);
     Tweens::Scale(item, 0, data.largeCoinDisappearDuration).Delay(data.largeCoinPunchDuration);
-    Tweens::Sequence(*this)
-        .Wait(data.largeCoinPunchDuration + data.largeCoinDisappearDuration * kSprayAfterShareOfShrink)
-        .Call([=, this] {
-            _spawnPosition = centre;
-            AnimateCoins(oldVal, newVal, onComplete);
-        });
+    co_await Tweens::Sequence(*this).Wait(data.largeCoinPunchDuration +
+                                          data.largeCoinDisappearDuration * kSprayAfterShareOfShrink);
+    _spawnPosition = centre;
+    co_await AnimateCoins(oldVal, newVal);
 }
 
-Task<> CoinAnimator::AnimateCoins(int oldVal, int newVal, Callback onComplete) {
+Task<> CoinAnimator::AnimateCoins(int oldVal, int newVal) {
     const Vec3 centre = std::exchange(_spawnPosition, animationData.spawnPositionCenter);
-    if (newVal <= oldVal) {
-        if (onComplete) onComplete();
-        co_return;
-    }
+    if (newVal <= oldVal) co_return;
     targetLift->SetEnabled(true);
     oldValue = oldVal;
     newValue = newVal;
     const int coinCount = std::min(newVal - oldVal, coinPool->pools.front().poolSize);
-    const auto flight = std::make_shared<Flight>(Flight{coinCount, 0, std::move(onComplete)});
+    const auto flight = std::make_shared<Flight>(Flight{coinCount, 0, {}});
     SoundManager::PlaySound(coinSpawnClip);
     for (int i = 0; i < coinCount; ++i) {
         if (i > 0) co_await Seconds(animationData.coinSpawnGap);
         SpawnCoin(centre, flight);
     }
+    co_await flight->arrived.GetTask();
 }
 
 void CoinAnimator::SpawnCoin(Vec3 centre, const std::shared_ptr<Flight>& flight) {
@@ -87,7 +82,7 @@ void CoinAnimator::OnCoinArrived(Flight& flight) {
     if (isLast) {
         Tweens::Scale(target, _targetScale, animationData.punchDuration)
             .Delay(isFirst ? animationData.punchDuration : 0);
-        if (flight.onComplete) flight.onComplete();
+        flight.arrived.Succeed();
     }
 }
 
@@ -108,26 +103,24 @@ void CoinAnimator::AnimateClone(const Object& rewardObject, int oldVal, int newV
     Object& copy = Clone(rewardObject, object);
     copy.SetSize(rewardObject.Size());
     copy.SetPosition(rewardObject.Position());
-    AnimateCopy(copy, oldVal, newVal, {});
+    AnimateCopy(copy, oldVal, newVal);
 }
 
-void CoinAnimator::AnimateCloneWithNonPosition(const Object& rewardObject, int oldVal, int newVal,
-                                               Callback onComplete) {
+Task<> CoinAnimator::AnimateCloneWithNonPosition(const Object& rewardObject, int oldVal, int newVal) {
     Object& copy = Clone(rewardObject, object);
     copy.SetSize(rewardObject.Size());
-    AnimateCopy(copy, oldVal, newVal, std::move(onComplete));
+    return AnimateCopy(copy, oldVal, newVal);
 }
 
-void CoinAnimator::AnimateCopy(Object& copy, int oldVal, int newVal, Callback onComplete) {
-    Animate(copy, oldVal, newVal, std::move(onComplete));
+Task<> CoinAnimator::AnimateCopy(Object& copy, int oldVal, int newVal) {
+    const Task<> flight = Animate(copy, oldVal, newVal);
     DestroyAfter(&copy, animationData.largeCoinPunchDuration + animationData.largeCoinDisappearDuration);
+    return flight;
 }
 
-void CoinAnimator::TargetToMarginAndAnimate(Object& item, int oldVal, int newVal, Callback onComplete) {
-    Tweens::Move(item, Vec3(0), animationData.moveDuration)
-        .Easing(Ease::InSine)
-        .OwnedBy(*this)
-        .OnComplete([=, this, &item] { Animate(item, oldVal, newVal, onComplete); });
+Task<> CoinAnimator::TargetToMarginAndAnimate(Ref<Object> item, int oldVal, int newVal) {
+    co_await Tweens::Move(item, Vec3(0), animationData.moveDuration).Easing(Ease::InSine).OwnedBy(*this);
+    co_await Animate(item, oldVal, newVal);
 }
 
 }  // namespace Systems

@@ -54,16 +54,16 @@ public:
     AudioClipWithVolume coinArrivalClip{"coin", 0.2f};
     Vec3 DefaultSpawnPositionCenter{0};
 
-    // With isCustomTransform the coins appear around the item, otherwise around the pool.
-    void Animate(Object& item, int oldVal, int newVal, Callback onComplete = {},
-                 bool isCustomTransform = false);
-    // The small coins alone. With nothing gained it completes at once.
-    Task<> AnimateCoins(int oldVal, int newVal, Callback onComplete = {});
+    // With isCustomTransform the coins appear around the item, otherwise around the pool. Each of these ends
+    // when the last coin has arrived.
+    Task<> Animate(Ref<Object> item, int oldVal, int newVal, bool isCustomTransform = false);
+    // The small coins alone. With nothing gained it ends at once.
+    Task<> AnimateCoins(int oldVal, int newVal);
 
     // These two fly a copy, and leave the original where it is.
     void AnimateClone(const Object& rewardObject, int oldVal, int newVal);
-    void AnimateCloneWithNonPosition(const Object& rewardObject, int oldVal, int newVal, Callback onComplete);
-    void TargetToMarginAndAnimate(Object& item, int oldVal, int newVal, Callback onComplete);
+    Task<> AnimateCloneWithNonPosition(const Object& rewardObject, int oldVal, int newVal);
+    Task<> TargetToMarginAndAnimate(Ref<Object> item, int oldVal, int newVal);
 
     void SetSpawnPositionCenter(Vec3 position) { coinPool->object.SetPosition(position); }
 
@@ -74,11 +74,11 @@ private:
     struct Flight {
         int coinCount = 0;
         int coinIdx = 0;  // Arrivals so far.
-        Callback onComplete;
+        TaskSource<> arrived;
     };
 
     Vec3 GetScreenPos(const Object& item) const { return coinPool->object.ToLocal(item.Position()); }
-    void AnimateCopy(Object& copy, int oldVal, int newVal, Callback onComplete);
+    Task<> AnimateCopy(Object& copy, int oldVal, int newVal);
     void SpawnCoin(Vec3 centre, const std::shared_ptr<Flight>& flight);
     void OnCoinArrived(Flight& flight);
     void StartTextAnimation(int coinCount);

@@ -13,7 +13,7 @@ constexpr float kArrivalVolume = 0.4f;
 
 }  // namespace
 
-Task<> RewardAnimator::Fly(Ref<Object> reward, Callback onComplete) {
+Task<> RewardAnimator::Animate(Ref<Object> reward) {
     const RewardFlightData& data = Data();
     const Vec3 scale = reward->LocalScale();
     co_await Tweens::Scale(reward, scale * (1 + data.rewardPunchPower), data.punchDuration);
@@ -28,14 +28,18 @@ Task<> RewardAnimator::Fly(Ref<Object> reward, Callback onComplete) {
     SoundManager::PlaySound("reward_punch", kArrivalVolume);
     reward->SetActive(false);
     React();
-    if (onComplete) onComplete();
 }
 
 Object& RewardAnimator::FlyCopy(const Object& rewardObject, Object* parent) {
     Object& copy = Clone(rewardObject, parent ? *parent : *clonePool);
     copy.SetSize(rewardObject.Size());
-    Animate(copy, [&copy] { Destroy(copy); });
+    FlyAway(copy);
     return copy;
+}
+
+Task<> RewardAnimator::FlyAway(Ref<Object> copy) {
+    co_await Animate(copy);
+    Destroy(copy);
 }
 
 void RewardAnimator::AnimateClone(const Object& rewardObject, Object* parent) {

@@ -32,12 +32,11 @@ struct PlayButtonRewardAnimationData : RewardFlightData {
 
 class RewardAnimator : public Component {
 public:
-    using Callback = std::function<void()>;
-
     Ref<Object> clonePool;
     RewardTargetBase targetBase;
 
-    void Animate(Object& rewardObject, Callback onComplete = {}) { Fly(rewardObject, std::move(onComplete)); }
+    // It ends when the reward has reached its target and is hidden.
+    Task<> Animate(Ref<Object> reward);
     // These fly a copy, made under the parent or else in the clone pool.
     void AnimateClone(const Object& rewardObject, Object* parent = nullptr);
     void AnimateCloneWithNonPosition(const Object& rewardObject, Object* parent = nullptr);
@@ -49,7 +48,7 @@ protected:
 
 private:
     Object& FlyCopy(const Object& rewardObject, Object* parent);
-    Task<> Fly(Ref<Object> reward, Callback onComplete);
+    Task<> FlyAway(Ref<Object> copy);
 };
 
 class LifeAnimator : public MonoSingleton<LifeAnimator, RewardAnimator> {

@@ -34,20 +34,34 @@ void FlyOut(Reward& reward, Vec3 from) {
     });
 }
 
+// The picture flies to its counter, and its holder goes once it has arrived.
+Task<> FlyAndRemove(RewardAnimator& animator, Ref<Object> picture, Ref<Object> holder) {
+    co_await animator.Animate(picture);
+    Destroy(holder);
+}
+
+// The picture bursts into coins, and its holder goes once the last has arrived.
+Task<> SprayAndRemove(CoinAnimator& coins, Ref<Object> picture, int amount, Ref<Object> holder) {
+    co_await coins.Animate(picture, Player().coin - amount, Player().coin, true);
+    Destroy(holder);
+}
+
 void AnimateRewardAfterClaim(Reward& reward) {
     Object& picture = *reward.reward;
     Tweens::Kill(picture);  // It may not have finished coming out.
     picture.SetLocalScale(1);
     reward.textFrame->SetActive(false);
     reward.EndTween();
-    const auto remove = [holder = reward.holder] { Destroy(holder); };
     switch (reward.rewardType) {
         case Reward::RewardType::Coin:
-            return CoinAnimator::Instance()->Animate(picture, Player().coin - reward.amount, Player().coin,
-                                                     remove, true);
-        case Reward::RewardType::Life: return LifeAnimator::Instance()->Animate(picture, remove);
+            SprayAndRemove(*CoinAnimator::Instance(), picture, reward.amount, reward.holder);
+            return;
+        case Reward::RewardType::Life:
+            FlyAndRemove(*LifeAnimator::Instance(), picture, reward.holder);
+            return;
         case Reward::RewardType::Booster:
-            return PlayButtonRewardAnimator::Instance()->Animate(picture, remove);
+            FlyAndRemove(*PlayButtonRewardAnimator::Instance(), picture, reward.holder);
+            return;
     }
 }
 

@@ -22,6 +22,14 @@ Object& PassingPicture(Object& parent, std::string_view key) {
     return picture;
 }
 
+// Coins from around that place; the pool goes back to its own once the last has arrived.
+Task<> SprayFrom(CoinAnimator& coins, Ref<Object> picture, int oldVal, int newVal, Vec3 spawnPosition) {
+    coins.SetSpawnPositionCenter(spawnPosition);
+    co_await coins.Animate(picture, oldVal, newVal);
+    coins.SetSpawnPositionCenter(coins.DefaultSpawnPositionCenter);
+    UICoinSpawner::isCoinAnimation = false;
+}
+
 }  // namespace
 
 void RewardAnimationManager::HoldCoinCounter() {
@@ -73,12 +81,7 @@ BoosterAnimationView* RewardAnimationManager::PlayAnimation(std::string_view typ
 }
 
 void RewardAnimationManager::PlayMainCoinAnimation(Object& obj, int oldVal, int newVal, Vec3 spawnPosition) {
-    const auto coins = CoinAnimator::Instance();
-    coins->SetSpawnPositionCenter(spawnPosition);
-    coins->Animate(obj, oldVal, newVal, [coins] {
-        coins->SetSpawnPositionCenter(coins->DefaultSpawnPositionCenter);
-        UICoinSpawner::isCoinAnimation = false;
-    });
+    SprayFrom(*CoinAnimator::Instance(), obj, oldVal, newVal, spawnPosition);
 }
 
 void RewardAnimationManager::PlayMainLifeAnimation(Object& obj) {

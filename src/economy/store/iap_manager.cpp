@@ -73,10 +73,6 @@ void IAPManager::OnInitializeFailed(InitializationFailureReason reason, const st
     AnalyticsManager::LogError(message.empty() ? report : fmt::format("{0} Message: {1}.", report, message));
 }
 
-void IAPManager::OnProductQueryFailed(int count) {
-    Log::Error("Failed to query product details {} times.", count);
-}
-
 const Product* IAPManager::FindProduct(const std::string& id) const {
     if (!IsInitialized()) return nullptr;
     const auto& products = DeviceStore().Products();

@@ -46,7 +46,6 @@ public:
 
     void OnInitialized() override;
     void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
-    void OnProductQueryFailed(int count) override;
     PurchaseProcessingResult ProcessPurchase(const Product& product) override;
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
     void OnPurchaseDeferred(const Product& product) override;

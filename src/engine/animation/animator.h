@@ -16,7 +16,6 @@ public:
     // A trigger waits until a transition uses it up.
     void SetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const { return _flags.contains(name); }
 
     void Update() override;
     void OnDisable() override;

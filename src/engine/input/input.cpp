@@ -116,10 +116,6 @@ Vec2 PointerPosition() {
     return TheState().pointer.position;
 }
 
-bool IsPointerDown() {
-    return TheState().pointer.down;
-}
-
 bool WasKeyPressed(Key key) {
     return !IsTyping() && std::ranges::any_of(Events(), [key](const InputEvent& event) {
         return event.type == Type::Key && event.key == key;

@@ -61,7 +61,6 @@ std::span<const InputEvent> Events();
 
 // The pointer as it is after this frame's events.
 Vec2 PointerPosition();
-bool IsPointerDown();
 
 bool WasKeyPressed(Key key);
 

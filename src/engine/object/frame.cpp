@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "engine/async/main_thread.h"
 #include "engine/base/log.h"
@@ -23,25 +24,46 @@ void RunPhase(Phase phase) {
     for (size_t i = 0; i < steps.size(); ++i) Log::Guarded("Frame phase", *steps[i]);
 }
 
+// Adds the real milliseconds since it last added to `into`, or since it was made.
+class Stopwatch {
+public:
+    void AddTo(double& into) {
+        const auto now = std::chrono::steady_clock::now();
+        into += std::chrono::duration<double, std::milli>(now - std::exchange(_last, now)).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
+};
+
 }  // namespace
 
 void Frame::Run(float seconds) {
+    PhaseTimes& times = _phaseTimes = {};
+    Stopwatch watch;
     AdvanceTime(std::clamp(seconds, 0.0f, kLongestFrame));
     MainThread::RunPosted();
     Scenes::AdvanceLoad();
     World::RunStarts();
     RunPhase(Phase::Input);
+    watch.AddTo(times.input);
     RunFixedSteps();
     RunPhase(Phase::AfterPhysics);
+    watch.AddTo(times.physics);
     World::RunUpdates();
     Wait::ResumeDue(Wait::Moment::Update);
+    watch.AddTo(times.routines);
     RunPhase(Phase::Tweens);
+    watch.AddTo(times.tweens);
     World::RunLateUpdates();
     World::RunStarts();
     World::DestroyDoomed();
+    watch.AddTo(times.routines);
     RunPhase(Phase::Layout);
+    watch.AddTo(times.layout);
     Wait::ResumeDue(Wait::Moment::EndOfFrame);
     World::DestroyDoomed();
+    watch.AddTo(times.routines);
 }
 
 void Frame::RunFor(float seconds) {

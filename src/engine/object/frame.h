@@ -10,6 +10,17 @@ namespace Engine {
 // Where the engine's own modules do their work. Physics comes round once per fixed step.
 enum class Phase { Input, Physics, AfterPhysics, Tweens, Layout };
 
+// Where the last frame's time went, in real milliseconds. Input includes the posted actions and a scene
+// change, physics the fixed steps with their FixedUpdate hooks, and routines the other hooks, the coroutines
+// and the destruction.
+struct PhaseTimes {
+    double input = 0;
+    double routines = 0;
+    double physics = 0;
+    double tweens = 0;
+    double layout = 0;
+};
+
 class Frame {
 public:
     // What the window paces itself to.
@@ -33,6 +44,8 @@ public:
     static bool IsPaused() { return _paused; }
     static bool IsFocused() { return _focused; }
 
+    static const PhaseTimes& LastPhaseTimes() { return _phaseTimes; }
+
     static void RequestQuit() { _quitRequested = true; }
     static bool IsQuitRequested() { return _quitRequested; }
 
@@ -40,6 +53,7 @@ private:
     static void AdvanceTime(float seconds);
     static void RunFixedSteps();
 
+    static inline PhaseTimes _phaseTimes;
     static inline bool _paused = false;
     static inline bool _focused = true;
     static inline bool _quitRequested = false;

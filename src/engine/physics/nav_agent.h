@@ -17,7 +17,6 @@ public:
     bool isStopped = false;  // Stands still and keeps its destination.
 
     void SetDestination(Vec3 destination) { _destination = destination; }
-    bool HasDestination() const { return _destination.has_value(); }
 
     void OnEnable() override;
     void OnDisable() override;

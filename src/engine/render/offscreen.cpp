@@ -36,17 +36,32 @@ Offscreen::Offscreen() : _context(std::make_unique<Context>()) {}
 Offscreen::~Offscreen() = default;
 
 DrawStatistics Offscreen::Draw() {
-    PictureScene(_context->scene);
-    return Draw(_context->scene);
+    const DrawStatistics statistics = Issue();
+    Finish();
+    return statistics;
 }
 
 DrawStatistics Offscreen::Draw(const Picture& picture) {
+    const DrawStatistics statistics = Hand(picture);
+    Finish();
+    return statistics;
+}
+
+DrawStatistics Offscreen::Issue() {
+    PictureScene(_context->scene);
+    return Hand(_context->scene);
+}
+
+DrawStatistics Offscreen::Hand(const Picture& picture) {
     _context->size = picture.windowSize;
     _context->target.Begin({_context->size});
     const DrawStatistics statistics = _context->renderer.Draw(picture);
     _context->holdsChanges = false;
-    glFinish();
     return statistics;
+}
+
+void Offscreen::Finish() {
+    glFinish();
 }
 
 std::optional<DrawStatistics> Offscreen::DrawChanges() {

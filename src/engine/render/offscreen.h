@@ -37,6 +37,9 @@ public:
     // Draws the live scene at the size of the Screen, and waits until the driver has finished.
     DrawStatistics Draw();
     DrawStatistics Draw(const Picture& picture);
+    // The two halves of Draw: handing the driver the live scene's picture, and waiting until it is drawn.
+    DrawStatistics Issue();
+    void Finish();
     // As a window draws: only what changed since the last picture drawn so, and nothing when nothing changed.
     std::optional<DrawStatistics> DrawChanges();
     std::optional<DrawStatistics> DrawChanges(const Picture& picture);
@@ -52,6 +55,8 @@ public:
 
 private:
     struct Context;
+
+    DrawStatistics Hand(const Picture& picture);
 
     std::unique_ptr<Context> _context;
 };

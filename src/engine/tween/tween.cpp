@@ -242,9 +242,4 @@ void Tweens::Play(const Owner& target) {
     for (const auto& timeline : TimelinesOf(target)) timeline->isPaused = false;
 }
 
-bool Tweens::IsTweening(const Owner& target) {
-    return std::ranges::any_of(TimelinesOf(target),
-                               [](const auto& each) { return !each->isPaused && !each->IsComplete(); });
-}
-
 }  // namespace Engine

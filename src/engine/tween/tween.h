@@ -93,7 +93,6 @@ void Complete(const Owner& target);
 void Rewind(const Owner& target);
 void Pause(const Owner& target);
 void Play(const Owner& target);
-bool IsTweening(const Owner& target);
 
 }  // namespace Tweens
 }  // namespace Engine

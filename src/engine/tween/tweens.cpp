@@ -130,13 +130,10 @@ Tween Count(const Owner& owner, int from, int to, float seconds, std::function<v
 
 // clang-format off
 Tween Move(Target target, Vec3 to, float seconds) { return To(target, kPosition, to, seconds); }
-Tween MoveX(Target target, float to, float seconds) { return AxisTo(target, kPosition, 0, to, seconds); }
 Tween MoveY(Target target, float to, float seconds) { return AxisTo(target, kPosition, 1, to, seconds); }
-Tween MoveZ(Target target, float to, float seconds) { return AxisTo(target, kPosition, 2, to, seconds); }
 Tween LocalMove(Target target, Vec3 to, float seconds) { return To(target, kLocalPosition, to, seconds); }
 Tween LocalMoveX(Target target, float to, float seconds) { return AxisTo(target, kLocalPosition, 0, to, seconds); }
 Tween LocalMoveY(Target target, float to, float seconds) { return AxisTo(target, kLocalPosition, 1, to, seconds); }
-Tween LocalMoveZ(Target target, float to, float seconds) { return AxisTo(target, kLocalPosition, 2, to, seconds); }
 Tween AnchorMove(Target target, Vec2 to, float seconds) { return To(target, kAnchored, to, seconds); }
 Tween AnchorMoveX(Target target, float to, float seconds) { return AxisTo(target, kAnchored, 0, to, seconds); }
 Tween AnchorMoveY(Target target, float to, float seconds) { return AxisTo(target, kAnchored, 1, to, seconds); }
@@ -173,10 +170,6 @@ Tween LocalJump(Target target, Vec3 to, float height, int jumps, float seconds) 
 
 Tween Path(Target target, std::vector<Vec3> points, float seconds) {
     return Follow(target, kPosition, std::move(points), seconds);
-}
-
-Tween LocalPath(Target target, std::vector<Vec3> points, float seconds) {
-    return Follow(target, kLocalPosition, std::move(points), seconds);
 }
 
 }  // namespace Engine::Tweens

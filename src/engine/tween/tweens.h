@@ -19,13 +19,10 @@ Tween Value(const Owner& owner, float from, float to, float seconds, std::functi
 Tween Count(const Owner& owner, int from, int to, float seconds, std::function<void(int)> show);
 
 Tween Move(Target target, Vec3 to, float seconds);
-Tween MoveX(Target target, float to, float seconds);
 Tween MoveY(Target target, float to, float seconds);
-Tween MoveZ(Target target, float to, float seconds);
 Tween LocalMove(Target target, Vec3 to, float seconds);
 Tween LocalMoveX(Target target, float to, float seconds);
 Tween LocalMoveY(Target target, float to, float seconds);
-Tween LocalMoveZ(Target target, float to, float seconds);
 Tween AnchorMove(Target target, Vec2 to, float seconds);
 Tween AnchorMoveX(Target target, float to, float seconds);
 Tween AnchorMoveY(Target target, float to, float seconds);
@@ -48,13 +45,11 @@ Tween LocalJump(Target target, Vec3 to, float height, int jumps, float seconds);
 
 // From where it is through the points, along a Catmull-Rom curve at an even pace.
 Tween Path(Target target, std::vector<Vec3> points, float seconds);
-Tween LocalPath(Target target, std::vector<Vec3> points, float seconds);
 
 // Springs out by the punch and swings back to rest, `vibrato` times a second. With elasticity 0 it never
 // swings past its rest. Punches and shakes that overlap all end at the same rest.
 Tween PunchScale(Target target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(Target target, float punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Target target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(Target target, Vec3 degrees, float seconds, int vibrato = 10, float elasticity = 1);
 
 struct Shake {

@@ -98,10 +98,6 @@ Tween PunchScale(Target target, float punch, float seconds, int vibrato, float e
     return PunchScale(target, Vec3(punch), seconds, vibrato, elasticity);
 }
 
-Tween PunchPosition(Target target, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(target, Channel::Position, punch, seconds, vibrato, elasticity);
-}
-
 Tween PunchRotation(Target target, Vec3 degrees, float seconds, int vibrato, float elasticity) {
     return Punch(target, Channel::Rotation, degrees, seconds, vibrato, elasticity);
 }

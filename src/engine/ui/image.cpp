@@ -131,10 +131,6 @@ void DrawRound(const Brush& brush, const Patch& whole) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
-    if (sprite) object.SetSize(sprite.Size());
-}
-
 void Image::Draw(const Painter& painter) {
     if (color.a <= 0 || fillAmount <= 0 || painter.rect.IsEmpty() || !painter.MayShow()) return;
     if (!sprite && fit == Fit::Contain) return;  // An icon that has not been given its picture yet.

@@ -41,9 +41,6 @@ public:
     // turning, it changes nothing beyond that circle.
     bool isRound = false;
 
-    // Gives the object the sprite's natural size.
-    void SetNativeSize();
-
     void Draw(const Painter& painter) override;
 
     Component* CloneOnto(Object& copy) const override;

@@ -25,11 +25,6 @@ struct LineGroup::Slot {
     float shortest = 0;
 };
 
-void LineGroup::SetLine(const Line& line) {
-    _line = line;
-    InvalidateLayout(object);
-}
-
 float LineGroup::ContentWidth() const {
     std::vector<Slot> slots;
     for (Object* member : Members()) slots.push_back({member, {WantedWidth(*member), 0}});
@@ -92,11 +87,6 @@ void LineGroup::ShareOut(std::vector<Slot>& slots, float length) const {
     for (Slot& slot : slots) {
         slot.size[_axis] = std::max(slot.size[_axis] + spare * slot.flexible / shares, slot.shortest);
     }
-}
-
-void Grid::SetCells(const Cells& cells) {
-    _cells = cells;
-    InvalidateLayout(object);
 }
 
 float Grid::ContentWidth() const {

@@ -22,7 +22,6 @@ struct Line {
 class LineGroup : public LayoutGroup {
 public:
     const Line& GetLine() const { return _line; }
-    void SetLine(const Line& line);
 
     float ContentWidth() const override;
     float ContentHeight(float width) const override;
@@ -69,7 +68,6 @@ public:
     explicit Grid(const Cells& cells) : _cells(cells) {}
 
     const Cells& GetCells() const { return _cells; }
-    void SetCells(const Cells& cells);
 
     float ContentWidth() const override;
     float ContentHeight(float width) const override;

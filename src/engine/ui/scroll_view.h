@@ -24,7 +24,6 @@ public:
 
     // Makes the content a column or a row that is as long as its members, and returns it.
     Object& LineUp(const Line& line = {});
-    void SetElastic(bool elastic) { _motion.elastic = elastic; }
 
     // Vertically 1 is the top and 0 the bottom; horizontally 0 is the left.
     float NormalizedPosition() const;

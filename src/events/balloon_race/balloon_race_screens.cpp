@@ -171,7 +171,7 @@ void BalloonRacePlayer::ShowBubble(bool animated) {
     });
 }
 
-Task<> BalloonRacePlayer::MoveToFinish(std::function<void()> onComplete) {
+Task<> BalloonRacePlayer::MoveToFinish() {
     co_await Delay(kBeforeFlightMs);
     SoundManager::PlaySound(AudioClip("balloon_rise"), kEffectVolume);
     const float above = FinishPos().y + kFlightAboveFinish * object.WorldScale().y;
@@ -181,7 +181,6 @@ Task<> BalloonRacePlayer::MoveToFinish(std::function<void()> onComplete) {
         _balloonRaceClaimChestView->Animate();
         co_await Delay(kAfterRivalFlightMs);
     }
-    if (onComplete) onComplete();
 }
 
 void BalloonRaceLeaderIndicator::SetPosition(Vec3 targetPos) {
@@ -256,37 +255,36 @@ void BalloonRacePanel::UpdatePlayers() {
 }
 
 // Every won stage ends in its chest, even one that pays nothing of its own: the last of a league pays the
-// league's rewards, and only the claim closes a stage.
-void BalloonRacePanel::CheckStageComplete() {
-    const Ref<BalloonRacePanel> self = this;
-    const auto closeStage = [self] {
-        Race::StageOver();
-        if (self) self->DeActivate();
-    };
+// league's rewards, and only the claim closes a stage. A rival's win is shown behind the blocker.
+Task<> BalloonRacePanel::CheckStageComplete() {
     if (Race::IsStageCompleted()) {
-        BalloonRaceClaimChestView& view = *_balloonRaceClaimChestView;
+        const Ref<BalloonRaceClaimChestView> view = _balloonRaceClaimChestView;
         if (Race::IsBalloonRaceFinished()) {
             _players[kPlayerRacer]->DeActivate();
-            view.Activate();
-        } else {
-            _players[kPlayerRacer]->MoveToFinish(
-                [view = Ref(view), still = UIManager::HoldBlocker()]() mutable {
-                    still.Release();
-                    view->Activate();
-                    view->Animate();
-                });
+            view->Activate();
+            co_return Race::BalloonRaceFinish();
         }
+        BlockerHold still = UIManager::HoldBlocker();
+        const Task<> flight = _players[kPlayerRacer]->MoveToFinish();
         Race::BalloonRaceFinish();
+        co_await flight;
+        still.Release();
+        view->Activate();
+        view->Animate();
     } else if (Race::IsStageFailed()) {
-        // Held until the rival's win has been shown.
-        _players[Race::GetWonPlayerIndex()]->MoveToFinish(
-            [closeStage, still = UIManager::HoldBlocker()]() mutable {
-                still.Release();
-                closeStage();
-            });
+        BlockerHold still = UIManager::HoldBlocker();
+        co_await _players[Race::GetWonPlayerIndex()]->MoveToFinish();
+        still.Release();
+        CloseStage();
     } else if (Race::IsStageExpired()) {
-        _players[Race::GetMaxMoveNPCPlayerIndex()]->MoveToFinish(closeStage);
+        co_await _players[Race::GetMaxMoveNPCPlayerIndex()]->MoveToFinish();
+        CloseStage();
     }
+}
+
+void BalloonRacePanel::CloseStage() {
+    Race::StageOver();
+    DeActivate();
 }
 
 void BalloonRacePanel::UpdateLeaderIndicator() {

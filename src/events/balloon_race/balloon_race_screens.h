@@ -71,7 +71,7 @@ public:
 
     void SetPlayer(int index, const std::string& name, int moveCount, int maxMoveCount);
     void Move(int currentMoveCount, int targetMoveCount);
-    Task<> MoveToFinish(std::function<void()> onComplete);
+    Task<> MoveToFinish();
     Vec3 FinishPos() const { return _finish->Position(); }
     void Activate() { object.SetActive(true); }
     void DeActivate() { object.SetActive(false); }
@@ -131,7 +131,8 @@ private:
     void Awake() override;
     void OnEnable() override;
     void UpdatePlayers();
-    void CheckStageComplete();
+    Task<> CheckStageComplete();
+    void CloseStage();
     void UpdateLeaderIndicator();
 };
 

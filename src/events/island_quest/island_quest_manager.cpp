@@ -12,6 +12,7 @@ namespace {
 constexpr int kFewestShownSurvivors = 8;  // The share of the prize is divided by no fewer.
 constexpr int kFewestDropped = 2;
 constexpr int kMostDropped = 5;
+constexpr int kFallChance = 30;  // Per cent, for each rival after the first.
 
 IslandQuestDataState& Run() {
     return Player().islandQuestData;
@@ -166,6 +167,18 @@ void IslandQuestManager::ClaimRewards() {
 void IslandQuestManager::PlayerFell() {
     const int dropped = Random.Range(kFewestDropped, kMostDropped + 1);
     Run().alivePlayerCount = std::clamp(Run().alivePlayerCount - dropped, 1, MAX_PLAYER_COUNT);
+}
+
+std::vector<bool> IslandQuestManager::DropRivals(int rivals) {
+    std::vector<bool> fallen;
+    bool hasOneFallen = false;
+    for (int rival = 0; rival < rivals; ++rival) {
+        const bool falls = Random.Range(0, 100) < kFallChance || !hasOneFallen;
+        if (falls) PlayerFell();
+        hasOneFallen = hasOneFallen || falls;
+        fallen.push_back(falls);
+    }
+    return fallen;
 }
 
 int IslandQuestManager::GetAlivePlayerCountEnd() {

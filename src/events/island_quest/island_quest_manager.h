@@ -63,6 +63,9 @@ public:
     static void CheckPhaseStatus();
     static void ClaimRewards();
     static void PlayerFell();
+    // Which of that many rivals drop out as the island screen shows a step of the run: each at a chance of
+    // 30 in 100, and the first always. Each one that falls takes its PlayerFell survivors out of the race.
+    static std::vector<bool> DropRivals(int rivals);
     static int GetAlivePlayerCountEnd();
     static void UpdatePrevStreak() { PrevStreak = GetCurrentStreak(); }
     static void UpdateEventTimeToLost();

@@ -17,7 +17,6 @@ namespace {
 
 using Quest = IslandQuestManager;
 
-constexpr int kFallChance = 30;  // Per cent, for each rival after the first.
 constexpr int kFailedFallDelayMs = 1000;
 constexpr int kSurvivorsWaitMs = 700;
 constexpr int kFallersWaitMs = 500;
@@ -62,36 +61,30 @@ void IslandQuestPlayer::SetPlayer(Vec3 position) {
     object.SetSiblingIndex(SiblingIndex);
 }
 
-void IslandQuestPlayer::Move(Vec3 target, std::function<void()> onComplete) {
+Task<> IslandQuestPlayer::Move(Vec3 target) {
     Tweens::PunchScale(object, Vec3(0, 0.3f, 0), movementDuration * 2, 10, 1);
     const float height = WorldOffset(*object.Parent(), {0, jumpPower}).y;
-    Tweens::Jump(object, target, height, 1, movementDuration)
-        .Easing(Ease::InBack)
-        .OnComplete([this, onComplete] {
-            if (onComplete) onComplete();
-            object.SetSiblingIndex(SiblingIndex);
-        });
+    co_await Tweens::Jump(object, target, height, 1, movementDuration).Easing(Ease::InBack);
+    object.SetSiblingIndex(SiblingIndex);
 }
 
-void IslandQuestPlayer::Fall(std::function<void()> onComplete) {
+Task<> IslandQuestPlayer::Fall() {
     static constexpr Vec2 kSides[] = {{1, 0}, {-1, 0}, {0, -1}};
     const Vec2 side = Quest::PrevStreak == 0 ? Vec2(0, 1) : kSides[Random.Range(0, 3)];
     const Object& parent = *object.Parent();
     const Vec3 target = object.Position() + WorldOffset(parent, side * kFallDistance);
     Tweens::LocalRotate(object, Vec3(0, 0, -30), movementDuration).Easing(Ease::InBack);
-    Tweens::Jump(object, target, WorldOffset(parent, {0, jumpPower}).y, 1, movementDuration)
-        .Easing(ease)
-        .OnComplete([this, onComplete] {
-            if (onComplete) onComplete();
-            if (objParticle) {
-                objParticle->SetParent(*object.Parent());
-                objParticle->SetActive(true);
-            }
-            Tweens::Scale(object, 0, movementDuration / 4);
-        });
+    const Tween jump =
+        Tweens::Jump(object, target, WorldOffset(parent, {0, jumpPower}).y, 1, movementDuration).Easing(ease);
     for (const Ref<Image>& image : object.GetAllInChildren<Image>()) {
         Tweens::Fade(image, 0, movementDuration * 0.95f).Delay(movementDuration * fadeDelayValue);
     }
+    co_await jump;
+    if (objParticle) {
+        objParticle->SetParent(*object.Parent());
+        objParticle->SetActive(true);
+    }
+    Tweens::Scale(object, 0, movementDuration / 4);
 }
 
 void IslandQuestInnerPanel::Awake() {
@@ -261,17 +254,21 @@ Task<> IslandQuestPanel::SetPlayers() {
     for (int i = 0; i < rivals; ++i) _players.push_back(CreateAvatar(prev, false));
     _player = CreateAvatar(prev, true);
 
-    const auto completeOr = [this](bool isCompleted) -> std::function<void()> {
-        if (isCompleted) return [this] { CompleteSequence(); };
-        return [this] { btnTapToContinue->object.SetActive(true); };
-    };
     if (Quest::IsIslandQuestFailed()) {
         co_await Delay(kFailedFallDelayMs);
-        if (_player) _player->Fall([this] { FallSequence(nullptr); });
+        if (!_player) co_return;
+        co_await _player->Fall();
+        _player->object.SetAsLastSibling();
+        co_await FallSequence();
     } else if (prev != current) {
         const bool isCompleted = Quest::IsIslandQuestCompleted();
-        const Vec3 target = GetPlayerMoveablePosition(*_player, current, true);
-        _player->Move(target, [this, isCompleted, completeOr] { FallSequence(completeOr(isCompleted)); });
+        co_await _player->Move(GetPlayerMoveablePosition(*_player, current, true));
+        co_await FallSequence();
+        if (isCompleted) {
+            CompleteSequence();
+        } else {
+            btnTapToContinue->object.SetActive(true);
+        }
     } else if (Quest::IsIslandQuestCompleted()) {
         // Won before the screen could show it: it pays nothing again, but the run ends.
         co_await Delay(kCompletionWaitMs);
@@ -279,29 +276,24 @@ Task<> IslandQuestPanel::SetPlayers() {
     }
 }
 
-Task<> IslandQuestPanel::FallSequence(std::function<void()> onComplete) {
-    if (_player) _player->object.SetAsLastSibling();
+// The rivals that the quest's rules drop fall off, the others jump along, and the counts follow.
+Task<> IslandQuestPanel::FallSequence() {
     const int oldCount = Quest::GetAlivePlayerCount();
     std::vector<Ref<IslandQuestPlayer>> fallers;
     std::vector<Ref<IslandQuestPlayer>> survivors;
-    for (const Ref<IslandQuestPlayer>& rival : std::vector(_players)) {
-        if (Random.Range(0, 100) < kFallChance || fallers.empty()) {
-            fallers.push_back(rival);
-            Quest::PlayerFell();
-        } else {
-            survivors.push_back(rival);
-        }
+    const std::vector<bool> fallen = Quest::DropRivals(int(_players.size()));
+    for (size_t rival = 0; rival < _players.size(); ++rival) {
+        (fallen[rival] ? fallers : survivors).push_back(_players[rival]);
     }
     const int ahead = Quest::GetCurrentStreak() + (Quest::IsIslandQuestFailed() ? 1 : 0);
     for (const Ref<IslandQuestPlayer>& rival : survivors) {
-        rival->Move(GetPlayerMoveablePosition(*rival, ahead, false),
-                    [] { VibrationManager::TriggerTapticByType(TapticType::light); });
+        MoveRival(rival, GetPlayerMoveablePosition(*rival, ahead, false));
     }
     if (!survivors.empty()) co_await Delay(kSurvivorsWaitMs);
     for (const Ref<IslandQuestPlayer>& rival : fallers) {
         if (!rival) continue;
         rival->object.SetAsFirstSibling();
-        rival->Fall(nullptr);
+        rival->Fall();
         std::erase(_players, rival);
     }
     if (!fallers.empty()) co_await Delay(kFallersWaitMs);
@@ -318,7 +310,11 @@ Task<> IslandQuestPanel::FallSequence(std::function<void()> onComplete) {
     AnimateAliveCount(oldCount);
     co_await Delay(kAfterCountMs);
     if (_player) _player->object.SetAsLastSibling();
-    if (onComplete) onComplete();
+}
+
+Task<> IslandQuestPanel::MoveRival(Ref<IslandQuestPlayer> rival, Vec3 target) {
+    co_await rival->Move(target);
+    VibrationManager::TriggerTapticByType(TapticType::light);
 }
 
 void IslandQuestPanel::AnimateAliveCount(int from) {

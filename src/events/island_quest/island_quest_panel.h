@@ -41,8 +41,10 @@ public:
     int SiblingIndex = 0;
 
     void SetPlayer(Vec3 position);
-    void Move(Vec3 target, std::function<void()> onComplete);
-    void Fall(std::function<void()> onComplete);
+    // A jump to the target, after which it takes its drawing order back.
+    Task<> Move(Vec3 target);
+    // A jump off its island, after which it shrinks away.
+    Task<> Fall();
     void DeActivate() { Destroy(object); }
 };
 
@@ -118,7 +120,8 @@ public:
 private:
     void ShowPage(bool isFailed);
     Task<> SetPlayers();
-    Task<> FallSequence(std::function<void()> onComplete);
+    Task<> FallSequence();
+    Task<> MoveRival(Ref<IslandQuestPlayer> rival, Vec3 target);
     void CompleteSequence();
     IslandQuestPlayer& CreateAvatar(int streak, bool isPlayer);
     Vec3 GetPlayerMoveablePosition(IslandQuestPlayer& avatar, int streak, bool isPlayer);

@@ -123,47 +123,43 @@ void SeasonalPassPanel::KeyFill(int keys, int threshold) {
     });
 }
 
-void SeasonalPassPanel::StageAnimation() {
+Task<> SeasonalPassPanel::StageAnimation() {
     _fillSequence.Kill();
     const int opened = Clamped(_manager->PrevCurrentIndex);
     rows[opened]->SetCollectable(false, false);
     const int threshold = Manager::GetThreshold(opened);
-    _fillSequence = Tweens::Fill(imgKeyFill, 1, kStageFillSeconds)
-                        .OwnedBy(*this)
-                        .OnUpdate([=, this] { CountWithBar(threshold); })
-                        .OnComplete([=, this] {
-                            SoundManager::PlaySound("pass_stage", 0.3f);
-                            ShowKeys(Player().seasonalPassKey, Manager::GetThreshold(_manager->CurrentIndex));
-                            PunchCounters([=, this] {
-                                ScrollToCurrentIndex();
-                                rows[opened]->DeSelectAnimation([=, this] {
-                                    rows[Clamped(_manager->CurrentIndex)]->SelectAnimation([=, this] {
-                                        rows[opened]->SetCollectable(true, false);
-                                        _manager->PrevCurrentIndex = _manager->CurrentIndex;
-                                    });
-                                });
-                            });
-                        });
+    _fillSequence = Tweens::Fill(imgKeyFill, 1, kStageFillSeconds).OwnedBy(*this).OnUpdate([=, this] {
+        CountWithBar(threshold);
+    });
+    co_await _fillSequence;
+    SoundManager::PlaySound("pass_stage", 0.3f);
+    ShowKeys(Player().seasonalPassKey, Manager::GetThreshold(_manager->CurrentIndex));
+    co_await PunchCounters();
+    ScrollToCurrentIndex();
+    co_await rows[opened]->DeSelectAnimation();
+    co_await rows[Clamped(_manager->CurrentIndex)]->SelectAnimation();
+    rows[opened]->SetCollectable(true, false);
+    _manager->PrevCurrentIndex = _manager->CurrentIndex;
 }
 
-void SeasonalPassPanel::BonusBankAnimation() {
+Task<> SeasonalPassPanel::BonusBankAnimation() {
     _fillSequence.Kill();
-    _fillSequence = Tweens::Fill(imgKeyFill, 1, kStageFillSeconds)
-                        .OwnedBy(*this)
-                        .OnUpdate([this] { CountWithBar(Manager::BONUS_BANK_KEYS); })
-                        .OnComplete([this] {
-                            SoundManager::PlaySound("pass_bank", 0.3f);
-                            ShowKeys(Player().seasonalPassKey, Manager::BONUS_BANK_KEYS);
-                            PunchCounters([this] { ScrollToCurrentIndex(); });
-                        });
+    _fillSequence = Tweens::Fill(imgKeyFill, 1, kStageFillSeconds).OwnedBy(*this).OnUpdate([this] {
+        CountWithBar(Manager::BONUS_BANK_KEYS);
+    });
+    co_await _fillSequence;
+    SoundManager::PlaySound("pass_bank", 0.3f);
+    ShowKeys(Player().seasonalPassKey, Manager::BONUS_BANK_KEYS);
+    co_await PunchCounters();
+    ScrollToCurrentIndex();
 }
 
-void SeasonalPassPanel::PunchCounters(std::function<void()> onPunched) {
+Tween SeasonalPassPanel::PunchCounters() {
     for (const Ref<Object>& particle : particles) particle->SetActive(true);
     txtKeyCount->object.SetLocalScale(1);
     Tweens::Rewind(*imgStageNumber);
     Tweens::PunchScale(txtKeyCount->object, kPunch, kPunchSeconds, 1, 1);
-    Tweens::PunchScale(imgStageNumber, kPunch, kPunchSeconds, 1, 1).OnComplete(std::move(onPunched));
+    return Tweens::PunchScale(imgStageNumber, kPunch, kPunchSeconds, 1, 1);
 }
 
 void SeasonalPassPanel::ScrollToCurrentIndex() {

@@ -54,9 +54,9 @@ private:
     void ShowKeys(int keys, int threshold);
     void CountWithBar(int threshold);  // While the bar fills, the count reads what it shows.
     void KeyFill(int keys, int threshold);
-    void StageAnimation();
-    void BonusBankAnimation();
-    void PunchCounters(std::function<void()> onPunched);
+    Task<> StageAnimation();
+    Task<> BonusBankAnimation();
+    Tween PunchCounters();
     void ScrollToCurrentIndex();
     void OpenActivatePanel();
     void OnItemCollected(const SeasonalPassItemData& item);

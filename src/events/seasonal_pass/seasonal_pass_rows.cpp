@@ -141,7 +141,7 @@ void SeasonalPassContentElement::SetCollectable(bool isCollectable, bool nonTwee
     SpecialItem->SetCollectable(isCollectable, nonTween);
 }
 
-void SeasonalPassContentElement::DeSelectAnimation(std::function<void()> onComplete) {
+Task<> SeasonalPassContentElement::DeSelectAnimation() {
     numberField->sprite = notCollectedSprite;
     FreeItem->SetCollectable(false, false);
     SpecialItem->SetCollectable(false, false);
@@ -151,22 +151,18 @@ void SeasonalPassContentElement::DeSelectAnimation(std::function<void()> onCompl
         line->fillAmount = 1;
         Tweens::Fill(line, 0, kLineSeconds).Easing(Ease::InSine);
     }
-    Tweens::Fill(rowFill, 1, kLineSeconds)
-        .OwnedBy(*this)
-        .OnUpdate([this] {
-            if (rowFill->fillAmount >= 0.5f && numberField->sprite != collectedSprite)
-                numberField->sprite = collectedSprite;
-        })
-        .OnComplete(std::move(onComplete));
+    co_await Tweens::Fill(rowFill, 1, kLineSeconds).OwnedBy(*this).OnUpdate([this] {
+        if (rowFill->fillAmount >= 0.5f && numberField->sprite != collectedSprite)
+            numberField->sprite = collectedSprite;
+    });
 }
 
-Task<> SeasonalPassContentElement::SelectAnimation(std::function<void()> onComplete) {
+Task<> SeasonalPassContentElement::SelectAnimation() {
     for (const Ref<Image>& line : currentStageLines) {
         line->fillAmount = 0;
         Tweens::Fill(line, 1, kLineSeconds).Easing(Ease::InSine);
     }
     co_await Seconds(kLineSeconds);
-    if (onComplete) onComplete();
 }
 
 void SeasonalPassContentElement::Select() {

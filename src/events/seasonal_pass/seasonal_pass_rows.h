@@ -67,8 +67,8 @@ public:
     void SetElement(const SeasonalPassItemInfo& freeItemInfo, const SeasonalPassItemInfo& specialItemInfo,
                     bool isCurrentIndex, bool seasonalPassIAPActivation, const std::string& seasonalName);
     void SetCollectable(bool isCollectable, bool nonTween);
-    Task<> SelectAnimation(std::function<void()> onComplete);
-    void DeSelectAnimation(std::function<void()> onComplete);
+    Task<> SelectAnimation();
+    Task<> DeSelectAnimation();
     void Select();
     void DeSelect();
     void OnStageTapped();

@@ -10,11 +10,10 @@ void CloudAnimation::Awake() {
     Scenes::OnSceneLoaded.Subscribe(*this, [this] { Play(false); });
 }
 
-Task<> CloudAnimation::PlayAnimation(std::function<void()> onComplete) {
+Task<> CloudAnimation::PlayAnimation() {
     constexpr int kClosingMs = 700;
     Play(true);
     co_await Delay(kClosingMs);
-    if (onComplete) onComplete();
 }
 
 void CloudAnimation::Play(bool isFadeIn) {

@@ -11,7 +11,7 @@ class CloudAnimation : public MonoSingletonPersistent<CloudAnimation> {
 public:
     explicit CloudAnimation(Animator& animator) : _animator(animator) {}
 
-    Task<> PlayAnimation(std::function<void()> onComplete = nullptr);
+    Task<> PlayAnimation();  // The clouds close; it ends once they cover the screen.
 
     void Awake() override;
 

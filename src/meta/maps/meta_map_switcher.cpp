@@ -15,7 +15,7 @@ void MetaMapSwitcher::Awake() {
     MetaAssetDownloader::OnMetaAssetDownloaded.Subscribe(
         *this, [this](const std::string& address, MetaAssetType) { OnMetaAssetDownloaded(address); });
     MetaDataManager::OnNewAreaRequested.Subscribe(*this, &MetaMapSwitcher::StartSwitchMap);
-    MetaMapSpawner::OnMetaMapSpawned.Subscribe(*this, [this] { _isMetaMapLoaded = true; });
+    MetaMapSpawner::OnMetaMapSpawned.Subscribe(*this, [this] { _placed.Succeed(); });
 
     MetaMapLoader::OnCurrentMetaMapLoadFailed.Subscribe(*this, &MetaMapSwitcher::OnMapFailed);
     MetaMapSpawner::Instance()->onSpawnFailed.Subscribe(*this, &MetaMapSwitcher::OnMapFailed);
@@ -32,15 +32,15 @@ void MetaMapSwitcher::DownloadNextMap(TaskButtonState state) {
 }
 
 void MetaMapSwitcher::OnMetaAssetDownloaded(const std::string& address) {
-    _isMapDownloaded |= address == _nextMap;
-    _isAreaCurrentDownloaded |= address == _nextMap + MetaAreaLoader::AreaCurrentExtensionKey;
-    _isAreaCompletedDownloaded |= address == _nextMap + MetaAreaLoader::AreaCompletedExtensionKey;
+    if (_missing.erase(address) && _missing.empty()) _downloaded.Succeed();
 }
 
+// Whichever download brings them, a retry's included. One that waits for an earlier map waits for this one.
 Routine MetaMapSwitcher::GetReadyToSwitch() {
-    _isMapDownloaded = _isAreaCurrentDownloaded = _isAreaCompletedDownloaded = false;
-    co_await Until(
-        [this] { return _isMapDownloaded && _isAreaCurrentDownloaded && _isAreaCompletedDownloaded; });
+    if (!_downloaded.GetTask().IsRunning()) _downloaded = {};
+    _missing = {_nextMap, _nextMap + MetaAreaLoader::AreaCurrentExtensionKey,
+                _nextMap + MetaAreaLoader::AreaCompletedExtensionKey};
+    co_await _downloaded.GetTask();
     IsMapSwitchReady = true;
 }
 
@@ -51,7 +51,8 @@ void MetaMapSwitcher::StartSwitchMap() {
     cloudAnimator->SetTrigger("StartSwitch");
     cloudAnimator->SetBool("isSwitched", false);
     MetaMapSpawner::Instance()->doSpawn = false;
-    _isMetaMapLoaded = _hasMapFailed = false;
+    if (!_placed.GetTask().IsRunning()) _placed = {};  // An earlier switch may still wait for it.
+    _hasMapFailed = false;
     MetaMapUIObserver::HandleCreateState();
 }
 
@@ -68,7 +69,7 @@ void MetaMapSwitcher::SwitchMap() {
 
 // It goes on waiting after a failure, for the map that a retry places.
 Routine MetaMapSwitcher::ClearClouds() {
-    co_await Until([this] { return _isMetaMapLoaded; });
+    co_await _placed.GetTask();
     cloudAnimator->SetBool("isSwitched", true);
     isSwitching = false;
     OnMetaMapSwitchCompleted();

@@ -1,6 +1,8 @@
 // Gets the next map ready while the player looks at a completed one, and changes maps behind the clouds.
 #pragma once
 
+#include <set>
+
 #include "core/common/singleton.h"
 #include "engine/ui/held_blocker.h"
 #include "meta/maps/tasks/meta_task_button_manager.h"
@@ -36,12 +38,11 @@ private:
     Routine ClearClouds();
 
     std::string _nextMap;
-    bool _isMapDownloaded = false;
-    bool _isAreaCurrentDownloaded = false;
-    bool _isAreaCompletedDownloaded = false;
-    bool _isMetaMapLoaded = false;  // These two since the switch started.
-    bool _hasMapFailed = false;
-    BlockerHold _behindClouds;  // From the start of a switch until the clouds have gone.
+    std::set<std::string> _missing;  // Of the next map's template and two pictures.
+    TaskSource<> _downloaded;        // When none is missing.
+    TaskSource<> _placed;            // A map has been placed since the switch started.
+    bool _hasMapFailed = false;      // Since the switch started.
+    BlockerHold _behindClouds;       // From the start of a switch until the clouds have gone.
 };
 
 // On the clouds' object. It answers the events of their animation.

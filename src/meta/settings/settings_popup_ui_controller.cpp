@@ -25,6 +25,13 @@ bool IsLinked() {
     return SignInState::GetState() == SignInState::State::Facebook;
 }
 
+// The counter is set from the record once the last coin has arrived.
+Task<> ShowCoinsArrive(CoinAnimator& coins, int oldVal, int newVal) {
+    co_await coins.AnimateCoins(oldVal, newVal);
+    UICoinSpawner::isCoinAnimation = false;
+    MenuInterfaceUpdater::Instance()->CoinSetup();
+}
+
 }  // namespace
 
 void SettingsPopupUIController::Awake() {
@@ -113,10 +120,7 @@ void SettingsPopupUIController::OnSocialMediaButtonCoinReward(int coinAmount) {
     const int old = Player().coin;
     NavigationController::Instance()->SelectPanel(MenuPage::kHome);
     UICoinSpawner::isCoinAnimation = true;
-    CoinAnimator::Instance()->AnimateCoins(old, old + coinAmount, [] {
-        UICoinSpawner::isCoinAnimation = false;
-        MenuInterfaceUpdater::Instance()->CoinSetup();
-    });
+    ShowCoinsArrive(*CoinAnimator::Instance(), old, old + coinAmount);
     DataManager::SaveToPlayerState(PlayerDataType::coin, old + coinAmount);
 }
 

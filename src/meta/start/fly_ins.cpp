@@ -18,6 +18,13 @@ void Replay(Object& effect) {
     effect.SetActive(true);
 }
 
+// Coins from around that place; the pool goes back to its own once the last has arrived.
+Task<> SprayFrom(CoinAnimator& coins, Vec3 spawnPosition, int oldVal, int newVal) {
+    coins.SetSpawnPositionCenter(spawnPosition);
+    co_await coins.AnimateCoins(oldVal, newVal);
+    coins.SetSpawnPositionCenter(coins.DefaultSpawnPositionCenter);
+}
+
 }  // namespace
 
 std::vector<Vec3> PathAnimationUtils::GetPathArray(const std::vector<Ref<Object>>& transforms) {
@@ -94,10 +101,7 @@ void MenuStarterLeagueAnimation::Awake() {
 }
 
 Routine MenuStarterCoinAnimation::Play() {
-    const auto coins = CoinAnimator::Instance();
-    coins->SetSpawnPositionCenter(object.Position());
-    coins->AnimateCoins(oldValue, Player().coin,
-                        [coins] { coins->SetSpawnPositionCenter(coins->DefaultSpawnPositionCenter); });
+    SprayFrom(*CoinAnimator::Instance(), object.Position(), oldValue, Player().coin);
 
     flyingText->SetText("+{0}", earnValue);
     flyingText->color.a = 0;

@@ -94,9 +94,6 @@ public:
     int Day() const;
     int DayOfYear() const;  // From 1.
     constexpr Weekday DayOfWeek() const { return static_cast<Weekday>((_ticks / kTicksPerDay + 1) % 7); }
-    constexpr int Hour() const { return TimeOfDay().Hours(); }
-    constexpr int Minute() const { return TimeOfDay().Minutes(); }
-    constexpr int Second() const { return TimeOfDay().Seconds(); }
     constexpr TimeSpan TimeOfDay() const { return TimeSpan(_ticks % kTicksPerDay); }
     constexpr DateTime Date() const { return *this - TimeOfDay(); }  // That day at 00:00.
 

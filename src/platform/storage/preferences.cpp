@@ -51,10 +51,4 @@ void SetString(std::string_view key, std::string_view value) {
     Save();
 }
 
-void DeleteKey(std::string_view key) {
-    if (!HasKey(key)) return;
-    Values().Erase(key);
-    Save();
-}
-
 }  // namespace Platform::Preferences

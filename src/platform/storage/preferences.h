@@ -12,6 +12,5 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string_view value);
-void DeleteKey(std::string_view key);
 
 }  // namespace Platform::Preferences

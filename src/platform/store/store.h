@@ -58,7 +58,6 @@ class StoreListener {
 public:
     virtual void OnInitialized() = 0;
     virtual void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
-    virtual void OnProductQueryFailed(int count) = 0;
     // A purchase is delivered again at every start until it has been answered Complete, or answered Pending
     // and then confirmed.
     virtual PurchaseProcessingResult ProcessPurchase(const Product& product) = 0;

@@ -1,4 +1,5 @@
 // Commands for the level in play.
+#include <cmath>
 #include <random>
 
 #include "drive/auto_player.h"
@@ -20,7 +21,39 @@ Json Describe(Driver& driver, const CollectableObject& item) {
                          {"at", pixel ? Json::Array({RoundToInt(pixel->x), RoundToInt(pixel->y)}) : Json()}});
 }
 
+// FNV-1a, over 32-bit words.
+class PoseHash {
+public:
+    void Add(int32_t value) {
+        for (int byte = 0; byte < 4; ++byte)
+            _hash = (_hash ^ ((uint32_t(value) >> (8 * byte)) & 0xff)) * kPrime;
+    }
+    // In hundredths: far coarser than the rounding of two runs of one build, far finer than a toy.
+    void Add(float value) { Add(int32_t(std::lround(value * 100))); }
+    uint64_t Value() const { return _hash; }
+
+private:
+    static constexpr uint64_t kPrime = 0x100000001b3;
+    uint64_t _hash = 0xcbf29ce484222325;
+};
+
 }  // namespace
+
+// Lets the heap come to rest and hashes where every toy lies and how it is turned.
+Json SettleCommand(Driver& driver, Arguments) {
+    if (!GameManager::Instance()) Fail("No level is in play; the scene is {}", Scenes::CurrentName());
+    driver.Wait(1);
+    driver.Until(Physics::IsEverythingAsleep, "the heap to lie still");
+    PoseHash hash;
+    for (const auto& item : CollectableObject::CollectableObjects) {
+        const Vec3 at = item->object.Position();
+        Quat turn = item->object.Rotation();
+        if (turn.w < 0) turn = -turn;  // One of the two quaternions of each turn.
+        for (const float value : {at.x, at.y, at.z, turn.w, turn.x, turn.y, turn.z}) hash.Add(value);
+    }
+    return Json::Object({{"hash", fmt::format("{:016x}", hash.Value())},
+                         {"toys", int(CollectableObject::CollectableObjects.size())}});
+}
 
 Json HeapCommand(Driver& driver, Arguments) {
     if (!GameManager::Instance()) Fail("No level is in play; the scene is {}", Scenes::CurrentName());

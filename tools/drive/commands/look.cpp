@@ -4,6 +4,7 @@
 #include "core/record/player_data_state.h"
 #include "drive/commands.h"
 #include "drive/screen_tour.h"
+#include "engine/object/frame.h"
 #include "engine/object/scenes.h"
 #include "engine/ui/screen_items.h"
 #include "platform/content/addressables.h"
@@ -59,17 +60,34 @@ Json FramesCommand(Driver& driver, Arguments arguments) {
     const double count = arguments.Number();
     if (count < 1) Fail("frames takes a count of at least 1");
     Offscreen& drawing = driver.Drawing();
-    std::vector<double> updateMs, drawMs;
+    std::vector<double> updateMs, drawMs, inputMs, routinesMs, physicsMs, tweensMs, layoutMs, issueMs,
+        presentMs;
     std::vector<int> drawCalls, objects;
     for (int i = 0; i < count; ++i) {
         DrawStatistics drawn;
         updateMs.push_back(Milliseconds([&] { driver.Step(); }));
-        drawMs.push_back(Milliseconds([&] { drawn = drawing.Draw(); }));
+        const PhaseTimes& phases = Frame::LastPhaseTimes();
+        inputMs.push_back(phases.input);
+        routinesMs.push_back(phases.routines);
+        physicsMs.push_back(phases.physics);
+        tweensMs.push_back(phases.tweens);
+        layoutMs.push_back(phases.layout);
+        issueMs.push_back(Milliseconds([&] { drawn = drawing.Issue(); }));
+        presentMs.push_back(Milliseconds([&] { drawing.Finish(); }));
+        drawMs.push_back(issueMs.back() + presentMs.back());
         drawCalls.push_back(drawn.drawCalls);
         objects.push_back(drawn.models);
     }
+    const Json phases = Json::Object({{"input", Median(inputMs)},
+                                      {"routines", Median(routinesMs)},
+                                      {"physics", Median(physicsMs)},
+                                      {"tweens", Median(tweensMs)},
+                                      {"layout", Median(layoutMs)},
+                                      {"draw", Median(issueMs)},
+                                      {"present", Median(presentMs)}});
     return Json::Object({{"updateMs", Median(updateMs)},
                          {"drawMs", Median(drawMs)},
+                         {"phasesMs", phases},
                          {"drawCalls", Median(drawCalls)},
                          {"objects", Median(objects)}});
 }
