@@ -185,6 +185,40 @@ TEST_F(Teams, AFailedCommitChangesNothingAndOfflineFailuresSaySo) {
     EXPECT_EQ(UserInfo::GetTeamId(), "t");
 }
 
+// What a start finds of a change of team that the last run left under way: the database decides.
+TEST_F(Teams, AChangeLeftUnderWayIsFinishedOrUndoneAsTheDatabaseHasIt) {
+    struct Case {
+        std::string kind;
+        bool isListed;
+        std::string teamAfter;
+        int coinsAfter;
+    };
+    for (const Case& c :
+         {Case{TeamChange::kCreate, true, "t", 800}, Case{TeamChange::kCreate, false, "", 900},
+          Case{TeamChange::kJoin, true, "t", 900}, Case{TeamChange::kJoin, false, "old", 900},
+          Case{TeamChange::kLeave, true, "", 900}, Case{TeamChange::kLeave, false, "", 900}}) {
+        const std::string where = c.kind + (c.isListed ? " listed" : " not listed");
+        PutTeam("old", {{"a", 60}});
+        PutTeam("t", c.isListed ? std::vector<std::pair<std::string, int>>{{"a", 60}, {me, 50}}
+                                : std::vector<std::pair<std::string, int>>{{"a", 60}});
+        // The regional record as a run cut short left it: the member not yet counted, or counted still.
+        Online::WriteDatabase("teams", "team_leaderboard_local/NZ/t/Team_Capacity", 7);
+        Player().coin = 900;
+        UserInfo::SetTeamId(c.kind == TeamChange::kCreate ? "" : c.kind == TeamChange::kJoin ? "old" : "t");
+        Player().teamChange = {.kind = c.kind, .teamId = "t", .leftTeamId = UserInfo::GetTeamId()};
+        EXPECT_EQ(Finish(Systems::Run(FinishTeamChangeCommand())), TeamsState::SUCCESS) << where;
+        EXPECT_EQ(UserInfo::GetTeamId(), c.teamAfter) << where;
+        EXPECT_EQ(Player().coin, c.coinsAfter) << where;
+        EXPECT_TRUE(Player().teamChange.kind.empty()) << where;
+        EXPECT_TRUE(Read("teams/t/Users/" + me).IsNull() == c.teamAfter.empty() ||
+                    c.kind == TeamChange::kJoin)
+            << where;
+        EXPECT_EQ(Read("team_leaderboard_local/NZ/t/Team_Capacity"), Json(Read("teams/t/Users").Size()))
+            << where;
+        EXPECT_EQ(Read("team_leaderboard_local/NZ/t/Team_Score"), Read("teams/t/Team_Score")) << where;
+    }
+}
+
 TEST_F(Teams, ReadingATeamThatIsGoneForgetsItOnlyIfItWasOurs) {
     auto& service = *TeamsManager::Instance();
     int listed = 0, failed = 0;

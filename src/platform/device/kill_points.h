@@ -10,8 +10,9 @@ namespace Platform::KillPoints {
 void Arm(std::string_view name, int pass = 1);
 
 // "write" (a file's new content is on the disk but not yet in its place), "save" (the record is changed but
-// not yet written), "purchase" (granted and saved, the store not yet told) and "reward" (credited, not yet
-// saved) and "help" (a team's helps credited, not yet saved).
+// not yet written), "purchase" (granted and saved, the store not yet told), "reward" (credited, not yet
+// saved), "help" (a team's helps credited, not yet saved) and "team" (a team made, joined or left in the
+// database, not yet in the record).
 void Pass(std::string_view name);
 
 }  // namespace Platform::KillPoints

@@ -2,9 +2,11 @@
 
 #include "core/commands/db_utils.h"
 #include "core/common/game_constants.h"
-#include "core/common/logger.h"
-#include "core/record/player_data_state.h"
+#include "core/record/data_manager.h"
+#include "core/record/save_manager.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+#include "platform/device/kill_points.h"
 #include "services/analytics/analytics_manager.h"
 #include "social/teams/teams_manager.h"
 
@@ -27,6 +29,36 @@ std::optional<TeamInfo> ReadTeam(const std::string& teamId, const Json& value) {
     TeamInfo team;
     team.SetData(Snapshot(teamId, value));
     return team;
+}
+
+// Keeps the change under way, or that none is, on the disk before anything follows from it.
+void NoteTeamChange(TeamChange change) {
+    Player().teamChange = std::move(change);
+    SaveManager::SaveGameState();
+}
+
+// The price of a team, paid once it is made.
+void PayForTeam() {
+    DataManager::SaveToPlayerState(PlayerDataType::coin, Player().coin - TeamsConstants::CREATE_TEAM_COST);
+}
+
+DatabaseReference TeamsNode(const char* node) {
+    return TeamsManager::GetTeamsRootReference().Child(node);
+}
+
+// Whether a change of the team's members committed. A refusal and a failure are logged alike for every
+// change.
+bool Committed(const Task<Snapshot>& transaction, std::string_view change, TeamsState state) {
+    const bool isRefused =
+        state == TeamsState::TEAMISFULLCAPACITY || state == TeamsState::JOINFAILED_REQUIREDLEVEL;
+    if (transaction.Succeeded()) {
+        Log::Info("The team's {} committed: {}", change, EnumName(state));
+    } else if (isRefused) {
+        Log::Info("The team's {} was refused: {}", change, EnumName(state));
+    } else {
+        Log::Warning("The team's {} failed: {}", change, transaction.ErrorText());
+    }
+    return transaction.Succeeded();
 }
 
 // Adds to a regional record's numbers on the server, so that no change is lost however many players make
@@ -79,8 +111,16 @@ Task<bool> CreateNewTeamCommand::Execute() {
 
 Task<bool> CreateTeamHandler::Handle(std::string teamName, int requiredLevel, std::string description,
                                      std::string teamBadge) {
-    co_return co_await Run(CreateNewTeamCommand(std::move(teamName), requiredLevel, std::move(description),
-                                                std::move(teamBadge)));
+    CreateNewTeamCommand command(std::move(teamName), requiredLevel, std::move(description),
+                                 std::move(teamBadge));
+    NoteTeamChange({.kind = TeamChange::kCreate, .teamId = command.Team().ID});
+    const bool created = co_await command.Execute();
+    if (created) {
+        KillPoints::Pass("team");
+        PayForTeam();
+    }
+    NoteTeamChange({});
+    co_return created;
 }
 
 JoinTeamCommand::JoinTeamCommand(std::string teamId)
@@ -127,33 +167,31 @@ Task<TeamsState> JoinTeamCommand::Execute() {
     };
     const DatabaseReference record = _root.Child(teams_path).Child(teamIdToJoin);
     const Task<Snapshot> transaction = co_await record.RunTransaction(*this, join).Settled();
-    const auto name = EnumName(outcome->state);
-    if (!transaction.Succeeded()) {
+    if (!Committed(transaction, "join", outcome->state)) {
         const bool isRefused = outcome->state == TeamsState::TEAMISFULLCAPACITY ||
                                outcome->state == TeamsState::JOINFAILED_REQUIREDLEVEL;
-        if (isRefused) {
-            Logger::LogColor(fmt::format("join team is handling abort state. team state is : {}", name),
-                             "green");
-            co_return outcome->state;
-        }
-        Logger::LogColor(
-            fmt::format("join team exception occured.: Stack Trace: {}", transaction.ErrorText()), "red");
-        co_return TeamsState::JOINFAILED_UNKNOWN;
+        co_return isRefused ? outcome->state : TeamsState::JOINFAILED_UNKNOWN;
     }
-    Logger::LogColor(fmt::format("join team is successful.Team state: {}", name), "green");
     if (outcome->changedMembers) {
-        AddToRegionalRecord(_root.Child(team_local_leaderboard_path), outcome->country, teamIdToJoin,
-                            playerLevel, 1, "LocalTeamCapacityUpdate - Join");
+        KillPoints::Pass("team");
+        co_await AddToRegionalRecord(_root.Child(team_local_leaderboard_path), outcome->country, teamIdToJoin,
+                                     playerLevel, 1, "LocalTeamCapacityUpdate - Join");
     }
     co_return outcome->state;
 }
 
+LeaveTeamCommand::LeaveTeamCommand(std::string teamId)
+    : LeaveTeamCommand(std::move(teamId), TeamsManager::GetTeamsRootReference(),
+                       TeamsEntry(UserInfo::GetUserID(), UserInfo::GetPlayerName(), Player().level, false)) {}
+
+LeaveTeamCommand::LeaveTeamCommand(std::string teamId, DatabaseReference root, TeamsEntry member)
+    : teamIdToLeave(std::move(teamId)), _root(std::move(root)), _member(std::move(member)) {}
+
 Task<TeamsState> LeaveTeamCommand::Execute() {
     if (teamIdToLeave.empty()) co_return TeamsState::NONE;
-    const int playerLevel = Player().level;
+    const int playerLevel = _member.OrderValue;
     auto outcome = std::make_shared<Outcome>();
-    const auto leave = [teamId = teamIdToLeave, playerLevel, me = UserInfo::GetUserID(),
-                        outcome](Json& value) {
+    const auto leave = [teamId = teamIdToLeave, playerLevel, me = _member.ID, outcome](Json& value) {
         *outcome = {};
         std::optional<TeamInfo> team = ReadTeam(teamId, value);
         if (!team) return TransactionResult::Commit;
@@ -179,62 +217,125 @@ Task<TeamsState> LeaveTeamCommand::Execute() {
         value = team->ToDictionary();
         return TransactionResult::Commit;
     };
-    try {
-        const DatabaseReference record = TeamsManager::teamsRef.Child(teamIdToLeave);
-        const Task<Snapshot> transaction = co_await record.RunTransaction(*this, leave).Settled();
-        if (!transaction.Succeeded()) {
-            Logger::LogColor(
-                fmt::format("leave team exception occured.: Stack Trace: {}", transaction.ErrorText()),
-                "red");
-            co_return TeamsState::FAIL;
-        }
-        _deleted = outcome->deleted;
-        if (outcome->changedMembers) LeaveLocalTeam(outcome->country, playerLevel);
-        Logger::LogColor(fmt::format("leave team is successful.Team state: {}", EnumName(outcome->state)),
-                         "green");
-        co_return outcome->state;
-    } catch (const std::exception& error) {
-        AnalyticsManager::LogError(fmt::format("Leaving team method exception.TeamID: {}.Exception: {}",
-                                               teamIdToLeave, error.what()));
-        co_return TeamsState::FAIL;
+    const DatabaseReference record = _root.Child(teams_path).Child(teamIdToLeave);
+    const Task<Snapshot> transaction = co_await record.RunTransaction(*this, leave).Settled();
+    if (!Committed(transaction, "leave", outcome->state)) co_return TeamsState::FAIL;
+    _deleted = outcome->deleted;
+    if (outcome->changedMembers) {
+        KillPoints::Pass("team");
+        co_await LeaveLocalTeam(outcome->country);
     }
+    co_return outcome->state;
 }
 
-Task<> LeaveTeamCommand::LeaveLocalTeam(std::string country, int playerLevel) {
+Task<> LeaveTeamCommand::LeaveLocalTeam(std::string country) {
+    const DatabaseReference regionalRecords = _root.Child(team_local_leaderboard_path);
     if (!_deleted) {
-        co_await AddToRegionalRecord(TeamsManager::localTeamsRef, country, teamIdToLeave, -playerLevel, -1,
+        co_await AddToRegionalRecord(regionalRecords, country, teamIdToLeave, -_member.OrderValue, -1,
                                      "LocalTeamCapacityUpdate - Leave");
         co_return;
     }
-    if (!country.empty()) TeamsManager::localTeamsRef.Child(country).Child(teamIdToLeave).Remove();
-    TeamsManager::teamsMessagesRef.Child(teamIdToLeave).Remove();
+    if (!country.empty()) regionalRecords.Child(country).Child(teamIdToLeave).Remove();
+    _root.Child(teams_messages_path).Child(teamIdToLeave).Remove();
 }
 
 Task<TeamsState> JoinTeamHandler::Execute() {
-    const TeamsState joined = co_await Run(JoinTeamCommand(teamIdToJoin));
-    if (joined != TeamsState::SUCCESS) co_return joined;
     const std::string previous = UserInfo::GetTeamId();
+    NoteTeamChange({.kind = TeamChange::kJoin, .teamId = teamIdToJoin, .leftTeamId = previous});
+    const TeamsState joined = co_await Run(JoinTeamCommand(teamIdToJoin));
+    if (joined != TeamsState::SUCCESS) {
+        NoteTeamChange({});
+        co_return joined;
+    }
     if (!previous.empty() && previous != teamIdToJoin) {
         // The previous team no longer being there counts as having left it.
         const TeamsState left = co_await Run(LeaveTeamCommand(previous));
         if (left != TeamsState::SUCCESS && left != TeamsState::NONE) {
             co_await Run(LeaveTeamCommand(teamIdToJoin));
+            NoteTeamChange({});
             co_return TeamsState::JOINFAILED_UNKNOWN;
         }
     }
     UserInfo::SetTeamId(teamIdToJoin);
+    NoteTeamChange({});
     TeamsManager::SendJoinNotificationMessage();
     co_return TeamsState::SUCCESS;
 }
 
 Task<TeamsState> LeaveTeamHandler::Execute() {
+    NoteTeamChange({.kind = TeamChange::kLeave, .teamId = teamIdToLeave});
     LeaveTeamCommand command(teamIdToLeave);
-    if (co_await command.Execute() != TeamsState::SUCCESS) co_return TeamsState::LEAVETEAMFAILED;
+    if (co_await command.Execute() != TeamsState::SUCCESS) {
+        NoteTeamChange({});
+        co_return TeamsState::LEAVETEAMFAILED;
+    }
     // A deleted team's chat goes with it.
     if (!command.DeletedTheTeam()) TeamsManager::SendLeftNotificationMessage();
     TeamsManager::RemoveHelpMessageOfUser(teamIdToLeave);
     UserInfo::SetTeamId("");
+    NoteTeamChange({});
     co_return TeamsState::LEAVETEAMSUCCESSFUL;
+}
+
+Task<TeamsState> FinishTeamChangeCommand::Execute() {
+    const TeamChange change = Player().teamChange;
+    if (change.kind.empty()) co_return TeamsState::SUCCESS;
+    const std::string me = UserInfo::GetUserID();
+    const Task<Snapshot> read = co_await TeamsNode(teams_path).Child(change.teamId).Get().Settled();
+    if (me.empty() || !DBUtils::LogTaskCompletion(read, "FinishTeamChange"))
+        co_return TeamsState::NETWORKFAILED;
+    const bool isListed = read.Result().Child(teams_users_path).HasChild(me);
+    std::vector<std::string> counted = {change.teamId};
+    if (change.kind == TeamChange::kCreate && isListed) {
+        UserInfo::SetTeamId(change.teamId);
+        PayForTeam();
+    } else if (change.kind == TeamChange::kJoin && isListed) {
+        const bool leavesOne = !change.leftTeamId.empty() && change.leftTeamId != change.teamId;
+        if (leavesOne) {
+            const TeamsState left = co_await Run(LeaveTeamCommand(change.leftTeamId));
+            if (left != TeamsState::SUCCESS && left != TeamsState::NONE) co_return TeamsState::NETWORKFAILED;
+            counted.push_back(change.leftTeamId);
+        }
+        UserInfo::SetTeamId(change.teamId);
+    } else if (change.kind == TeamChange::kLeave) {
+        if (isListed && co_await Run(LeaveTeamCommand(change.teamId)) != TeamsState::SUCCESS)
+            co_return TeamsState::NETWORKFAILED;
+        UserInfo::SetTeamId("");
+    }
+    for (const std::string& team : counted) {
+        if (!co_await SetRegionalRecord(team)) co_return TeamsState::NETWORKFAILED;
+    }
+    Log::Info("The team's {} of {} is {}", change.kind, change.teamId, isListed ? "finished" : "undone");
+    NoteTeamChange({});
+    co_return TeamsState::SUCCESS;
+}
+
+// The regional record counts the members and the score of its team as the team's record has them, or goes
+// with a team that is gone.
+Task<bool> FinishTeamChangeCommand::SetRegionalRecord(std::string teamId) {
+    const Task<Snapshot> read = co_await TeamsNode(teams_path).Child(teamId).Get().Settled();
+    if (!DBUtils::LogTaskCompletion(read, "FinishTeamChange")) co_return false;
+    const Snapshot team = read.Result();
+    if (!team.Exists()) {
+        const std::string country = UserInfo::GetCountryCode();
+        if (!country.empty()) TeamsNode(team_local_leaderboard_path).Child(country).Child(teamId).Remove();
+        TeamsNode(teams_messages_path).Child(teamId).Remove();
+        co_return true;
+    }
+    const Json country = team.Child(teams_team_country).Value();
+    if (!country.IsString() || country.AsString().empty()) co_return true;
+    const Json score = team.Child(teams_team_score_path).Value();
+    const auto members = static_cast<int64_t>(team.Child(teams_users_path).ChildCount());
+    const auto count = [score, members](Json& value) {
+        if (!value.IsObject()) return TransactionResult::Commit;  // None to count with.
+        if (score.IsInteger()) value.Set(teams_team_score_path, score);
+        value.Set(teams_team_capacity, members);
+        return TransactionResult::Commit;
+    };
+    const DatabaseReference regional =
+        TeamsNode(team_local_leaderboard_path).Child(country.AsString()).Child(teamId);
+    co_return DBUtils::LogTaskCompletion(co_await regional.RunTransaction(*this, count).Settled(),
+                                         "FinishTeamChange");
 }
 
 }  // namespace Systems

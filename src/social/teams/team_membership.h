@@ -1,5 +1,7 @@
 // Who belongs to which team: creating one, joining one and leaving one. Joins and leaves are transactions on
-// the team's record, followed by its regional record.
+// the team's record, followed by its regional record. The player record notes each change before it goes to
+// the database and keeps its outcome before the player is shown it, so that a change cut short by the end of
+// the process is finished or undone at the next start (FinishTeamChangeCommand).
 #pragma once
 
 #include <memory>
@@ -39,6 +41,7 @@ private:
     TeamLocalLeaderboardEntry localLeaderboardEntry;
 };
 
+// A creation as the player sees it: the team and its price are in the record at once.
 class CreateTeamHandler : public Singleton<CreateTeamHandler> {
 public:
     Task<bool> Handle(std::string teamName, int requiredLevel, std::string description,
@@ -64,15 +67,20 @@ private:
 // SUCCESS also when the player was no member; NONE when the team is gone.
 class LeaveTeamCommand : public ICommandWithState {
 public:
-    explicit LeaveTeamCommand(std::string teamId) : teamIdToLeave(std::move(teamId)) {}
+    // The player, now.
+    explicit LeaveTeamCommand(std::string teamId);
+    // Someone else, on another device's teams database.
+    LeaveTeamCommand(std::string teamId, DatabaseReference root, TeamsEntry member);
     Task<TeamsState> Execute() override;
 
     bool DeletedTheTeam() const { return _deleted; }
 
 private:
-    Task<> LeaveLocalTeam(std::string country, int playerLevel);
+    Task<> LeaveLocalTeam(std::string country);
 
     std::string teamIdToLeave;
+    DatabaseReference _root;
+    TeamsEntry _member;
     bool _deleted = false;
 };
 
@@ -94,6 +102,19 @@ public:
 
 private:
     std::string teamIdToLeave;
+};
+
+// Finishes or undoes the change of team that the record notes, as the teams database has it: a team made or
+// joined is the player's when it lists the player, a join also leaves the team before, and a leave is made
+// again while the team still lists the player. The regional records of the teams it touched then count
+// their teams' members and scores. SUCCESS once the record no longer notes a change; NETWORKFAILED keeps it
+// for another try.
+class FinishTeamChangeCommand : public ICommandWithState {
+public:
+    Task<TeamsState> Execute() override;
+
+private:
+    Task<bool> SetRegionalRecord(std::string teamId);
 };
 
 }  // namespace Systems

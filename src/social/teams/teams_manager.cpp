@@ -167,6 +167,19 @@ Task<> TeamsManager::HelpTeamMate(std::string messageId, Action success, Action 
     Call(helped == TeamsState::SUCCESS ? success : failed);
 }
 
+void TeamsManager::Start() {
+    FinishTeamChange();
+}
+
+Task<> TeamsManager::FinishTeamChange() {
+    const auto isUnderWay = [] { return !Player().teamChange.kind.empty(); };
+    while (isUnderWay()) {
+        co_await Until([] { return !UserInfo::GetUserID().empty() && GetTeamsRootReference(); });
+        if (co_await Run(FinishTeamChangeCommand()) == TeamsState::SUCCESS) co_return;
+        co_await Seconds(kRetrySeconds);
+    }
+}
+
 Task<> TeamsManager::CheckExtraLives() {
     const std::string requestId = Player().lastLifeRequestMessageID;
     if (requestId.empty() || !HasOwnTeam()) co_return;

@@ -72,7 +72,15 @@ public:
     // Turns new helps of the open life request into extra lives.
     Task<> CheckExtraLives();
 
+    void Start() override;
+
 private:
+    static constexpr float kRetrySeconds = 5;
+
+    // Settles a change of team that the last run left under way, once the player is signed in, and tries
+    // again while the database cannot be reached.
+    Task<> FinishTeamChange();
+
     static inline DatabaseReference databaseRef;
     static inline std::map<std::string, DatabaseReference> teamsDBReferences;
 };

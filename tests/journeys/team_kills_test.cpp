@@ -1,0 +1,124 @@
+// A game killed at each moment of a team's making, joining and leaving: when the teams database has the
+// change and the record not yet, and the moment after the player was shown it. At the next start the record
+// and the database agree, the regional record counts the team's members, and a team's price is paid once.
+#include <gmock/gmock.h>
+
+#include "backend/backend_process.h"
+#include "engine/base/strings.h"
+#include "platform/storage/data_folder.h"
+#include "support/drive_process.h"
+
+namespace Systems {
+namespace {
+
+using Engine::Json;
+using Engine::Split;
+
+constexpr char kRecord[] =
+    R"(--skip-intro --record '{"level":30,"coin":500,"userInfo":{"playerName":"Kim","playerNameChangeCount":1}}')";
+constexpr char kArmed[] = "arm team\n";                    // The database has it, the record not yet.
+constexpr char kShownThenKilled[] = "arm write\npause\n";  // The save after it never lands.
+
+// A team "T" of one other member.
+constexpr char kPutTeam[] =
+    R"(db teams teams/T {"Team_ID":"T","Team_Name":"Owls","Description":"","Required_Level":0,"Team_Score":40,)"
+    R"("Team_Badge":"1","Team_Owner":"a","Users":{"a":{"Level":40,"Player_Name":"Ann","User_ID":"a",)"
+    R"("IsOwner":true}},"Team_Members":1,"Team_Country":"NZ","Team_TimeStamp":1})"
+    "\n"
+    R"(db teams team_leaderboard_local/NZ/T {"Team_ID":"T","Team_Name":"Owls","Team_Badge":"1",)"
+    R"("Team_Score":40,"Team_Capacity":1})"
+    "\n";
+
+constexpr char kToTeams[] = "until scene Menu\nwait 1\ntap Teams\nwait 1\n";
+constexpr char kCreate[] =
+    "tap Create\ntap TeamName\ntype Night Owls\nkey Enter\ntap CreateTeam\nuntil text Say hello to your "
+    "team!\n";
+constexpr char kJoin[] =
+    "until text Owls\ntap Owls\nuntil text 1/50\ntap JoinTeam\nuntil text Kim joined the team!\n";
+constexpr char kLeave[] =
+    "until text Owls\ntap TeamInfo\nuntil text 2/50\ntap LeaveTeam\ntap Yes\nuntil text Search\n";
+
+struct Played {
+    int status;
+    std::vector<Json> answers;
+};
+
+Played Play(const std::filesystem::path& folder, std::string_view options, const std::string& script) {
+    const DriveOutcome outcome = RunDrive(folder, options, script);
+    Played run{outcome.status, {}};
+    for (const std::string& line : Split(outcome.output, '\n')) {
+        if (line.starts_with(R"({"ok")")) run.answers.push_back(Json::Parse(line));
+    }
+    return run;
+}
+
+// The record, the team and its regional record after the next start.
+struct After {
+    Json record, team, regional;
+};
+
+After StartAgain(const std::filesystem::path& folder) {
+    const Played run = Play(folder, "", "until scene Menu\nwait 3\nrecord\ndb teams teams\n");
+    EXPECT_EQ(run.status, 0);
+    const Json record = run.answers.at(run.answers.size() - 2)["record"];
+    Json teams = run.answers.back()["value"];
+    const std::string id = record["userInfo"]["teamID"].AsString();
+    const Json team = teams.IsObject() && teams.Size() == 1 ? teams.AsObject().front().second : teams["T"];
+    const Played regional =
+        Play(folder, "",
+             team.IsObject() ? fmt::format("db teams team_leaderboard_local/{}/{}\n",
+                                           team["Team_Country"].AsString(), team["Team_ID"].AsString())
+                             : "db teams team_leaderboard_local\n");
+    return {record, team, regional.answers.back()["value"]};
+}
+
+struct Case {
+    const char* change;
+    std::string before, script;
+    bool isMember;  // Afterwards.
+    size_t members;
+    int coins;
+};
+
+TEST(TeamKills, AChangeOfTeamKilledAtAnyMomentIsFinishedAndAgreesWithTheDatabase) {
+    const std::string join = kPutTeam + std::string(kToTeams) + kJoin;
+    const std::vector<Case> cases = {
+        {"create", "", kToTeams + std::string(kCreate), true, 1, 400},
+        {"join", "", join, true, 2, 500},
+        {"leave", join, kToTeams + std::string(kLeave), false, 1, 500},
+    };
+    for (const Case& c : cases) {
+        for (const std::string moment : {kArmed, kShownThenKilled}) {
+            const std::filesystem::path folder =
+                Platform::DataFolder::File(fmt::format("{}-{}", c.change, moment.size()));
+            const std::string before = c.before.empty() ? "record\n" : c.before;
+            ASSERT_EQ(Play(folder, kRecord, before).status, 0) << c.change;
+            const bool isArmed = moment == kArmed;
+            const Played killed =
+                Play(folder, "", (isArmed ? moment : "") + c.script + (isArmed ? "" : moment));
+            EXPECT_EQ(killed.status, 137) << c.change << " " << moment;
+
+            const After after = StartAgain(folder);
+            const std::string where = fmt::format("{} killed at {}", c.change, moment);
+            ASSERT_TRUE(after.team.IsObject())
+                << where << " " << after.team.Dump() << " " << after.regional.Dump();
+            const std::string id = after.team["Team_ID"].AsString();
+            EXPECT_EQ(after.record["userInfo"]["teamID"], Json(c.isMember ? id : ""))
+                << where << " " << after.team.Dump() << " " << after.regional.Dump();
+            EXPECT_FALSE(after.record.Contains("teamChange"))
+                << where << " " << after.team.Dump() << " " << after.regional.Dump();
+            EXPECT_EQ(after.record["coin"], Json(c.coins))
+                << where << " " << after.team.Dump() << " " << after.regional.Dump();
+            const Json& users = after.team["Users"];
+            EXPECT_EQ(users.Size(), c.members)
+                << where << " " << after.team.Dump() << " " << after.regional.Dump();
+            EXPECT_EQ(after.regional["Team_Capacity"], Json(static_cast<int64_t>(users.Size())))
+                << where << " " << after.team.Dump() << " " << after.regional.Dump();
+            EXPECT_EQ(after.regional["Team_Score"], after.team["Team_Score"])
+                << where << " " << after.team.Dump() << " " << after.regional.Dump();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Systems
