@@ -140,23 +140,29 @@ TEST_F(TeamScreens, ATeamFoundByAnyCaseIsJoinedFromItsPage) {
     EXPECT_EQ(UserInfo::GetTeamId(), "t");
 }
 
+// The name is asked for in front of the team's page, and the join goes on once it is given.
 TEST_F(TeamScreens, APlayerWithoutANameIsAskedForOneFirst) {
     StartInMenu({.record = R"({"level":30})"});
     PutTeam("t", "Night Owls", {"a"});
     OpenTeams();
-    Tap("Night Owls");
-    UntilText("1/50");
-    Tap("JoinTeam");
-    UntilText("Choose the name that other players will see.");
-    EXPECT_EQ(UserInfo::GetTeamId(), "");
-    Tap("close");
-    Tap("close");
-    Wait(0.5f);
     Tap("Create");
     TypeInto("TeamName", "Larks");
     Tap("CreateTeam");
     UntilText("Choose the name that other players will see.");
     EXPECT_EQ(Player().coin, 900);
+    Tap("close");
+    Wait(0.5f);
+
+    Press({"Join", "Night Owls"});
+    UntilText("1/50");
+    Tap("JoinTeam");
+    UntilText("Choose the name that other players will see.");
+    EXPECT_EQ(UserInfo::GetTeamId(), "");
+    Press({"Username"});
+    Type("Kim");
+    Press({"Continue"});
+    UntilText("Kim joined the team!");
+    EXPECT_EQ(UserInfo::GetTeamId(), "t");
 }
 
 TEST_F(TeamScreens, TheListTriesThreeTimesMoreAndNoFourth) {
