@@ -122,3 +122,26 @@ TEST(TeamKills, AChangeOfTeamKilledAtAnyMomentIsFinishedAndAgreesWithTheDatabase
 
 }  // namespace
 }  // namespace Systems
+
+namespace Systems {
+namespace {
+
+// On a shared backend, a team made and killed before the record heard of it is the player's at the next
+// start, paid once, and its page is the player's own.
+TEST(TeamKills, OnASharedBackendATeamMadeBeforeAKillIsThePlayersAtTheNextStart) {
+    BackendProcess server(Platform::DataFolder::File("server"));
+    const std::string backend = " --backend " + server.Url();
+    const std::filesystem::path folder = Platform::DataFolder::File("player");
+    ASSERT_EQ(Play(folder, kRecord + backend, "record\n").status, 0);
+    EXPECT_EQ(Play(folder, backend, kArmed + std::string(kToTeams) + kCreate).status, 137);
+    const Played again =
+        Play(folder, backend, std::string(kToTeams) + "until text Say hello to your team!\nrecord\n");
+    ASSERT_EQ(again.status, 0);
+    const Json record = again.answers.back()["record"];
+    EXPECT_NE(record["userInfo"]["teamID"], Json(""));
+    EXPECT_EQ(record["coin"], Json(400));
+    EXPECT_FALSE(record.Contains("teamChange"));
+}
+
+}  // namespace
+}  // namespace Systems
