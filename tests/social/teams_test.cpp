@@ -203,6 +203,9 @@ TEST_F(Teams, AChangeLeftUnderWayIsFinishedOrUndoneAsTheDatabaseHasIt) {
                                 : std::vector<std::pair<std::string, int>>{{"a", 60}});
         // The regional record as a run cut short left it: the member not yet counted, or counted still.
         Online::WriteDatabase("teams", "team_leaderboard_local/NZ/t/Team_Capacity", 7);
+        Online::WriteDatabase("teams", "teams_messages/t/mine",
+                              Json::Object({{"Message_Type", "help"}, {"Message_SenderID", me}}));
+        Player().lastLifeRequestMessageID = "mine";
         Player().coin = 900;
         UserInfo::SetTeamId(c.kind == TeamChange::kCreate ? "" : c.kind == TeamChange::kJoin ? "old" : "t");
         Player().teamChange = {.kind = c.kind, .teamId = "t", .leftTeamId = UserInfo::GetTeamId()};
@@ -210,13 +213,19 @@ TEST_F(Teams, AChangeLeftUnderWayIsFinishedOrUndoneAsTheDatabaseHasIt) {
         EXPECT_EQ(UserInfo::GetTeamId(), c.teamAfter) << where;
         EXPECT_EQ(Player().coin, c.coinsAfter) << where;
         EXPECT_TRUE(Player().teamChange.kind.empty()) << where;
-        EXPECT_TRUE(Read("teams/t/Users/" + me).IsNull() == c.teamAfter.empty() ||
-                    c.kind == TeamChange::kJoin)
-            << where;
+        EXPECT_EQ(!Read("teams/t/Users/" + me).IsNull(), c.teamAfter == "t") << where;
+        const bool isLeft = c.kind == TeamChange::kLeave;
+        EXPECT_EQ(Read("teams_messages/t/mine").IsNull(), isLeft)
+            << where << ": the life request goes with a leave";
+        EXPECT_EQ(Player().lastLifeRequestMessageID.empty(), isLeft) << where;
         EXPECT_EQ(Read("team_leaderboard_local/NZ/t/Team_Capacity"), Json(Read("teams/t/Users").Size()))
             << where;
         EXPECT_EQ(Read("team_leaderboard_local/NZ/t/Team_Score"), Read("teams/t/Team_Score")) << where;
     }
+    Player().teamChange = {.kind = TeamChange::kJoin, .teamId = "t"};
+    Command("online off");
+    EXPECT_EQ(Finish(Systems::Run(FinishTeamChangeCommand())), TeamsState::NETWORKFAILED);
+    EXPECT_EQ(Player().teamChange.kind, TeamChange::kJoin) << "kept for another try";
 }
 
 TEST_F(Teams, ReadingATeamThatIsGoneForgetsItOnlyIfItWasOurs) {

@@ -46,14 +46,17 @@ DatabaseReference TeamsNode(const char* node) {
     return TeamsManager::GetTeamsRootReference().Child(node);
 }
 
+// A join that the team's record turned down, which a transaction aborts.
+bool IsRefusal(TeamsState state) {
+    return state == TeamsState::TEAMISFULLCAPACITY || state == TeamsState::JOINFAILED_REQUIREDLEVEL;
+}
+
 // Whether a change of the team's members committed. A refusal and a failure are logged alike for every
 // change.
 bool Committed(const Task<Snapshot>& transaction, std::string_view change, TeamsState state) {
-    const bool isRefused =
-        state == TeamsState::TEAMISFULLCAPACITY || state == TeamsState::JOINFAILED_REQUIREDLEVEL;
     if (transaction.Succeeded()) {
         Log::Info("The team's {} committed: {}", change, EnumName(state));
-    } else if (isRefused) {
+    } else if (IsRefusal(state)) {
         Log::Info("The team's {} was refused: {}", change, EnumName(state));
     } else {
         Log::Warning("The team's {} failed: {}", change, transaction.ErrorText());
@@ -167,11 +170,8 @@ Task<TeamsState> JoinTeamCommand::Execute() {
     };
     const DatabaseReference record = _root.Child(teams_path).Child(teamIdToJoin);
     const Task<Snapshot> transaction = co_await record.RunTransaction(*this, join).Settled();
-    if (!Committed(transaction, "join", outcome->state)) {
-        const bool isRefused = outcome->state == TeamsState::TEAMISFULLCAPACITY ||
-                               outcome->state == TeamsState::JOINFAILED_REQUIREDLEVEL;
-        co_return isRefused ? outcome->state : TeamsState::JOINFAILED_UNKNOWN;
-    }
+    if (!Committed(transaction, "join", outcome->state))
+        co_return IsRefusal(outcome->state) ? outcome->state : TeamsState::JOINFAILED_UNKNOWN;
     if (outcome->changedMembers) {
         KillPoints::Pass("team");
         co_await AddToRegionalRecord(_root.Child(team_local_leaderboard_path), outcome->country, teamIdToJoin,
@@ -299,6 +299,9 @@ Task<TeamsState> FinishTeamChangeCommand::Execute() {
         UserInfo::SetTeamId(change.teamId);
     } else if (change.kind == TeamChange::kLeave) {
         if (isListed && co_await Run(LeaveTeamCommand(change.teamId)) != TeamsState::SUCCESS)
+            co_return TeamsState::NETWORKFAILED;
+        // The life request goes with the player, also when the leave was made before the kill.
+        if (!co_await TeamsManager::RemoveHelpMessageOfUser(change.teamId))
             co_return TeamsState::NETWORKFAILED;
         UserInfo::SetTeamId("");
     }
