@@ -235,8 +235,14 @@ Task<> LeaveTeamCommand::LeaveLocalTeam(std::string country) {
                                      "LocalTeamCapacityUpdate - Leave");
         co_return;
     }
-    if (!country.empty()) regionalRecords.Child(country).Child(teamIdToLeave).Remove();
-    _root.Child(teams_messages_path).Child(teamIdToLeave).Remove();
+    // Both go before the leave counts as done, so that nothing of the team is left behind.
+    if (!country.empty())
+        DBUtils::LogTaskCompletion(
+            co_await regionalRecords.Child(country).Child(teamIdToLeave).Remove().Settled(),
+            "RemoveTeam - Regional");
+    DBUtils::LogTaskCompletion(
+        co_await _root.Child(teams_messages_path).Child(teamIdToLeave).Remove().Settled(),
+        "RemoveTeam - Messages");
 }
 
 Task<TeamsState> JoinTeamHandler::Execute() {
