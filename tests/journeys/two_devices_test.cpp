@@ -87,6 +87,44 @@ TEST_F(TwoDevices, TheSocialLoginCarriesProgressOverAndDeletionEndsIt) {
     EXPECT_THAT(fresh, Not(HasSubstr(R"("level":12,)")));
 }
 
+// A record that a second device takes over keeps its team, and the device carries on in it as a member: its
+// words reach the team's chat, and its leave takes it out.
+TEST_F(TwoDevices, ATeamTakenOverWithTheRecordIsTheNewDevicesToTalkInAndToLeave) {
+    constexpr char kCreate[] = R"(tap Teams
+wait 1
+tap Create
+tap TeamName
+type Night Owls
+key Enter
+tap CreateTeam
+until text Say hello to your team!
+tap Home
+wait 1
+)";
+    const std::string made = Play("phone", R"(, "level": 30, "coin": 500, "userInfo": {"playerName": "Ana",
+        "playerNameChangeCount": 1})",
+                                  kCreate + std::string(kLogIn) + kLogOut)
+                                 .output;
+    EXPECT_THAT(made, HasSubstr(R"("coin":400)"));
+
+    constexpr char kTalkAndLeave[] = R"(tap Teams
+wait 1
+until text Night Owls
+tap ChatText
+type Hello from the tablet
+key Enter
+until text Hello from the tablet
+tap TeamInfo
+until text Leave
+tap LeaveTeam
+tap Yes
+until text Search
+)";
+    const DriveOutcome tablet = Play("tablet", "", kLogIn + std::string(kTalkAndLeave));
+    EXPECT_THAT(tablet.output, Not(HasSubstr("Connection Failed! Try again.")));
+    EXPECT_THAT(tablet.output, HasSubstr(R"("teamID":"")"));
+}
+
 // The coins of the record that a run ended with.
 int Coins(const DriveOutcome& outcome) {
     std::smatch coin;

@@ -196,7 +196,8 @@ TEST_F(Teams, AChangeLeftUnderWayIsFinishedOrUndoneAsTheDatabaseHasIt) {
     for (const Case& c :
          {Case{TeamChange::kCreate, true, "t", 800}, Case{TeamChange::kCreate, false, "", 900},
           Case{TeamChange::kJoin, true, "t", 900}, Case{TeamChange::kJoin, false, "old", 900},
-          Case{TeamChange::kLeave, true, "", 900}, Case{TeamChange::kLeave, false, "", 900}}) {
+          Case{TeamChange::kLeave, true, "", 900}, Case{TeamChange::kLeave, false, "", 900},
+          Case{TeamChange::kTakeOver, true, "t", 900}, Case{TeamChange::kTakeOver, false, "t", 900}}) {
         const std::string where = c.kind + (c.isListed ? " listed" : " not listed");
         PutTeam("old", {{"a", 60}});
         PutTeam("t", c.isListed ? std::vector<std::pair<std::string, int>>{{"a", 60}, {me, 50}}
@@ -222,6 +223,14 @@ TEST_F(Teams, AChangeLeftUnderWayIsFinishedOrUndoneAsTheDatabaseHasIt) {
             << where;
         EXPECT_EQ(Read("team_leaderboard_local/NZ/t/Team_Score"), Read("teams/t/Team_Score")) << where;
     }
+    std::vector<std::pair<std::string, int>> fifty;
+    for (int i = 0; i < 50; ++i) fifty.emplace_back(fmt::format("m{:02}", i), 10);
+    PutTeam("full", fifty);
+    UserInfo::SetTeamId("full");
+    Player().teamChange = {.kind = TeamChange::kTakeOver, .teamId = "full"};
+    EXPECT_EQ(Finish(Systems::Run(FinishTeamChangeCommand())), TeamsState::SUCCESS);
+    EXPECT_EQ(UserInfo::GetTeamId(), "") << "a team that has no room for this device is its no more";
+
     Player().teamChange = {.kind = TeamChange::kJoin, .teamId = "t"};
     Command("online off");
     EXPECT_EQ(Finish(Systems::Run(FinishTeamChangeCommand())), TeamsState::NETWORKFAILED);

@@ -19,6 +19,7 @@ struct TeamChange {
     static constexpr char kCreate[] = "create";
     static constexpr char kJoin[] = "join";
     static constexpr char kLeave[] = "leave";
+    static constexpr char kTakeOver[] = "take over";  // The record came from another device and its player.
 
     std::string kind;  // Empty when none is under way.
     std::string teamId;

@@ -303,6 +303,10 @@ Task<TeamsState> FinishTeamChangeCommand::Execute() {
             counted.push_back(change.leftTeamId);
         }
         UserInfo::SetTeamId(change.teamId);
+    } else if (change.kind == TeamChange::kTakeOver && !isListed) {
+        const TeamsState joined = co_await Run(JoinTeamCommand(change.teamId));
+        if (joined == TeamsState::JOINFAILED_UNKNOWN) co_return TeamsState::NETWORKFAILED;
+        UserInfo::SetTeamId(joined == TeamsState::SUCCESS ? change.teamId : "");
     } else if (change.kind == TeamChange::kLeave) {
         if (isListed && co_await Run(LeaveTeamCommand(change.teamId)) != TeamsState::SUCCESS)
             co_return TeamsState::NETWORKFAILED;

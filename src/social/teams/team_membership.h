@@ -106,9 +106,10 @@ private:
 
 // Finishes or undoes the change of team that the record notes, as the teams database has it: a team made or
 // joined is the player's when it lists the player, a join also leaves the team before, and a leave is made
-// again while the team still lists the player. The regional records of the teams it touched then count
-// their teams' members and scores. SUCCESS once the record no longer notes a change; NETWORKFAILED keeps it
-// for another try.
+// again while the team still lists the player. A team that came with a record taken over from another device
+// is joined by this device's player, and is the player's no more when that is refused. The regional records
+// of the teams it touched then count their teams' members and scores. SUCCESS once the record no longer notes
+// a change; NETWORKFAILED keeps it for another try.
 class FinishTeamChangeCommand : public ICommandWithState {
 public:
     Task<TeamsState> Execute() override;

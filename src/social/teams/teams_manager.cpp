@@ -6,6 +6,7 @@
 #include "core/panels/generic_flying_text.h"
 #include "core/record/player_data_state.h"
 #include "core/record/record_ranges.h"
+#include "core/record/save_manager.h"
 #include "economy/lives/life_manager.h"
 #include "engine/base/log.h"
 #include "platform/device/kill_points.h"
@@ -168,7 +169,14 @@ Task<> TeamsManager::HelpTeamMate(std::string messageId, Action success, Action 
 }
 
 void TeamsManager::Start() {
-    FinishTeamChange();
+    _finishing = FinishTeamChange();
+}
+
+void TeamsManager::TakeOverTeam() {
+    if (!HasOwnTeam()) return;
+    Player().teamChange = {.kind = TeamChange::kTakeOver, .teamId = GetOwnTeamID()};
+    SaveManager::SaveGameState();
+    if (!_finishing.IsRunning()) _finishing = FinishTeamChange();
 }
 
 Task<> TeamsManager::FinishTeamChange() {

@@ -74,12 +74,16 @@ public:
 
     void Start() override;
 
+    // A record taken over from another device carries on in its team, with this device's player in it.
+    void TakeOverTeam();
+
 private:
     static constexpr float kRetrySeconds = 5;
 
-    // Settles a change of team that the last run left under way, once the player is signed in, and tries
-    // again while the database cannot be reached.
+    // Settles the change of team that the record notes, once the player is signed in, and tries again while
+    // the database cannot be reached.
     Task<> FinishTeamChange();
+    Task<> _finishing;
 
     static inline DatabaseReference databaseRef;
     static inline std::map<std::string, DatabaseReference> teamsDBReferences;
