@@ -237,6 +237,20 @@ TEST_F(Teams, AChangeLeftUnderWayIsFinishedOrUndoneAsTheDatabaseHasIt) {
     EXPECT_EQ(Player().teamChange.kind, TeamChange::kJoin) << "kept for another try";
 }
 
+// A team made just before a kill, and the next start's first change of team is a join of another.
+TEST_F(Teams, AChangeOfTeamBeginsOnlyOnceTheLastIsSettled) {
+    PutTeam("made", {{me, 50}});
+    PutTeam("other", {{"a", 60}});
+    Player().coin = 900;
+    Player().teamChange = {.kind = TeamChange::kCreate, .teamId = "made"};
+    int joined = 0;
+    Finish(TeamsManager::Instance()->JoinTeam("other", [&] { ++joined; }, {}));
+    EXPECT_EQ(joined, 1);
+    EXPECT_EQ(Player().coin, 800) << "the team made was paid for";
+    EXPECT_EQ(UserInfo::GetTeamId(), "other");
+    EXPECT_TRUE(Read("teams/made").IsNull()) << "and left by its only member, who is in one team";
+}
+
 TEST_F(Teams, ReadingATeamThatIsGoneForgetsItOnlyIfItWasOurs) {
     auto& service = *TeamsManager::Instance();
     int listed = 0, failed = 0;

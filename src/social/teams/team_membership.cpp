@@ -311,14 +311,13 @@ Task<TeamsState> FinishTeamChangeCommand::Execute() {
         if (isListed && co_await Run(LeaveTeamCommand(change.teamId)) != TeamsState::SUCCESS)
             co_return TeamsState::NETWORKFAILED;
         // The life request goes with the player, also when the leave was made before the kill.
-        if (!co_await TeamsManager::RemoveHelpMessageOfUser(change.teamId))
-            co_return TeamsState::NETWORKFAILED;
+        co_await TeamsManager::RemoveHelpMessageOfUser(change.teamId);
         UserInfo::SetTeamId("");
     }
-    for (const std::string& team : counted) {
-        if (!co_await SetRegionalRecord(team)) co_return TeamsState::NETWORKFAILED;
-    }
-    Log::Info("The team's {} of {} is {}", change.kind, change.teamId, isListed ? "finished" : "undone");
+    // The counts follow when they can: what the player is a member of is settled either way.
+    for (const std::string& team : counted) co_await SetRegionalRecord(team);
+    Log::Info("The team's {} of {} is settled, and the record's team is '{}'", change.kind, change.teamId,
+              UserInfo::GetTeamId());
     NoteTeamChange({});
     co_return TeamsState::SUCCESS;
 }
@@ -330,10 +329,14 @@ Task<bool> FinishTeamChangeCommand::SetRegionalRecord(std::string teamId) {
     if (!DBUtils::LogTaskCompletion(read, "FinishTeamChange")) co_return false;
     const Snapshot team = read.Result();
     if (!team.Exists()) {
+        // Its region is no longer written anywhere: a last member's is most likely the player's own.
         const std::string country = UserInfo::GetCountryCode();
-        if (!country.empty()) TeamsNode(team_local_leaderboard_path).Child(country).Child(teamId).Remove();
-        TeamsNode(teams_messages_path).Child(teamId).Remove();
-        co_return true;
+        const DatabaseReference regional =
+            TeamsNode(team_local_leaderboard_path).Child(country).Child(teamId);
+        const bool isGone = country.empty() || DBUtils::LogTaskCompletion(
+                                                   co_await regional.Remove().Settled(), "FinishTeamChange");
+        co_return isGone&& DBUtils::LogTaskCompletion(
+            co_await TeamsNode(teams_messages_path).Child(teamId).Remove().Settled(), "FinishTeamChange");
     }
     const Json country = team.Child(teams_team_country).Value();
     if (!country.IsString() || country.AsString().empty()) co_return true;

@@ -83,12 +83,22 @@ TeamsState TeamsManager::GenerateTeamsErrorResponse(TeamsState state) {
     return ConnectionStateManager::IsOnline() ? state : TeamsState::NETWORKFAILED;
 }
 
+Task<bool> TeamsManager::SettleFirst() {
+    if (Player().teamChange.kind.empty()) co_return true;
+    _finishing.Stop();
+    if (co_await Run(FinishTeamChangeCommand()) == TeamsState::SUCCESS) co_return true;
+    _finishing = FinishTeamChange();
+    co_return false;
+}
+
 Task<> TeamsManager::JoinTeam(std::string teamId, Action success, Failed failed) {
+    if (!co_await SettleFirst()) co_return Settle(false, TeamsState::NETWORKFAILED, success, failed);
     const TeamsState state = co_await Run(JoinTeamHandler(std::move(teamId)));
     Settle(state == TeamsState::SUCCESS || state == TeamsState::JOINSUCCESSFUL, state, success, failed);
 }
 
 Task<> TeamsManager::LeaveTeam(Action success, Failed failed) {
+    if (!co_await SettleFirst()) co_return Settle(false, TeamsState::NETWORKFAILED, success, failed);
     if (!HasOwnTeam()) co_return;
     const TeamsState state = co_await Run(LeaveTeamHandler(GetOwnTeamID()));
     Settle(state == TeamsState::LEAVETEAMSUCCESSFUL, state, success, failed);
@@ -96,6 +106,7 @@ Task<> TeamsManager::LeaveTeam(Action success, Failed failed) {
 
 Task<> TeamsManager::CreateNewTeam(std::string name, int requiredLevel, std::string description,
                                    std::string badge, Action success, Failed failed) {
+    if (!co_await SettleFirst()) co_return Settle(false, TeamsState::NETWORKFAILED, success, failed);
     const bool created = co_await CreateTeamHandler::Instance()->Handle(
         std::move(name), requiredLevel, std::move(description), std::move(badge));
     Settle(created, TeamsState::CREATENEWTEAMFAILED, success, failed);

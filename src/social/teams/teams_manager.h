@@ -83,6 +83,8 @@ private:
     // Settles the change of team that the record notes, once the player is signed in, and tries again while
     // the database cannot be reached.
     Task<> FinishTeamChange();
+    // A change of team begins only once the last one is settled. False when it could not be.
+    Task<bool> SettleFirst();
     Task<> _finishing;
 
     static inline DatabaseReference databaseRef;
