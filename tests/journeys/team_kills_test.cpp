@@ -143,5 +143,35 @@ TEST(TeamKills, OnASharedBackendATeamMadeBeforeAKillIsThePlayersAtTheNextStart) 
     EXPECT_FALSE(record.Contains("teamChange"));
 }
 
+// A join and a leave killed between the shared backend's commit and the record's save: the team's owner, in a
+// game of her own, counts the player in after the join's next start and out after the leave's.
+TEST(TeamKills, OnASharedBackendAJoinAndALeaveKilledHalfWayAreFinishedAtTheNextStart) {
+    BackendProcess server(Platform::DataFolder::File("server"));
+    const std::string backend = " --backend " + server.Url();
+    DriverProcess ana(
+        {"--data", Platform::DataFolder::File("ana").string(), "--skip-intro", "--backend", server.Url(),
+         "--record", R"({"level":30,"coin":500,"userInfo":{"playerName":"Ana","playerNameChangeCount":1}})"});
+    for (const std::string_view line :
+         Split(std::string(kToTeams) + kCreate + "tap TeamInfo\nuntil text 1/50\n", '\n'))
+        if (!line.empty()) ASSERT_EQ(ana.Run(std::string(line))["ok"], Json(true)) << line;
+
+    const std::filesystem::path folder = Platform::DataFolder::File("player");
+    ASSERT_EQ(Play(folder, kRecord + backend, "record\n").status, 0);
+    const std::string search =
+        std::string(kToTeams) +
+        "tap Search\ntap TeamName\ntype night\nkey Enter\ntap FindTeams\nuntil text Night Owls\n"
+        "tap Night Owls\nuntil text 1/50\ntap JoinTeam\nuntil text Kim joined the team!\n";
+    EXPECT_EQ(Play(folder, backend, kArmed + search).status, 137);
+    Played again = Play(folder, backend, std::string(kToTeams) + "until text Night Owls\nrecord\n");
+    EXPECT_NE(again.answers.back()["record"]["userInfo"]["teamID"], Json(""));
+    EXPECT_EQ(ana.Run("until text 2/50")["ok"], Json(true));
+
+    const std::string leave = std::string(kToTeams) + kLeave;
+    EXPECT_EQ(Play(folder, backend, kArmed + leave).status, 137);
+    again = Play(folder, backend, std::string(kToTeams) + "until text Search\nrecord\n");
+    EXPECT_EQ(again.answers.back()["record"]["userInfo"]["teamID"], Json(""));
+    EXPECT_EQ(ana.Run("until text 1/50")["ok"], Json(true));
+}
+
 }  // namespace
 }  // namespace Systems
