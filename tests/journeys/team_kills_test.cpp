@@ -129,9 +129,9 @@ namespace {
 // On a shared backend, a team made and killed before the record heard of it is the player's at the next
 // start, paid once, and its page is the player's own.
 TEST(TeamKills, OnASharedBackendATeamMadeBeforeAKillIsThePlayersAtTheNextStart) {
-    BackendProcess server(Platform::DataFolder::File("server"));
+    BackendProcess server(Platform::DataFolder::File("server-made"));
     const std::string backend = " --backend " + server.Url();
-    const std::filesystem::path folder = Platform::DataFolder::File("player");
+    const std::filesystem::path folder = Platform::DataFolder::File("maker");
     ASSERT_EQ(Play(folder, kRecord + backend, "record\n").status, 0);
     EXPECT_EQ(Play(folder, backend, kArmed + std::string(kToTeams) + kCreate).status, 137);
     const Played again =
@@ -146,16 +146,16 @@ TEST(TeamKills, OnASharedBackendATeamMadeBeforeAKillIsThePlayersAtTheNextStart) 
 // A join and a leave killed between the shared backend's commit and the record's save: the team's owner, in a
 // game of her own, counts the player in after the join's next start and out after the leave's.
 TEST(TeamKills, OnASharedBackendAJoinAndALeaveKilledHalfWayAreFinishedAtTheNextStart) {
-    BackendProcess server(Platform::DataFolder::File("server"));
+    BackendProcess server(Platform::DataFolder::File("server-joined"));
     const std::string backend = " --backend " + server.Url();
     DriverProcess ana(
-        {"--data", Platform::DataFolder::File("ana").string(), "--skip-intro", "--backend", server.Url(),
+        {"--data", Platform::DataFolder::File("owner").string(), "--skip-intro", "--backend", server.Url(),
          "--record", R"({"level":30,"coin":500,"userInfo":{"playerName":"Ana","playerNameChangeCount":1}})"});
     for (const std::string_view line :
          Split(std::string(kToTeams) + kCreate + "tap TeamInfo\nuntil text 1/50\n", '\n'))
         if (!line.empty()) ASSERT_EQ(ana.Run(std::string(line))["ok"], Json(true)) << line;
 
-    const std::filesystem::path folder = Platform::DataFolder::File("player");
+    const std::filesystem::path folder = Platform::DataFolder::File("joiner");
     ASSERT_EQ(Play(folder, kRecord + backend, "record\n").status, 0);
     const std::string search =
         std::string(kToTeams) +
