@@ -249,6 +249,23 @@ TEST_F(Teams, AChangeOfTeamBeginsOnlyOnceTheLastIsSettled) {
     EXPECT_EQ(Player().coin, 800) << "the team made was paid for";
     EXPECT_EQ(UserInfo::GetTeamId(), "other");
     EXPECT_TRUE(Read("teams/made").IsNull()) << "and left by its only member, who is in one team";
+
+    // A leave made before a kill is done when the player asks for it again; a team made is the only one.
+    auto& service = *TeamsManager::Instance();
+    Player().teamChange = {.kind = TeamChange::kLeave, .teamId = "other"};
+    Online::WriteDatabase("teams", "teams/other/Users/" + me, {});
+    int left = 0;
+    Finish(service.LeaveTeam([&] { ++left; }, {}));
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(UserInfo::GetTeamId(), "");
+    PutTeam("made", {{me, 50}});
+    Player().teamChange = {.kind = TeamChange::kCreate, .teamId = "made"};
+    std::vector<TeamsState> failures;
+    Finish(
+        service.CreateNewTeam("Owls", 0, "", "0", {}, [&](TeamsState state) { failures.push_back(state); }));
+    EXPECT_THAT(failures, ElementsAre(TeamsState::CREATENEWTEAMFAILED));
+    EXPECT_EQ(UserInfo::GetTeamId(), "made");
+    EXPECT_EQ(Read("teams").Size(), 2u) << "made and other, and no third";
 }
 
 TEST_F(Teams, ReadingATeamThatIsGoneForgetsItOnlyIfItWasOurs) {

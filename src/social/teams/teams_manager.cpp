@@ -99,7 +99,8 @@ Task<> TeamsManager::JoinTeam(std::string teamId, Action success, Failed failed)
 
 Task<> TeamsManager::LeaveTeam(Action success, Failed failed) {
     if (!co_await SettleFirst()) co_return Settle(false, TeamsState::NETWORKFAILED, success, failed);
-    if (!HasOwnTeam()) co_return;
+    // Out of the team already, once a leave that a kill cut short is finished.
+    if (!HasOwnTeam()) co_return Call(success);
     const TeamsState state = co_await Run(LeaveTeamHandler(GetOwnTeamID()));
     Settle(state == TeamsState::LEAVETEAMSUCCESSFUL, state, success, failed);
 }
@@ -107,6 +108,8 @@ Task<> TeamsManager::LeaveTeam(Action success, Failed failed) {
 Task<> TeamsManager::CreateNewTeam(std::string name, int requiredLevel, std::string description,
                                    std::string badge, Action success, Failed failed) {
     if (!co_await SettleFirst()) co_return Settle(false, TeamsState::NETWORKFAILED, success, failed);
+    // A team made before a kill may have turned out to be the player's: one team is enough.
+    if (HasOwnTeam()) co_return Settle(false, TeamsState::CREATENEWTEAMFAILED, success, failed);
     const bool created = co_await CreateTeamHandler::Instance()->Handle(
         std::move(name), requiredLevel, std::move(description), std::move(badge));
     Settle(created, TeamsState::CREATENEWTEAMFAILED, success, failed);

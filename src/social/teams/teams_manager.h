@@ -49,7 +49,7 @@ public:
     std::vector<TeamInfo> teamsPagelist;  // The last list of the newest teams.
 
     Task<> JoinTeam(std::string teamId, Action success, Failed failed);
-    // Does nothing for a player without a team.
+    // Succeeds at once for a player without a team.
     Task<> LeaveTeam(Action success, Failed failed);
     Task<> CreateNewTeam(std::string name, int requiredLevel, std::string description, std::string badge,
                          Action success, Failed failed);
