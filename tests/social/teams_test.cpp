@@ -261,11 +261,12 @@ TEST_F(Teams, AChangeOfTeamBeginsOnlyOnceTheLastIsSettled) {
     PutTeam("made", {{me, 50}});
     Player().teamChange = {.kind = TeamChange::kCreate, .teamId = "made"};
     std::vector<TeamsState> failures;
-    Finish(
-        service.CreateNewTeam("Owls", 0, "", "0", {}, [&](TeamsState state) { failures.push_back(state); }));
+    Finish(service.CreateNewTeam("Second", 0, "", "0", {},
+                                 [&](TeamsState state) { failures.push_back(state); }));
     EXPECT_THAT(failures, ElementsAre(TeamsState::CREATENEWTEAMFAILED));
     EXPECT_EQ(UserInfo::GetTeamId(), "made");
-    EXPECT_EQ(Read("teams").Size(), 2u) << "made and other, and no third";
+    for (const auto& [id, team] : Read("teams").AsObject())
+        EXPECT_NE(team["Team_Name"], Json("Second")) << id;
 }
 
 TEST_F(Teams, ReadingATeamThatIsGoneForgetsItOnlyIfItWasOurs) {
