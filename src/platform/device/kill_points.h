@@ -1,5 +1,6 @@
-// Named moments inside a save, a purchase and a reward, at which a test can have the process killed, to show
-// that a kill there loses nothing and grants nothing twice. Unarmed, a moment costs one comparison.
+// Named moments inside a save, a purchase, a reward, a help and a change of team, at which a test can have
+// the process killed, to show that a kill there loses nothing and grants nothing twice. Unarmed, a moment
+// costs one comparison.
 #pragma once
 
 #include <string_view>
