@@ -11,7 +11,9 @@ set(GAME_FOLDERS core services level boosters economy meta events social)
 # The files that speak to the desktop's own libraries (SDL, curl, EGL, libevent's server) or count on its files
 # being there. The page leaves them out, and each layer takes in its folder of src/web in their place.
 set(DESKTOP_FILES
-    engine/window/.*\\.cpp engine/content/arrival\\.cpp engine/audio/voice\\.cpp engine/render/headless_context\\.cpp
+    engine/window/window\\.cpp engine/window/event_pump\\.cpp engine/window/display_watch\\.cpp
+    engine/window/partial_present\\.cpp engine/content/arrival\\.cpp engine/audio/voice\\.cpp
+    engine/render/headless_context\\.cpp
     platform/device/system\\.cpp platform/storage/device_folders\\.cpp platform/http/curl_transfer\\.cpp
     platform/http/http_transport\\.cpp backend/http_server\\.cpp backend/http/.*\\.cpp backend/base/fetched_keys\\.cpp
     backend/main\\.cpp)

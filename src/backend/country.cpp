@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "backend/base/crypto.h"
 #include "backend/base/url.h"
 #include "backend/base/value.h"
 
@@ -24,9 +25,11 @@ std::string LocaleCountry() {
 
 }  // namespace
 
-Response CountryLookup(const Request& request, const std::string& setting) {
+Response CountryLookup(const Request& request, const std::string& setting, const std::string& saveKey,
+                       const std::function<bool(const std::string& idToken)>& isSignedIn) {
     if (request.method != "POST") return {Status::WrongMethod, R"({"error":"Method not allowed"})"};
-    if (Field(ParseForm(request.body), "auth_token").empty()) {
+    const auto token = DecipherWithSaveKey(Field(ParseForm(request.body), "auth_token"), saveKey);
+    if (saveKey.empty() || !token || !isSignedIn(*token)) {
         return {Status::Unauthorized, R"({"error":"The sign-in token is not valid"})"};
     }
     Value place = {{"country", setting.empty() ? LocaleCountry() : setting}};

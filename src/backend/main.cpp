@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     arguments.add_option("--rules", options.rules,
                          "A folder of access rules, <instance>.rules.json, in place of the built-in ones");
     arguments.add_option("--country", options.country, "The players' country code (default: the locale's)");
+    arguments.add_option("--save-key", options.saveKey,
+                         "The game's save.key setting, with which the country lookup deciphers a player's "
+                         "token; without it, the lookup answers no one");
     arguments.add_option("--project", options.project, "The project that id tokens are issued for")
         ->capture_default_str();
     arguments.add_option("--issuer-keys", options.issuerKeys,

@@ -7,6 +7,7 @@
 #include "backend/country.h"
 #include "backend/database/database_api.h"
 #include "backend/database/read_cache.h"
+#include "backend/database/shared_stream.h"
 #include "backend/served_config.h"
 
 namespace Backend {
@@ -27,13 +28,20 @@ int64_t SystemTime() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// The folder holds the signing key and the password hashes, so it is for its owner alone.
+// The folder holds the signing key and the password hashes, so it is for its owner alone. Something of
+// another kind where the folder or its database should be can never be opened, as much as a file of torn
+// pages.
 std::string PrepareFile(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
     if (folder.empty()) return ":memory:";
-    if (std::filesystem::create_directories(folder)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    }
-    return folder / "backend.sqlite";
+    std::error_code unknown;
+    if (fs::exists(folder, unknown) && !fs::is_directory(folder, unknown))
+        throw DamagedData(folder.string() + " is not a folder");
+    if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+    const fs::path file = folder / "backend.sqlite";
+    if (fs::exists(file, unknown) && !fs::is_regular_file(file, unknown))
+        throw DamagedData(file.string() + " is not a file");
+    return file;
 }
 
 // What follows the project's name in a path of the hosted services' form, ".../projects/<project>/...".
@@ -49,8 +57,10 @@ bool IsFunction(std::string_view path, std::string_view name) {
            path.substr(path.rfind('/') + 1) == name;
 }
 
-Response Answer(const Value& body) {
-    return {.body = body.dump()};
+// The keys stay while the data folder does; a verifier may keep them for as long as it says.
+Response PublishedKeys(const Value& keys) {
+    return {.body = keys.dump(),
+            .headers = "Cache-Control: public, max-age=21600, must-revalidate, no-transform\r\n"};
 }
 
 template <class Handler>
@@ -117,9 +127,15 @@ struct Server::Services {
         // A browser asks before it sends a request of another origin; the transport adds what it may send.
         if (request.method == "OPTIONS") return {.status = Status::NoContent};
         if (url.path.ends_with(".json")) return database.Handle(request, url);
-        if (url.path == kKeysRoute) return Answer(tokens.KeySet());
-        if (url.path == kCertificatesRoute) return Answer(tokens.Certificates());
-        if (IsFunction(url.path, "verifyIDToken")) return CountryLookup(request, options.country);
+        if (url.path == kKeysRoute) return PublishedKeys(tokens.KeySet());
+        if (url.path == kCertificatesRoute) return PublishedKeys(tokens.Certificates());
+        if (IsFunction(url.path, "verifyIDToken")) {
+            const IdTokenVerifier& verifier = issuer ? *issuer : static_cast<const IdTokenVerifier&>(tokens);
+            const auto isSignedIn = [&](const std::string& token) {
+                return VerifyWith(verifier, accounts, !issuer)(token).has_value();
+            };
+            return CountryLookup(request, options.country, options.saveKey, isSignedIn);
+        }
         if (url.path.starts_with(kInstallationsRoute)) {
             const std::string_view rest = AfterProject(url.path, kInstallationsRoute);
             if (rest.starts_with("/installations")) return installations.Handle(request, rest.substr(14));
@@ -177,7 +193,16 @@ std::vector<Response> Server::HandleAll(const std::vector<Request>& requests) {
 std::shared_ptr<EventStream> Server::Listen(const Request& request, Response& refusal) {
     std::shared_ptr<EventStream> stream;
     refusal = Guarded([&] {
-        stream = _services->database.Listen(request, ParseUrl(request.target));
+        const Url url = ParseUrl(request.target);
+        if (url.path != kSharedStreamRoute) {
+            stream = _services->database.Listen(request, url);
+        } else if (request.method != "POST") {
+            throw Refusal(Status::WrongMethod, "Method not allowed");
+        } else {
+            stream = ListenTogether(request, [this](const Request& one, Response& refused) {
+                return Listen(one, refused);  // A GET, so never another shared stream.
+            });
+        }
         return Response{};
     });
     return stream;

@@ -17,8 +17,9 @@ namespace Backend {
 class ReadCache;
 
 struct ServerOptions {
-    std::filesystem::path dataFolder;   // Empty: nothing is kept.
-    std::string country;                // Empty: that of the locale.
+    std::filesystem::path dataFolder;  // Empty: nothing is kept.
+    std::string country;               // Empty: that of the locale.
+    std::string saveKey;               // The game's save key, which the country lookup deciphers tokens with.
     std::string project = "stackmoor";  // The project that id tokens are for, as the hosted issuer names it.
     // Where another issuer publishes its keys (the hosted one's, say). The database then takes that
     // issuer's id tokens for `project`, in place of this backend's own.

@@ -1,5 +1,6 @@
 #include "backend/base/jwt.h"
 #include "backend/online_fixture.h"
+#include "backend/server.h"
 #include "platform/device/clock.h"
 #include "platform/storage/files.h"
 
@@ -17,10 +18,13 @@ class AccountRulesTest : public OnlineTest {
 };
 RUN_BOTH_WAYS(AccountsTest);
 
-std::string SubjectOf(const std::string& idToken) {
+Json ClaimsOf(const std::string& idToken) {
     const size_t first = idToken.find('.'), last = idToken.rfind('.');
-    return Json::Parse(Backend::FromBase64Url(idToken.substr(first + 1, last - first - 1)).value())["sub"]
-        .AsString();
+    return Json::Parse(Backend::FromBase64Url(idToken.substr(first + 1, last - first - 1)).value());
+}
+
+std::string SubjectOf(const std::string& idToken) {
+    return ClaimsOf(idToken)["sub"].AsString();
 }
 
 DatabaseReference CopyOf(OnlineClient& client, const AuthUser& linked) {
@@ -51,8 +55,11 @@ TEST_P(AccountsTest, TheServerCopyFollowsTheLoginToASecondDevice) {
     const AuthUser first = Await(Me().auth.Link(LogIn(Me(), "Ada")));
     EXPECT_EQ(first.providers.at(0).displayName, "Ada");
     const std::string oldEntry = "leaderboard/" + first.userId;
-    const Json entry =
-        Json::Object({{"User_ID", first.userId}, {"Level", 9}, {"Login", first.providers.at(0).userId}});
+    const Json entry = Json::Object({{"User_ID", first.userId},
+                                     {"Level", 9},
+                                     {"TimeStamp", 0},
+                                     {"Location", ""},
+                                     {"Login", first.providers.at(0).userId}});
     Await(At(Me(), "default", oldEntry).Set(entry));
     Await(CopyOf(Me(), first).Set(Json::Object({{"User_ID", first.userId}, {"Inventory", "progress"}})));
     EXPECT_TRUE(Await(Me().auth.Unlink("facebook.com")).IsAnonymous());
@@ -131,6 +138,45 @@ TEST_F(OnlineTest, ASeedRepeatsIdsAndKeys) {
     };
     EXPECT_EQ(firstRun(5), firstRun(5));
     EXPECT_NE(firstRun(5), firstRun(6));
+}
+
+// The token route, the id tokens' claims and the published keys, as the hosted references give them.
+TEST(AccountsProtocol, TokensAreRefreshedAndDescribedAsTheHostedServiceDoes) {
+    Backend::Server server({.seed = 1});
+    const auto post = [&](const std::string& target, const std::string& body) {
+        return server.Handle({"POST", target, body});
+    };
+    const Json session = Json::Parse(post("/identitytoolkit.googleapis.com/v1/accounts:signUp", "{}").body);
+    const std::string refresh = session["refreshToken"].AsString();
+    EXPECT_EQ(ClaimsOf(session["idToken"].AsString())["provider_id"], Json("anonymous"));
+
+    const auto refused = [&](const std::string& form) {
+        const Backend::Response answer = post("/securetoken.googleapis.com/v1/token", form);
+        return answer.status == Backend::Status::BadRequest ? Json::Parse(answer.body)["error"]["message"]
+                                                            : Json();
+    };
+    EXPECT_EQ(refused("grant_type=password&refresh_token=" + refresh), Json("INVALID_GRANT_TYPE"));
+    EXPECT_EQ(refused("grant_type=refresh_token"), Json("MISSING_REFRESH_TOKEN"));
+    EXPECT_EQ(refused(R"({"grant_type": "refresh_token", "refresh_token": ""})"),
+              Json("MISSING_REFRESH_TOKEN"));
+    EXPECT_EQ(refused("refresh_token=" + refresh), Json("MISSING_GRANT_TYPE"));
+    EXPECT_EQ(refused("grant_type=refresh_token&refresh_token=" + refresh), Json());
+
+    const Json update =
+        Json::Object({{"idToken", session["idToken"]}, {"displayName", "Ada"}, {"returnSecureToken", true}});
+    const Json updated =
+        Json::Parse(post("/identitytoolkit.googleapis.com/v1/accounts:update", update.Dump()).body);
+    EXPECT_EQ(ClaimsOf(updated["idToken"].AsString())["name"], Json("Ada"));
+    const Json fresh = Json::Parse(
+        post("/securetoken.googleapis.com/v1/token", "grant_type=refresh_token&refresh_token=" + refresh)
+            .body);
+    EXPECT_EQ(ClaimsOf(fresh["id_token"].AsString())["name"], Json("Ada")) << "and so does a refreshed one";
+
+    for (const char* keys : {"/service_accounts/v1/jwk/securetoken@system.gserviceaccount.com",
+                             "/robot/v1/metadata/x509/securetoken@system.gserviceaccount.com"}) {
+        EXPECT_THAT(server.Handle({"GET", keys}).headers,
+                    testing::HasSubstr("Cache-Control: public, max-age="));
+    }
 }
 
 }  // namespace

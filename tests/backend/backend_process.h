@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/device/settings.h"
+
 // Rules that let every signed-in player read and write anything, and order any node by the fields that the
 // protocol's tests order by: for the tests of the protocol rather than of the game's rules.
 inline std::filesystem::path WriteOpenRules(const std::filesystem::path& folder) {
@@ -53,8 +55,15 @@ public:
         const auto program =
             std::filesystem::canonical("/proc/self/exe").replace_filename("stackmoor-backend");
         const std::string port = _url.empty() ? "0" : _url.substr(_url.rfind(':') + 1);
-        std::vector<std::string> words = {"stackmoor-backend", "--data", _dataFolder, "--port", port,
-                                          "--country",         "NZ"};
+        std::vector<std::string> words = {"stackmoor-backend",
+                                          "--data",
+                                          _dataFolder,
+                                          "--port",
+                                          port,
+                                          "--country",
+                                          "NZ",
+                                          "--save-key",
+                                          Platform::Settings::Text("save.key")};
         if (!_options.rules.empty()) words.insert(words.end(), {"--rules", _options.rules});
         words.insert(words.end(), _options.arguments.begin(), _options.arguments.end());
         std::vector<char*> arguments;  // Made before the fork, which may not allocate.

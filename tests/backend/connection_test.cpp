@@ -1,5 +1,7 @@
 #include "backend/online_fixture.h"
 #include "platform/device/clock.h"
+#include "platform/device/settings.h"
+#include "platform/storage/ciphers.h"
 #include "platform/storage/files.h"
 
 namespace Platform {
@@ -121,10 +123,33 @@ TEST_F(OverHttp, ServesTheOperatorsConfigurationAndCountry) {
     Clock::Advance(TimeSpan::FromHours(1));
     EXPECT_EQ(fetch("{broken"), R"(Failure {"z":1,"y":2} default)");
     EXPECT_EQ(fetch(R"({"b": "new"})"), "Success default new");
+}
 
-    const HttpResponse place = Await(Me().CallFunction("verifyIDToken", {{"auth_token", "a+b="}}));
-    EXPECT_EQ(Json::Parse(place.body)["data"]["country"], "NZ");
-    EXPECT_EQ(Await(Me().CallFunction("verifyIDToken", {})).status, 401);
+// As the hosted function does, the lookup answers only an id token of this backend, sealed with the save key.
+TEST_F(OverHttp, TheCountryIsToldOnlyForATokenItCanCheck) {
+    const auto ask = [](const std::string& sealed) {
+        return Await(Me().CallFunction("verifyIDToken", {{"auth_token", sealed}}));
+    };
+    const auto seal = [](const std::string& text) {
+        return ToBase64(TripleDesEncrypt(text, Md5(Settings::Text("save.key"))));
+    };
+    // A token at hand comes at once.
+    const auto tokenOf = [](OnlineClient& client) {
+        const Task<std::string> token = client.auth.RequestToken();
+        RunUntil([&] { return !token.IsRunning(); });
+        return token.Result();
+    };
+    const std::string token = tokenOf(Me());
+    EXPECT_EQ(Json::Parse(ask(seal(token)).body)["data"]["country"], "NZ");
+    const std::string forged = token.substr(0, token.rfind('.') + 1) + "AAAA";
+    for (const std::string& wrong :
+         {std::string(), std::string("a+b="), token, seal(forged), seal("a.b.c")}) {
+        EXPECT_EQ(ask(wrong).status, 401) << wrong;
+    }
+    const auto other = NewPlayer();
+    const std::string deleted = tokenOf(*other);
+    Await(other->auth.DeleteUser());
+    EXPECT_EQ(ask(seal(deleted)).status, 401) << "the token of a deleted account";
 }
 
 TEST_P(ConfigTest, AnInstallationRenewsItsTokenAndStartsAgainWhenForgotten) {

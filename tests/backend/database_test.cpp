@@ -233,7 +233,8 @@ RUN_BOTH_WAYS(RacingPlayers);
 
 Task<> WriteEntryTwice(DatabaseReference board, std::string player, int level) {
     const DatabaseReference entry = board.Child(player);
-    co_await entry.Set(Json::Object({{"User_ID", player}, {"Level", level}}));
+    co_await entry.Set(
+        Json::Object({{"User_ID", player}, {"Level", level}, {"TimeStamp", 0}, {"Location", ""}}));
     co_await entry.Update(Json::Object({{"Level", level + 1000}, {"TimeStamp", ServerTimestamp()}}));
 }
 
@@ -252,7 +253,7 @@ TEST_P(RacingPlayers, AHundredWritingOneBoardLoseAndDoubleNothing) {
     std::vector<Task<>> races;
     for (int i = 0; i < 100; ++i)
         races.push_back(
-            WriteEntryTwice(At(*players[i], "default", "leaderboard"), players[i]->auth.UserId(), i));
+            WriteEntryTwice(At(*players[i], "default", "leaderboard"), players[i]->auth.UserId(), i + 1));
     RunUntil([&] { return std::ranges::none_of(races, &Task<>::IsRunning); });
     EXPECT_TRUE(std::ranges::all_of(races, &Task<>::Succeeded));
 
@@ -260,10 +261,10 @@ TEST_P(RacingPlayers, AHundredWritingOneBoardLoseAndDoubleNothing) {
     ASSERT_EQ(board.Size(), 100u);
     for (int i = 0; i < 100; ++i) {
         const Json& entry = board[players[i]->auth.UserId()];
-        EXPECT_EQ(entry["Level"], Json(i + 1000));
+        EXPECT_EQ(entry["Level"], Json(i + 1001));
         EXPECT_TRUE(entry["TimeStamp"].IsInteger());
     }
-    const std::vector<int> truth = {1090, 1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099};
+    const std::vector<int> truth = {1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100};
     RunUntil([&] { return heard == truth; });
     Await(top.Get());
     EXPECT_EQ(heard, truth) << "nothing stale is heard after the truth";

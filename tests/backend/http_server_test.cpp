@@ -34,6 +34,12 @@ public:
 
     void Send(const std::string& bytes) { send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+    // What of the bytes it took without waiting.
+    size_t Offer(std::string_view bytes) {
+        const ssize_t taken = send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        return taken > 0 ? size_t(taken) : 0;
+    }
+
     // Reads one answer: its status, or 0 when none came in time.
     int Status(std::string* body = nullptr) {
         size_t headEnd;
@@ -182,6 +188,47 @@ TEST(HttpServer, AbusiveClientsNeitherHoldUpAPlayerNorGrowTheServer) {
         EXPECT_LE(LineCount(fixture.folder / "log"), 1u);
         EXPECT_TRUE(fixture.server->Stop());
     }
+}
+
+// Sends the request on every socket over and over, reading nothing, until the server takes no more.
+void Flood(const Sockets& sockets, const std::string& request) {
+    std::string many;
+    while (many.size() < (1 << 20)) many += request;
+    std::vector<size_t> sent(sockets.size());
+    for (int stillRounds = 0; stillRounds < 10;) {
+        bool taken = false;
+        for (size_t i = 0; i < sockets.size(); ++i) {
+            const size_t taking = sockets[i]->Offer(std::string_view(many).substr(sent[i] % many.size()));
+            sent[i] += taking;
+            taken = taken || taking > 0;
+        }
+        stillRounds = taken ? 0 : stillRounds + 1;
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
+// A client that sends request after request and never reads holds 64 KB of answers and 256 KB of requests,
+// and what it held goes back to the system once it has gone.
+TEST(HttpServer, NonReadersHoldTheirShareOfMemoryAndGiveItBack) {
+    const Fixture fixture("memory", {});
+    const pid_t id = fixture.server->Id();
+    std::this_thread::sleep_for(200ms);
+    const long before = StatusField(id, "VmRSS");
+    constexpr int kClients = 200;
+    long held = 0;
+    {
+        const Sockets nonReaders = Open(fixture.Port(), kClients, "");
+        Flood(nonReaders, Request("GET", kKeys));
+        held = StatusField(id, "VmRSS") - before;
+        EXPECT_GT(held / kClients, 200) << "kB each: the clients did not fill what they may hold";
+        EXPECT_LT(held / kClients, 360) << "kB each: 320, and a few for the connection itself";
+    }
+    const auto kept = [&] { return StatusField(id, "VmRSS") - before; };
+    for (const auto giveUp = std::chrono::steady_clock::now() + 5s;
+         kept() > held / 4 && std::chrono::steady_clock::now() < giveUp;) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_LT(kept(), held / 4) << "kB kept after the clients went, of " << held;
 }
 
 TEST(HttpServer, ConnectionsThatTakeNothingAreClosedAfterTheTimeout) {

@@ -108,6 +108,39 @@ TEST_F(RestTest, MalformedQueriesAreRefusedWithAReason) {
     }
 }
 
+// The transport's parameters of the reference: reads here end at once, writes are bounded by the body's
+// limit, and with no priorities kept an export is the data itself.
+TEST_F(RestTest, TheReferencesOtherParametersAreTakenOrRefusedAsItDescribes) {
+    const struct {
+        const char* target;
+        Status status;
+    } cases[] = {
+        {"/values/x.json?timeout=3ms", Status::Ok},
+        {"/values/x.json?timeout=15min", Status::Ok},
+        {"/values/x.json?timeout=16min", Status::BadRequest},
+        {"/values/x.json?timeout=3h", Status::BadRequest},
+        {"/values/x.json?timeout=ms", Status::BadRequest},
+        {"/values/x.json?format=export", Status::Ok},
+        {"/values/x.json?format=csv", Status::BadRequest},
+        {"/values/x.json?download=x.json", Status::Ok},
+        {"/values.json?shallow=true&timeout=1s", Status::Ok},
+    };
+    for (const auto& [target, status] : cases) EXPECT_EQ(Send({"GET", target}).status, status) << target;
+    EXPECT_EQ(Send({"PUT", "/values/x.json?writeSizeLimit=tiny", "4"}).status, Status::Ok);
+    EXPECT_EQ(Send({"PUT", "/values/x.json?writeSizeLimit=huge", "5"}).status, Status::BadRequest);
+    EXPECT_EQ(Stored("values/x"), 4);
+    EXPECT_EQ(Send({"GET", "/values/x.json?download=x%0d%0aSet-Cookie:%20a"}).headers,
+              "Content-Disposition: attachment; filename=\"x__Set-Cookie__a\"\r\n");
+
+    // Each key is bounded, not the path: 768 bytes, and 32 keys deep.
+    const std::string key(768, 'k'),
+        deep = fmt::format("{}", fmt::join(std::vector<std::string>(32, "d"), "/"));
+    EXPECT_EQ(Send({"PUT", "/long/" + key + ".json", "1"}).status, Status::Ok);
+    EXPECT_EQ(Send({"PUT", "/long/" + key + "k.json", "1"}).status, Status::BadRequest);
+    EXPECT_EQ(Send({"PUT", "/" + deep + ".json", "1"}).status, Status::Ok);
+    EXPECT_EQ(Send({"PUT", "/" + deep + "/d.json", "1"}).status, Status::BadRequest);
+}
+
 TEST_F(RestTest, WritesPushOverrideAndFillInServerValues) {
     const Response pushed = Send({"POST", "/list.json", R"({"a":1})"});
     ASSERT_EQ(pushed.status, Status::Ok);
@@ -232,6 +265,65 @@ TEST(RestStreams, AStreamThatMayNoLongerReadIsCancelled) {
     EXPECT_EQ(server.Listen({"GET", "/values.json" + auth}, refusal), nullptr);
     EXPECT_EQ(std::pair(refusal.status, refusal.body),
               std::pair(Status::Unauthorized, std::string(R"({"error":"Permission denied"})")));
+    std::filesystem::remove_all(folder);
+}
+
+// A browser has few connections to a host, so one stream carries all its listens, each checked as its own.
+TEST(RestStreams, ListensThatShareAStreamHearWhatEachMayReadAndEndOneByOne) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("shared-rules-{}", getpid());
+    std::filesystem::create_directories(folder);
+    for (const char* instance : {"default", "levels", "players", "teams"}) {
+        std::ofstream(folder / fmt::format("{}.rules.json", instance))
+            << R"({"rules": {".write": "auth != null",
+            "values": {".read": "root.child('open').val() == true"}, "other": {".read": "auth != null"}}})";
+    }
+    int64_t now = 1'700'000'000'000;
+    Server server({.rules = folder, .now = [&] { return now; }});
+    const Response signUp =
+        server.Handle({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp", "{}"});
+    const std::string auth = "?auth=" + nlohmann::json::parse(signUp.body).at("idToken").get<std::string>();
+    server.Handle({"PUT", "/open.json" + auth, "true"});
+    server.Handle({"PUT", "/other.json" + auth, "1"});
+
+    Response refusal;
+    const std::string targets =
+        nlohmann::json::array({"/values.json" + auth, "/other.json" + auth, "/secret.json" + auth}).dump();
+    const auto stream = server.Listen({"POST", "/listen", targets}, refusal);
+    ASSERT_TRUE(stream) << refusal.body;
+    EXPECT_EQ(Take(*stream),
+              "listen: 0\nevent: put\ndata: {\"data\":null,\"path\":\"/\"}\n\n"
+              "listen: 1\nevent: put\ndata: {\"data\":1,\"path\":\"/\"}\n\n"
+              "listen: 2\nevent: end\ndata: {\"body\":\"{\\\"error\\\":\\\"Permission "
+              "denied\\\"}\",\"status\":401}\n\n");
+    server.Handle({"PUT", "/values/x.json" + auth, "1"});
+    server.Handle({"PUT", "/other.json" + auth, "2"});
+    EXPECT_EQ(Take(*stream),
+              "listen: 0\nevent: put\ndata: {\"data\":{\"x\":1},\"path\":\"/\"}\n\n"
+              "listen: 1\nevent: put\ndata: {\"data\":2,\"path\":\"/\"}\n\n");
+
+    // Each listen is checked by the rules before each of its events, and ends on its own.
+    server.Handle({"PUT", "/open.json" + auth, "false"});
+    server.Handle({"PUT", "/values/x.json" + auth, "2"});
+    EXPECT_EQ(Take(*stream),
+              "listen: 0\nevent: cancel\ndata: \"Permission denied\"\n\n"
+              "listen: 0\nevent: end\ndata: {\"body\":\"\",\"status\":200}\n\n");
+    EXPECT_FALSE(stream->ended);
+    server.KeepAlive();
+    EXPECT_EQ(Take(*stream), "listen: 1\nevent: keep-alive\ndata: null\n\n");
+    now += 3'600'000;
+    server.KeepAlive();
+    EXPECT_EQ(Take(*stream),
+              "listen: 1\nevent: auth_revoked\ndata: \"credential is no longer valid\"\n\n"
+              "listen: 1\nevent: end\ndata: {\"body\":\"\",\"status\":200}\n\n");
+    EXPECT_TRUE(stream->ended) << "none is left";
+
+    for (const auto& [method, body, status] : {std::tuple("GET", targets, Status::WrongMethod),
+                                               {"POST", "[]", Status::BadRequest},
+                                               {"POST", R"(["values.json"])", Status::BadRequest},
+                                               {"POST", "{}", Status::BadRequest}}) {
+        EXPECT_FALSE(server.Listen({method, "/listen", body}, refusal));
+        EXPECT_EQ(refusal.status, status) << method << " " << body;
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -7,9 +7,11 @@
 namespace Platform {
 namespace {
 
-// The table that the independent evaluator runs too, with the same rules files (tools/check_rules.sh).
-Backend::Value Cases() {
-    std::ifstream file(STACKMOOR_SOURCE "/tests/backend/rules_cases.json");
+// The tables that the independent evaluator runs too, with the same rules files (tests/peers/rules.test.js).
+const char* const kCaseFiles[] = {"rules_cases.json", "rules_cases_boards.json"};
+
+Backend::Value Cases(const std::string& name = kCaseFiles[0]) {
+    std::ifstream file(STACKMOOR_SOURCE "/tests/backend/" + name);
     return Backend::Value::parse(file);
 }
 
@@ -47,18 +49,20 @@ Backend::Status Expected(const Backend::Value& each) {
     return each.at("allowed") ? Backend::Status::Ok : Backend::Status::Unauthorized;
 }
 
-TEST(Rules, TheBuiltInRulesDecideEveryCaseOfTheSharedTable) {
-    const Backend::Value table = Cases();
-    ASSERT_GT(table.at("cases").size(), 50u);
-    Backend::Trees data;
-    for (const auto& [instance, tree] : table.at("data").items()) data[{instance}] = tree;
-    for (const Backend::Value& each : table.at("cases")) {
-        const std::string path = each.at("path");
-        SCOPED_TRACE(fmt::format("{} {}{} as {}", each.at("op").get<std::string>(),
-                                 each.at("instance").get<std::string>(), path,
-                                 each.at("as").get<std::string>()));
-        const Backend::Response response = Decide(table, Backend::Rules::Shipped(), data, each, path);
-        EXPECT_EQ(response.status, Expected(each)) << response.body;
+TEST(Rules, TheBuiltInRulesDecideEveryCaseOfTheSharedTables) {
+    for (const char* name : kCaseFiles) {
+        const Backend::Value table = Cases(name);
+        ASSERT_GT(table.at("cases").size(), 20u) << name;
+        Backend::Trees data;
+        for (const auto& [instance, tree] : table.at("data").items()) data[{instance}] = tree;
+        for (const Backend::Value& each : table.at("cases")) {
+            const std::string path = each.at("path");
+            SCOPED_TRACE(fmt::format("{}: {} {}{} as {} ({})", name, each.at("op").get<std::string>(),
+                                     each.at("instance").get<std::string>(), path,
+                                     each.at("as").get<std::string>(), each.value("note", "")));
+            const Backend::Response response = Decide(table, Backend::Rules::Shipped(), data, each, path);
+            EXPECT_EQ(response.status, Expected(each)) << response.body;
+        }
     }
 }
 

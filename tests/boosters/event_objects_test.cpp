@@ -164,17 +164,30 @@ TEST_F(EventObjects, ACannonWithNothingToShootGoesOnQuietly) {
     EXPECT_GT(First<Cannon>().RemainingTime(), 0);
 }
 
+// The cell shows the lit bomb's seconds from the very frame it lights, and never the number of bombs.
 TEST_F(EventObjects, ALitBombCountsDownOnItsCellAndPaintsTheToysAround) {
-    Enter(With(Heap(1, 1, 6), {{"colorbombblue", 1}}));
-    ColorBomb& bomb = First<ColorBomb>();
+    Enter(With(Heap(1, 1, 6), {{"colorbombblue", 3}}));
     Text& digits = *Hud().ViewOf("colorbomb")->_txt;
     EXPECT_FALSE(digits.object.IsActive());
-    Until([&] { return bomb.IsActivate; }, "the bomb to be lit");
-    Wait(1);
+    const auto lit = [] {
+        for (const auto& bomb : All<ColorBomb>()) {
+            if (bomb->IsActivate) return bomb;
+        }
+        return Ref<ColorBomb>();
+    };
+    Until([&] { return lit().Get() != nullptr; }, "a bomb to be lit");
+    const Ref<ColorBomb> bomb = lit();
     EXPECT_TRUE(digits.object.IsActive());
-    EXPECT_EQ(digits.GetText(), "5");
+    EXPECT_EQ(digits.GetText(), "6");
 
-    Until([] { return LiveCount<ColorBomb>() == 0; }, "the bomb to go off");
+    const auto all = All<ColorBomb>();
+    const Ref<ColorBomb> other = *std::ranges::find_if(all, [&](const auto& one) { return one != bomb; });
+    Tap(Showing(other->object));
+    Until([&] { return !other.Get(); }, "the hole to take an unlit bomb");
+    EXPECT_EQ(Hud().ViewOf("colorbomb")->Amount(), 2);
+    EXPECT_EQ(digits.GetText(), std::to_string(std::lround(bomb->RemainingTime)));
+
+    Until([&] { return !bomb.Get(); }, "the bomb to go off");
     EXPECT_FALSE(digits.object.IsActive());
     EXPECT_TRUE(std::ranges::any_of(CollectableObject::CollectableObjects, [](const auto& item) {
         const auto* look = item->object.template Get<MeshRenderer>();
@@ -253,6 +266,23 @@ TEST_F(EventObjects, PopcornBoxesTakeTheFreePlacesAndASpareOneLeaves) {
     EXPECT_EQ(PopcornBox::_objIndicator, 2);
     Wait(First<PopcornBox>()._popDuration + 1);
     EXPECT_GE(LiveCount<Popcorn>(), 2 * First<PopcornBox>()._minPopCount);
+}
+
+// The box stands still, and the hole must still throw it back rather than leave it over its mouth.
+TEST_F(EventObjects, APopcornBoxTappedIntoTheHoleIsThrownBackIntoTheHeap) {
+    Enter(With(Heap(1, 1, 3), {{"popcornbox", 1}}), {.record = R"({"showPopcornTutorial": false})"});
+    const PopcornBox& box = First<PopcornBox>();
+    const auto& item = *box.object.Get<CollectableObject>();
+    const Vec3 hole = HexagonManager::Instance()->object.Position();
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        Tap(Showing(box.object));
+        Wait(3);
+        const Vec3 at = box.object.Position();
+        EXPECT_TRUE(item.CheckLayer(ObjectLayer::kFree));
+        EXPECT_TRUE(TrayInside().Contains({at.x, at.z})) << at.x << ", " << at.z;
+        EXPECT_GT(glm::distance(Vec2(at.x, at.z), Vec2(hole.x, hole.z)), 2) << at.x << ", " << at.z;
+    }
 }
 
 TEST_F(EventObjects, APopOrALidWhoseBoxIsGoneEndsQuietly) {

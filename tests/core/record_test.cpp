@@ -7,6 +7,7 @@
 #include "core/record/record_ranges.h"
 #include "core/record/save_data_helper.h"
 #include "core/record/save_manager.h"
+#include "engine/base/log.h"
 #include "engine/object/frame.h"
 #include "platform/storage/data_folder.h"
 
@@ -22,16 +23,21 @@ void Restart() {
     Scenes::Persistent().AddChild("Saves").Add<SaveManager>();
 }
 
-TEST(Save, KeepsWhatWasSavedOrPausedAndFillsInNewFields) {
+// A change is on the disk at the end of the frame that made it, and a pause saves what changed before it.
+TEST(Save, KeepsWhatAFrameChangedOrAPauseFoundAndFillsInNewFields) {
     Restart();
     EXPECT_EQ(Player().coin, 900);
+    const auto onTheDisk = [] { return Json::Parse(SaveManager::SecureFile().Read().data); };
     Player().userInfo.playerName = "Zoë \"Z\"";
     Player().metaProgression.activatedBuildings = {2, 0};
     Player().gameVersion = GameConstants::appVersion();
     Frame::SetPaused(true);
-    const Json saved = ToJson(Player());
-    Player().star = 77;
+    EXPECT_EQ(onTheDisk(), ToJson(Player()));
     Frame::SetPaused(false);
+    Player().star = 77;
+    Frame::Run(1.0f / 60);
+    EXPECT_EQ(onTheDisk()["star"], Json(77));
+    const Json saved = ToJson(Player());
     Restart();
     EXPECT_EQ(ToJson(Player()), saved);
     EXPECT_FALSE(saved.Contains("claimedBrooms"));
@@ -146,11 +152,17 @@ TEST(Save, ADamagedFileOfEveryKindIsSetAsideWhole) {
     }
 }
 
-TEST(Save, AdoptionIsWrittenAndAnnouncesEveryValue) {
+TEST(Save, AdoptionIsWrittenAndAnnouncesEveryValueWithoutWarnings) {
     Restart();
     std::vector<PlayerDataType> announced;
     DataManager::OnDataChanged.Subscribe(App(), [&](PlayerDataType key, int) { announced.push_back(key); });
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info) warnings.emplace_back(line);
+    });
     SaveManager::SetPlayerDataState({.level = 40, .life = 8, .seasonalPassIAPActivation = true});
+    Log::SetListener({});
+    EXPECT_THAT(warnings, testing::IsEmpty());
     announced.resize(17);
     EXPECT_THAT(announced, testing::ElementsAre(level, coin, gem, star, life, collection, broom, bomb, hint,
                                                 magnet, timeBooster, mushroomBooster, lightningBooster,

@@ -4,9 +4,11 @@
 #include "core/record/data_manager.h"
 #include "economy/adverts/remove_ads_manager.h"
 #include "economy/economy_fixture.h"
+#include "economy/lives/life_ui.h"
 #include "economy/rewards/reward_animation_panel.h"
 #include "economy/store/iap_items.h"
 #include "economy/store/iap_manager.h"
+#include "engine/ui/screen_items.h"
 #include "platform/analytics/journal.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
@@ -110,6 +112,34 @@ TEST_F(Shop, NoUnfinishedPurchaseGrantsAnythingOrLeavesTheScreenBlocked) {
     EXPECT_TRUE(FindTappable("Buy_COIN_3"));
 }
 
+// The menu's life counter as the player reads it: the lives and what stands beside them.
+std::vector<std::string> LifeCounter(const Drive::Driver& driver) {
+    const Object* counter = Scenes::Current().Find("Lives");
+    std::vector<std::string> shown;
+    for (const ScreenItem& item : ListScreenItems()) {
+        const bool isInCounter = item.object->GetInParents<LifeUIManager>() == counter->Get<LifeUIManager>();
+        if (!item.control && isInCounter && driver.Shows(item.text)) shown.push_back(item.text);
+    }
+    return shown;
+}
+
+// A pack may give more lives than the counter holds: the counter is full, and stays so.
+TEST_F(Shop, APackOfLivesPastTheMostFillsTheCounter) {
+    StartInMenu({.record = R"({"life": 2})",
+                 .config = R"({"ShopPagePackageConfigData": {"STARTER_PACK": {"coin": 100, "life": 9}}})"});
+    EXPECT_THAT(LifeCounter(*this), testing::ElementsAre("2", testing::MatchesRegex("[0-9]{2}:[0-9]{2}")));
+    OpenShop();
+    Buy(STARTER_PACK);
+    TapWhenReady("Okay");
+    ClaimAndLetFly();
+    TapWhenReady("Home");
+    Wait(1);
+    EXPECT_EQ(Player().life, 5);
+    EXPECT_THAT(LifeCounter(*this), testing::ElementsAre("5", "FULL"));
+    Wait(20 * 60);
+    EXPECT_THAT(LifeCounter(*this), testing::ElementsAre("5", "FULL"));
+}
+
 struct KilledPurchase : Shop, testing::WithParamInterface<Payment> {};
 
 TEST_P(KilledPurchase, IsGrantedExactlyOnce) {
@@ -179,6 +209,17 @@ TEST_F(Shop, ReportsTheExactPriceAndPaysEvenForAnUnreadableReceipt) {
         << "granted once the backend has redeemed it";
     Wait(1);
     EXPECT_EQ(Player().coin, coins + ShopPackageItems::CoinsOf(COIN_1));
+}
+
+// A store may deliver an unconfirmed purchase again while the game still waits for the ledger to redeem it.
+TEST_F(Shop, APurchaseDeliveredAgainWhileItIsRedeemedIsPaidOnce) {
+    StartInMenu();
+    const int coins = Player().coin;
+    const Product product{.id = IAPItems::ProductId(COIN_1), .transactionId = "twice"};
+    for (int delivery = 0; delivery < 2; ++delivery) IAPManager::Instance()->ProcessPurchase(product);
+    Wait(1);
+    EXPECT_EQ(Player().coin, coins + ShopPackageItems::CoinsOf(COIN_1));
+    EXPECT_THAT(Player().grantedTransactions, testing::ElementsAre("twice"));
 }
 
 TEST_F(Shop, TheFreeCoinsComeOnceADayWhateverTheClockDoes) {

@@ -30,7 +30,7 @@ TEST(Audio, WithoutADeviceOneShotsOverlapAndLastTheirLength) {
     source.PlayOneShot(fanfare);
     source.PlayOneShot("click");
     source.PlayOneShot({});
-    Frame::RunFor(fanfare.Length() - 0.1f);
+    Frame::RunFor(*fanfare.Length() - 0.1f);
     EXPECT_TRUE(source.IsPlaying());
     Frame::RunFor(0.2f);
     EXPECT_FALSE(source.IsPlaying());

@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Backend::Server server({.dataFolder = FreshFolder(), .seed = 1});
     const Player players[] = {SignUp(server), SignUp(server)};
     const std::string entry = fmt::format("/leaderboard/{}.json?auth={}", players[1].id, players[1].token);
-    const std::string kept = fmt::format(R"({{"User_ID":"{}","Level":7}})", players[1].id);
+    const std::string kept =
+        fmt::format(R"({{"User_ID":"{}","Level":7,"TimeStamp":0,"Location":""}})", players[1].id);
     if (server.Handle({"PUT", entry, kept}).status != Backend::Status::Ok) __builtin_trap();
 
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -4,6 +4,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/strings.h"
 #include "engine/content/catalogue.h"
+#include "level/records/level_data.h"
 #include "platform/storage/data_folder.h"
 #include "services/remote_config/config_keys.h"
 #include "support/drive_process.h"
@@ -14,24 +15,65 @@ namespace {
 
 using DamagedInput = GameTest;
 
-// Each one is set aside for the level that shipped, which is then won.
+// The shipped level with one thing wrong, as the database may hold it.
+struct Hostile {
+    const char* what;
+    Json (*make)(LevelInfo shipped);
+};
+
+Json With(const LevelInfo& level, std::string_view key, std::string_view value) {
+    Json json = ToJson(level);
+    json.Set(key, Json::Parse(value));
+    return json;
+}
+
+const Hostile kHostile[] = {
+    {"a time past an hour", [](LevelInfo level) { return With(level, "time", "3601"); }},
+    {"a time without end", [](LevelInfo level) { return With(level, "time", "1e30"); }},
+    {"no time", [](LevelInfo level) { return With(level, "time", "0"); }},
+    {"batches of no cards, or too many",
+     [](LevelInfo level) { return With(level, "cardBatch", "[0, -3, 1000000000]"); }},
+    {"a last batch of none", [](LevelInfo level) { return With(level, "cardBatch", "[2, 0]"); }},
+    {"batches that are text", [](LevelInfo level) { return With(level, "cardBatch", R"("x")"); }},
+    {"a heap of billions",
+     [](LevelInfo level) {
+         level.objects.at(0).count = 2147483647;
+         return ToJson(level);
+     }},
+    {"a toy this version lacks",
+     [](LevelInfo level) {
+         level.objects.at(0).name = "Duck";
+         return ToJson(level);
+     }},
+    {"objects of the wrong kinds",
+     [](LevelInfo level) { return With(level, "objects", R"([{"name": 5, "count": {}}])"); }},
+    {"another level's",
+     [](LevelInfo level) {
+         ++level.level;
+         return ToJson(level);
+     }},
+};
+
+// Each override is written for the level that comes next. The game sets each hostile one aside and plays the
+// level it shipped; one at the longest time allowed is taken, which shows that the game did read them.
 TEST_F(DamagedInput, AHostileLevelOverrideIsIgnored) {
-    constexpr std::string_view kDuck = R"({"name": "Duck", "count": 3, "type": "Valid"})";
-    const std::string overrides[] = {
-        fmt::format(R"({{"level": 45, "time": 1e30, "cardBatch": [2], "objects": [{}]}})", kDuck),
-        fmt::format(R"({{"level": 45, "time": 60, "cardBatch": [0, -3, 1000000000], "objects": [{}]}})",
-                    kDuck),
-        fmt::format(R"({{"level": 45, "time": 60, "cardBatch": [2, 0], "objects": [{}]}})", kDuck),
-        R"({"level": 45, "time": 60, "cardBatch": [2], "objects": [{"name": 5, "count": {}}]})",
-        R"({"level": 45, "time": 60, "cardBatch": "x", "objects": {"a": []}, "diff": 77})",
-        R"({"level": 45, "time": 60, "cardBatch": [2], "objects": [{"name": "Duck", "count": 2147483647}]})",
+    StartInMenu({.record = R"({"level": 44})"});
+    // What the next level is, once the game has come to it with the override in the database.
+    const auto playOnTo = [&](const Json& override) {
+        const int next = Player().level + 1;
+        Command(fmt::format("db levels levels_data_ver_1_26/{} {}", next, override.Dump()));
+        Command(fmt::format("campaign {}", next));
+        Wait(1);
+        return ToJson(LevelData::currentLevelInfo);
     };
-    StartInMenu({.record = R"({"level": 45})"});
-    for (const std::string& hostile : overrides) {
-        SCOPED_TRACE(hostile);
-        Command(fmt::format("db levels levels_data_ver_1_26/{} {}", Player().level, hostile));
-        const int level = Player().level;
-        Command(fmt::format("campaign {}", level + 1));
+    const auto shipped = [](int level) { return *LevelData::GetCurrentLevelInfoFromGameLevels(level); };
+
+    const Json longest = With(shipped(45), "time", "3600");
+    ASSERT_EQ(playOnTo(longest), longest);
+    for (const Hostile& hostile : kHostile) {
+        SCOPED_TRACE(hostile.what);
+        const LevelInfo next = shipped(Player().level + 1);
+        ASSERT_EQ(playOnTo(hostile.make(next)), ToJson(next));
     }
 }
 

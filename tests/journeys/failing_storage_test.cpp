@@ -12,6 +12,7 @@ namespace Systems {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using FailingStorage = GameTest;
 
 PlayerDataState SavedRecord() {
@@ -69,12 +70,64 @@ TEST_F(FailingStorage, AWriteThatFailsAnywhereLeavesARecordThatLoads) {
     EXPECT_THAT(SetAside(Platform::DataFolder::Path()), testing::IsEmpty());
 }
 
-// Above level 20 the menu lists teams, which once followed a reference that the missing database left empty.
-TEST_F(FailingStorage, ABackendThatCannotOpenItsDatabaseLeavesTheGameOffline) {
-    ASSERT_TRUE(Platform::WriteFileAtomically(Platform::DataFolder::File("backend"), ""));
-    StartInMenu({.record = R"({"level": 21})"});
-    Wait(3);
-    Command("campaign 22");
+// A disk that fails to read the save has not shown it damaged. A failure that passes costs nothing; one that
+// lasts leaves the save as it was, says so, and the next start that reads it has the progress.
+TEST_F(FailingStorage, ASaveThatFailsToBeReadIsTriedAgainAndNeverWrittenOver) {
+    const std::filesystem::path folder = Platform::DataFolder::File("player");
+    const std::filesystem::path save = folder / "player.save";
+    const auto startFailingReads = [&](int failures) {
+        Platform::FailReadsOf(save, failures);
+        Start({.data = folder.string()});  // Without the driver's own read.
+    };
+    ASSERT_EXIT((StartInMenu({.data = folder.string(), .record = R"({"level": 12})"}), std::_Exit(0)),
+                testing::ExitedWithCode(0), "");
+    ASSERT_EXIT((startFailingReads(1), UntilScene("Menu"), std::_Exit(Player().level)),
+                testing::ExitedWithCode(12), "");
+
+    const std::string kept = Platform::ReadFile(save).data;
+    startFailingReads(1000);
+    UntilText(SaveManager::kCannotReadText);
+    EXPECT_EQ(Player().level, 1);
+    Wait(5);
+    Command("pause");
+    Platform::FailReadsOf({});
+    EXPECT_TRUE(Platform::ReadFile(save).data == kept) << "written over";
+    EXPECT_THAT(SetAside(folder), testing::IsEmpty());
+    EXPECT_THAT(StartAgain(folder, "", "until scene Menu\nrecord").output, HasSubstr(R"("level":12,)"));
+}
+
+// A backend folder that is a file, or a database that is a folder, is set aside as damaged data is, and the
+// embedded backend starts afresh: a purchase goes through. Above level 20 the menu also lists teams, which
+// once followed a reference that a missing database left empty.
+TEST(BackendOfTheWrongKind, IsSetAsideAndTheBackendStartsAfresh) {
+    const std::function<void(const std::filesystem::path&)> damages[] = {
+        [](const auto& backend) { ASSERT_TRUE(Platform::WriteFileAtomically(backend, "")); },
+        [](const auto& backend) { std::filesystem::create_directories(backend / "backend.sqlite" / "x"); },
+    };
+    for (const auto& damage : damages) {
+        const std::filesystem::path folder = Platform::DataFolder::File("player");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        damage(folder / "backend");
+        const DriveOutcome outcome =
+            RunDrive(folder, R"(--skip-intro --record '{"level": 21, "coin": 1000}')", R"(until scene Menu
+wait 3
+tap AddCoins
+wait 1
+drag 270 800 270 150 0.4
+wait 1
+drag 270 800 270 150 0.4
+wait 1
+tap Buy_COIN_1
+wait 1
+tap ConfirmPurchase
+until text Okay
+record)");
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_THAT(outcome.output, Not(HasSubstr("Purchase Failed")));
+        EXPECT_THAT(outcome.output, Not(HasSubstr(R"("coin":1000,)")));
+        EXPECT_THAT(SetAside(folder), testing::ElementsAre(HasSubstr("backend.damaged-1")));
+    }
 }
 
 // A cached file that is sealed well but holds another shape is set aside, and what it held is fetched again.

@@ -21,12 +21,12 @@ protected:
 
     static double TimeLeft() { return LevelTimerUI::Instance()->timer->TimeValue(); }
 
-    // The results of the level_finish events since the last call.
-    std::vector<std::string> Results() {
+    // One parameter of each level_finish event since the last call: by default its result.
+    std::vector<std::string> Results(const char* param = "result") {
         std::vector<std::string> results;
         const Json events = Command("events")["events"];
         for (const Json& event : events.AsArray()) {
-            if (event["name"] == "level_finish") results.push_back(event["params"]["result"].AsString());
+            if (event["name"] == "level_finish") results.push_back(event["params"][param].AsString());
         }
         return results;
     }
@@ -72,6 +72,15 @@ TEST_P(EveryDifficulty, IsPausedRestartedAndQuit) {
     UntilScene("Menu");
     EXPECT_EQ(Player().life, 3);
     EXPECT_THAT(Results(), ElementsAre("restart", "leave"));
+}
+
+// A level file may hold a difficulty the game does not know: it is played, paid and reported as an easy one.
+TEST_F(LevelJourney, AnUnknownDifficultyIsPlayedAndReportedAsEasy) {
+    Enter(Level(100, LevelDifficulty(7)), {.record = R"({"level": 2})"});
+    EXPECT_FALSE(Shows("HARD"));
+    Press({"pause", "Home", "Quit", "Quit", "close"});
+    UntilScene("Menu");
+    EXPECT_THAT(Results("level_diff"), ElementsAre("EASY"));
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelJourney, EveryDifficulty, ValuesIn(EnumValues<LevelDifficulty>()),

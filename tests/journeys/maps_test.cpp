@@ -8,6 +8,7 @@
 #include "meta/maps/tasks/meta_menu_manager.h"
 #include "meta/maps/tasks/meta_menu_star.h"
 #include "meta/menu_test.h"
+#include "platform/storage/data_folder.h"
 
 namespace Systems {
 namespace {
@@ -90,6 +91,18 @@ TEST_F(Maps, ATaskIsJudgedByTheStarsAtTheTap) {
     TapWhenReady("Task");
     EXPECT_EQ(Player().completedTaskCount, 1);
     EXPECT_EQ(Player().star, 0);
+}
+
+// The game dies the moment the task shows built, with no chance to save: the start after it has the task.
+TEST_F(Maps, ATaskShownBuiltOutlivesAKillAtThatMoment) {
+    const std::string folder = Platform::DataFolder::File("player").string();
+    ASSERT_EXIT((StartQuietMenu({.data = folder}), Player().star = 20, Wait(0.5f), Tap("TASKS"),
+                 TapWhenReady("Task"), UntilText("1/12"), std::_Exit(Player().star == 18 ? 0 : 1)),
+                testing::ExitedWithCode(0), "");
+    StartInMenu({.data = folder});
+    EXPECT_EQ(Player().star, 18);
+    EXPECT_EQ(Player().completedTaskCount, 1);
+    EXPECT_EQ(BuildingsShown(), 1);
 }
 
 TEST_F(Maps, OnlyUnbuiltItemsWithATaskAreOfferedAndAFreeOneIsBuilt) {

@@ -1,7 +1,12 @@
 // Whatever the configuration server sends for a key, the game starts, and a level is played and won from the
 // menu, where every feature has read its values. A version number is a fair answer to the update check, so
 // its offer may come first.
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/base/enum_names.h"
+#include "platform/online/online.h"
+#include "platform/storage/data_folder.h"
 #include "services/remote_config/config_keys.h"
 #include "support/game_test.h"
 
@@ -44,6 +49,27 @@ TEST_P(AConfigurationValue, ThatMakesNoSenseStillLetsALevelBePlayed) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, AConfigurationValue, testing::ValuesIn(EveryKeyWithEveryBadValue()),
                          NameOf);
+
+using ConfigurationFetch = GameTest;
+
+// Without values of its own to serve, the driver fetches the configuration as the game does, an hour after
+// the last fetch at the soonest: what the backend serves meanwhile comes only with a start after that.
+TEST_F(ConfigurationFetch, ComesAnHourAfterTheLastAtTheSoonest) {
+    const std::string folder = DataFolder::File("player").string();
+    const DateTime first(2027, 3, 1, 10);
+    const auto served = [] { return Online::Client().remoteConfig.AllValues().contains("probe"); };
+    // Each earlier start in a process of its own, which ends with whether the value came.
+    const auto startsServed = [&](DateTime when) {
+        StartInMenu({.data = folder, .clock = when});
+        std::_Exit(served() ? 1 : 0);
+    };
+    ASSERT_EXIT(startsServed(first), testing::ExitedWithCode(0), "");
+    std::ofstream(std::filesystem::path(folder) / "backend" / "remote_config.json")
+        << R"({"probe": "served"})";
+    ASSERT_EXIT(startsServed(first + TimeSpan::FromMinutes(50)), testing::ExitedWithCode(0), "");
+    StartInMenu({.data = folder, .clock = first + TimeSpan::FromMinutes(70)});
+    EXPECT_TRUE(served());
+}
 
 }  // namespace
 }  // namespace Systems

@@ -166,6 +166,8 @@ TEST_F(SettingsScreen, TheNameIsCheckedAndMayBeChosenTwice) {
     UntilText("Player name updated!");
     EXPECT_TRUE(Shows("Zoë"));
     EXPECT_EQ(Player().userInfo.badgeID, 7);
+    // The next rename's notice is not this one, which stays a while.
+    Until([&] { return !Shows("Player name updated!"); }, "the notice to go");
 
     Tap("Rename");
     EXPECT_TRUE(Shows("You have one chance to change your name!"));

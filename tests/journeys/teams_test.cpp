@@ -84,5 +84,93 @@ TEST(TeamsTogether, TwoPlayersMakeAndShareATeamAndHandItOn) {
     EXPECT_NE(screen.Dump().find("EditTeam"), std::string::npos) << "Ben owns the team now";
 }
 
+// Under the shipped rules of the shared backend: the owner's edit, a member's win on the team and regional
+// boards, a member's leave, the owner's, and the last one's, which takes the team away.
+TEST(TeamsTogether, ThreePlayersEditScoreAndLeaveUntilTheTeamIsGone) {
+    BackendProcess backend(DataFolder::File("hawks"));
+    Game ada(backend.Url(), "Ada");
+    Game bea(backend.Url(), "Bea");
+    Game cleo(backend.Url(), "Cleo");
+    for (Game* game : {&ada, &bea, &cleo}) {
+        (*game)("until scene Menu");
+        (*game)("wait 1");
+        (*game)("tap Teams");
+        (*game)("wait 1");
+    }
+    ada("tap Create");
+    ada("tap TeamName");
+    ada("type Hill Hawks");
+    ada("key Enter");
+    ada("tap CreateTeam");
+    ada("until text Say hello to your team!");
+    for (Game* game : {&bea, &cleo}) {
+        (*game)("tap Search");
+        (*game)("tap TeamName");
+        (*game)("type hill");
+        (*game)("key Enter");
+        (*game)("tap FindTeams");
+        (*game)("until text Hill Hawks");
+        (*game)("tap Hill Hawks");
+        (*game)("until text /50");
+        (*game)("tap JoinTeam");
+    }
+    bea("until text Bea joined the team!");
+    cleo("until text Cleo joined the team!");
+    ada("until text Cleo joined the team!");
+
+    ada("tap TeamInfo");
+    ada("until text 3/50");
+    ada("until text 90");  // The three players' levels.
+    ada("tap EditTeam");
+    ada("wait 1");
+    ada("tap TeamDescription");
+    ada("type We hunt by day.");
+    ada("key Enter");
+    ada("tap Save");
+    bea("tap TeamInfo");
+    bea("until text We hunt by day.");
+
+    // A won level counts one for the team, which its page and the regional board follow.
+    cleo("campaign 31");
+    bea("until text 91");
+    ada("tap close");
+    ada("tap Ranks");
+    ada("wait 1");
+    ada("tap TeamsTab");
+    ada("tap Local");
+    ada("until text Hill Hawks");
+    ada("until text 91");
+
+    cleo("tap Teams");
+    cleo("wait 1");
+    cleo("tap TeamInfo");
+    cleo("tap LeaveTeam");
+    cleo("tap Yes");
+    cleo("until text 2/50");  // Among those looking for a team again.
+    bea("until text 2/50");
+    bea("until text 60");  // The leaver's level, with its win, is gone from the score.
+
+    ada("tap Teams");
+    ada("wait 1");
+    ada("until text Cleo left the team!");
+    ada("tap TeamInfo");
+    ada("tap LeaveTeam");
+    ada("tap Yes");
+    ada("until text 1/50");
+    bea("until text 1/50");
+    const Json screen = bea("screen");
+    EXPECT_NE(screen.Dump().find("EditTeam"), std::string::npos) << "Bea owns the team now";
+
+    bea("tap LeaveTeam");
+    bea("tap Yes");
+    bea("until text No teams yet.");
+    cleo("tap Search");
+    cleo("tap TeamName");
+    cleo("type hill");
+    cleo("key Enter");
+    cleo("tap FindTeams");
+    cleo("until text No team by that name.");
+}
+
 }  // namespace
 }  // namespace Systems

@@ -148,5 +148,43 @@ TEST_F(Touch, TheAutomaticPlayerDigsOutBuriedGoalsEvenAfterTheWindowChangedShape
     EXPECT_LE(played.gestures, (Time::Now() - start) * 1.25 + 1);
 }
 
+// A finger is not a pixel: a touch in the hole of a ring takes the ring, and one on the floor further than a
+// fingertip from every toy takes nothing.
+TEST_F(Touch, ATouchInTheHoleOfARingTakesItAndOneFarFromEveryToyTakesNothing) {
+    Enter({.level = 1, .time = 600, .objects = {{"lifebuoy", 6, Role::kValid}}});
+    const auto held = [&](Vec2 pixel) {
+        Input::PushPointerDown(pixel, 0);
+        Step();
+        const Ref<CollectableObject> taken = MovementManager::Instance()->selectedCO;
+        Wait(1);  // Held too long for a tap, so the toy is dropped where it is.
+        Input::PushPointerUp(pixel, 0);
+        Wait(1);
+        return taken;
+    };
+    std::vector<std::pair<Ref<CollectableObject>, Vec2>> holes;
+    for (const auto& item : CollectableObject::CollectableObjects) {
+        const Vec2 centre = PixelOf(item->object);
+        if (!Drive::ItemAt(centre)) holes.emplace_back(item, centre);  // Not on its side, nor under another.
+    }
+    ASSERT_FALSE(holes.empty()) << "no ring lies with its hole to the camera";
+    const auto [ring, centre] = holes.front();
+    EXPECT_EQ(held(centre), ring) << "at " << centre.x << ", " << centre.y;
+
+    // The point of the tray furthest from every toy.
+    Vec2 farthest{0};
+    float clearance = 0;
+    for (float x = 40; x < 500; x += 10) {
+        for (float y = 240; y < 720; y += 10) {
+            float nearest = 1e9f;
+            for (const auto& item : CollectableObject::CollectableObjects) {
+                nearest = std::min(nearest, glm::distance(Vec2(x, y), PixelOf(item->object)));
+            }
+            if (nearest > clearance) std::tie(farthest, clearance) = std::pair(Vec2(x, y), nearest);
+        }
+    }
+    ASSERT_GT(clearance, 120) << "the heap leaves no floor bare";
+    EXPECT_EQ(held(farthest), nullptr);
+}
+
 }  // namespace
 }  // namespace Systems

@@ -8,14 +8,18 @@ const path = require('node:path');
 const targaryen = require('targaryen');
 
 const root = path.join(__dirname, '..', '..');
-const table = JSON.parse(fs.readFileSync(path.join(root, 'tests/backend/rules_cases.json'), 'utf8'));
+const tables = ['rules_cases.json', 'rules_cases_boards.json'].map((name) => ({
+    name,
+    ...JSON.parse(fs.readFileSync(path.join(root, 'tests/backend', name), 'utf8')),
+}));
+const table = tables[0];
 const kNow = 1700000000000;
 
 function rulesOf(instance) {
     return JSON.parse(fs.readFileSync(path.join(root, 'hosted/database', `${instance}.rules.json`), 'utf8'));
 }
 
-function decide(each) {
+function decide(table, each) {
     const database = targaryen.database(rulesOf(each.instance), table.data[each.instance] || null, kNow)
         .as(table.auth[each.as]);
     if (each.op === 'read') return database.read(each.path, kNow);
@@ -42,13 +46,16 @@ test('the evaluator reads each expression of the shared table as our backend doe
     assert.deepEqual(disagreements, []);
 });
 
-test('the evaluator decides every case of the shared table as our backend does', () => {
-    assert.ok(table.cases.length > 50);
+test('the evaluator decides every case of the shared tables as our backend does', () => {
     const disagreements = [];
-    for (const each of table.cases) {
-        const result = decide(each);
-        if (result.allowed !== each.allowed) {
-            disagreements.push(`${each.op} ${each.instance}${each.path} as ${each.as}: ${each.allowed}\n${result.info}`);
+    for (const table of tables) {
+        assert.ok(table.cases.length > 20, table.name);
+        for (const each of table.cases) {
+            const result = decide(table, each);
+            if (result.allowed !== each.allowed) {
+                const place = `${table.name}: ${each.op} ${each.instance}${each.path} as ${each.as}`;
+                disagreements.push(`${place} (${each.note || ''}): ${each.allowed}\n${result.info}`);
+            }
         }
     }
     assert.deepEqual(disagreements, []);

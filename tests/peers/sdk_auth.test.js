@@ -58,14 +58,16 @@ async function tokenClaims(user) {
         identities: Object.keys(claims.firebase.identities),
         issuer: claims.iss.replace(/[^/]+$/, ''),
         audienceIsProject: claims.aud === claims.iss.split('/').pop(),
+        providerId: claims.provider_id ?? null,
+        name: claims.name ?? null,
     };
 }
 
-async function refreshAnswer(peer, refreshToken) {
+async function refreshAnswer(peer, refreshToken, form = { grant_type: 'refresh_token', refresh_token: refreshToken }) {
     const answer = await fetch(`${peer.url}/securetoken.googleapis.com/v1/token?key=stackmoor-test-key`, {
         method: 'POST',
         headers: { 'content-type': 'application/x-www-form-urlencoded' },
-        body: new URLSearchParams({ grant_type: 'refresh_token', refresh_token: refreshToken }).toString(),
+        body: new URLSearchParams(form).toString(),
     });
     return { status: answer.status, body: await answer.json() };
 }
@@ -110,6 +112,17 @@ for (const [name, start] of accountPeers) {
             assert.equal(body.access_token, body.id_token);
             assert.equal(body.token_type, 'Bearer');
             assert.equal(body.user_id, user.uid);
+            notes.refusedRefreshes = [];
+            for (const form of [{ grant_type: 'password', refresh_token: user.refreshToken }, { grant_type: 'refresh_token' }]) {
+                const refused = await refreshAnswer(peer, null, form);
+                notes.refusedRefreshes.push([refused.status, refused.body.error.message]);
+            }
+        });
+
+        await t.test('a profile update names the player in the tokens that follow', async () => {
+            await auth.updateProfile(user, { displayName: 'Mira' });
+            await user.getIdToken(true);
+            notes.namedToken = await tokenClaims(user);
         });
 
         const login = await socialCredential(peer, 'Ada');

@@ -11,6 +11,7 @@
 #include "platform/storage/ciphers.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/encrypted_file.h"
+#include "platform/storage/kept_json.h"
 
 namespace Platform {
 
@@ -19,7 +20,12 @@ TEST(EncryptedFile, NoticesEveryAlteredByteEveryCutAndAWrongPassword) {
     EXPECT_FALSE(file.Exists());
     ASSERT_TRUE(file.Write("level 12"));
     EXPECT_EQ(file.Read().data, "level 12");
-    EXPECT_FALSE((EncryptedFile{file.path, "another"}.Read()));
+    EXPECT_TRUE((EncryptedFile{file.path, "another"}.Read().isDamaged));
+    FailReadsOf(file.path);
+    const FileResult unread = file.Read();
+    EXPECT_FALSE(unread);
+    EXPECT_FALSE(unread.isDamaged);
+    EXPECT_EQ(file.Read().data, "level 12");
 
     const std::string whole = ReadFile(file.path).data;
     EXPECT_EQ(whole.find("level"), whole.npos);
@@ -61,6 +67,18 @@ TEST(EncryptedFile, AFullDiskIsReportedAndLeavesTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_FALSE(result);
     EXPECT_EQ(file.Read().data, "old");
+}
+
+// A value that the disk failed to read this time is neither set aside nor written over: the next run has it.
+TEST(KeptJson, AFileThatFailsToBeReadIsKeptAsItIs) {
+    const auto folder = DataFolder::File("kept");
+    KeptJson(folder, "user").Set(Engine::Json::Object({{"id", "first"}}));
+    FailReadsOf(folder / "user");
+    KeptJson unread(folder, "user");
+    EXPECT_TRUE(unread.Get().IsNull());
+    unread.Set(Engine::Json::Object({{"id", "second"}}));
+    EXPECT_EQ(KeptJson(folder, "user").Get()["id"], Engine::Json("first"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "user.damaged-1"));
 }
 
 TEST(DataFolder, IsClaimedOnceAndItsSettingsOverrideTheDefaults) {

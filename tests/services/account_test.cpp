@@ -1,6 +1,7 @@
 // Signing in, linking and the server copy, against the embedded backend.
 #include <gmock/gmock.h>
 
+#include "core/connection/connection_state_manager.h"
 #include "core/record/save_manager.h"
 #include "engine/base/log.h"
 #include "engine/object/frame.h"
@@ -11,6 +12,7 @@
 #include "services/account/login_state_manager.h"
 #include "services/remote_config/remote_config_data_manager.h"
 #include "services/setup/services_layout.h"
+#include "social/boards/leaderboard_manager.h"
 
 namespace Systems {
 namespace {
@@ -28,6 +30,7 @@ protected:
         Client().socialLogin.OnDialogRequested.Subscribe(App(), [] {});
         Build(Scenes::Persistent(), "Systems", [](Object& systems) {
             systems.Add<SaveManager>();
+            systems.Add<ConnectionStateManager>();  // For the board entries that follow the account.
             AddServices(systems);
         });
     }
@@ -88,11 +91,23 @@ TEST_F(Account, ProgressFollowsTheSocialAccountToAnotherUser) {
     Player().level = 32;
     EXPECT_THAT(LogIn(), ElementsAre(FacebookSignInSuccess));
     EXPECT_EQ(Player().level, 32) << "the same user's copy is older than the local record";
+    const std::string first = UserInfo::GetUserID();
+    const auto entries = [](const std::string& user) {
+        return std::pair(Online::ReadDatabase("default", "leaderboard/" + user + "/Level"),
+                         Online::ReadDatabase("default", fmt::format("local_leaderboard/{}/{}/Level",
+                                                                     UserInfo::GetCountryCode(), user)));
+    };
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(31);
+    Settle();
+    ASSERT_EQ(entries(first), std::pair(Json(31), Json(31)));
 
     BecomeANewPlayer();  // The first user still holds the account, so this link is a conflict.
     EXPECT_THAT(LogIn(), ElementsAre(FacebookSignInSuccess));
     EXPECT_EQ(Player().level, 31);
     EXPECT_TRUE(Player().claimedBrooms.contains("Broom_Gold"));
+    EXPECT_EQ(entries(first), std::pair(Json(), Json()))
+        << "the login's new holder took the old entries away";
+    EXPECT_EQ(entries(UserInfo::GetUserID()), std::pair(Json(30), Json(30)));
     EXPECT_TRUE(LoginStateManager::isNewAppLogin);
     EXPECT_EQ(Online::ReadDatabase("players", CopyPath() + "/User_ID"), Json(UserInfo::GetUserID()));
 }
@@ -118,6 +133,41 @@ TEST_F(Account, ASignInThatFailsSaysSoAndLeavesNoLink) {
     EXPECT_TRUE(Client().auth.CurrentUser()->IsAnonymous());
     EXPECT_EQ(Online::ReadDatabase("players", CopyPath()), copy);
     EXPECT_EQ(Time::scale, 1);
+}
+
+// An unlink that is refused or never answered leaves the player linked, and the server copy as it was before,
+// or absent: another device that signs in adopts nothing of this moment.
+TEST_F(Account, ASignOutWhoseUnlinkFailsLeavesTheCopyAsItWas) {
+    const InjectedFailure failures[] = {{.urlPart = "accounts:update", .response = {503, "Unavailable"}},
+                                        {.urlPart = "accounts:update"}};
+    LogIn();
+    for (const bool hasCopy : {false, true}) {
+        const Json copy = Online::ReadDatabase("players", CopyPath());
+        EXPECT_EQ(copy.IsNull(), !hasCopy);
+        for (const InjectedFailure& failure : failures) {
+            SCOPED_TRACE(failure.response.status);
+            ++Player().level;
+            Client().network.Inject(failure);
+            popups.clear();
+            LogOut();
+            EXPECT_THAT(popups, ElementsAre(FacebookSignOutFail));
+            EXPECT_EQ(SignInState::GetState(), State::Facebook);
+            EXPECT_EQ(Online::ReadDatabase("players", CopyPath()).Dump(), copy.Dump());
+        }
+        LogOut();
+        LogIn();
+    }
+}
+
+// A rename whose profile update the game did not live to send is the record's, and the profile follows it.
+TEST_F(Account, AChosenNameOutlivesAProfileThatNeverHeardOfIt) {
+    Settle();
+    Player().userInfo.playerNameChangeCount = 1;
+    UserInfo::SetPlayerName("Chosen");
+    AuthManager::Instance()->SignInOperations();
+    Settle();
+    EXPECT_EQ(UserInfo::GetPlayerName(), "Chosen");
+    EXPECT_EQ(Client().auth.CurrentUser()->displayName, "Chosen");
 }
 
 TEST_F(Account, AnUnusableCopyKeepsTheLocalRecord) {

@@ -112,6 +112,53 @@ TEST_F(Boards, AnAdoptedRecordIsWrittenWithItsLastCompletedLevel) {
     EXPECT_EQ(Online::ReadDatabase("default", "leaderboard/" + user + "/Level"), Json(39));
 }
 
+// The access rules keep a player on one country's board: that of its global entry.
+TEST_F(Boards, APlayerWhoseCountryChangesMovesToTheNewCountrysBoardAndLeavesTheOld) {
+    const auto on = [this](const std::string& place) {
+        return !Online::ReadDatabase("default", fmt::format("local_leaderboard/{}/{}", place, user)).IsNull();
+    };
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(19);
+    Wait(1);
+    ASSERT_TRUE(on(country));
+    UserInfo::SetCountryCode("XY");
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(20);
+    Wait(1);
+    EXPECT_EQ(std::pair(on(country), on("XY")), std::pair(false, true));
+    EXPECT_EQ(Online::ReadDatabase("default", "leaderboard/" + user + "/Location"), Json("XY"));
+
+    UserInfo::SetCountryCode("XZ");
+    LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(4);
+    Wait(1);
+    EXPECT_EQ(std::pair(on("XY"), on("XZ")), std::pair(false, true));
+    EXPECT_EQ(Online::ReadDatabase("default", "local_leaderboard/XZ/" + user + "/LeagueScore"), Json(4));
+
+    UserInfo::SetCountryCode("XY");
+    Finish(LeaderboardManager::DeleteUserDataFromLeaderboard(user));
+    EXPECT_TRUE(Online::ReadDatabase("default", "leaderboard").IsNull());
+    EXPECT_TRUE(Online::ReadDatabase("default", "local_leaderboard").IsNull());
+}
+
+TEST_F(Boards, ALeagueScoreOnAnEntryOfAnOlderShapeWritesItWhole) {
+    UserInfo::SetCountryCode("");
+    Online::WriteDatabase("default", "leaderboard/" + user, Json::Object({{"User_ID", user}, {"Level", 5}}));
+    LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(3);
+    Wait(1);
+    const Json entry = Online::ReadDatabase("default", "leaderboard/" + user);
+    EXPECT_EQ(std::pair(entry["LeagueScore"], entry["Level"]), std::pair(Json(3), Json(19)));
+}
+
+TEST_F(Boards, AnEntryThatTheServerRefusesIsSaidAndLeavesNothing) {
+    LeaderboardManager::WriteLeaderBoardEntryForLevel(6001);  // Past the campaign's last level.
+    Wait(1);
+    EXPECT_TRUE(Shows("The server refused this board entry."));
+    Wait(3);
+    LeagueLeaderboardManager::WriteLeagueLeaderboardEntry(1801);  // Past what the rounds give.
+    Wait(1);
+    EXPECT_TRUE(Shows("The server refused this board entry."));
+    EXPECT_TRUE(Online::ReadDatabase("default", "").IsNull());
+    EXPECT_TRUE(LeaderboardManager::GlobalPlayerTopRanks.empty());
+}
+
 TEST_F(Boards, ASecondSignInKeepsOneListenerForEachBoard) {
     int updates = 0;
     const Owner listener;
@@ -138,7 +185,8 @@ TEST_F(Boards, AWinReachesTheTeamsOwnRegionAndTheBoardsOpenWithTeams) {
 
     DataManager::SaveToPlayerState(PlayerDataType::level, 21);
     Finish(PlayerLevelUpdateHandler::Handle(20));
-    EXPECT_EQ(Teams("teams/t/Users/" + user + "/Level"), Json(21));
+    // The level that the team counts for the member steps with its score: a win adds one to both.
+    EXPECT_EQ(Teams("teams/t/Users/" + user + "/Level"), Json(2));
     ASSERT_THAT(Ids(boards->RegionalTeamTopRanks), ElementsAre("t"));
     EXPECT_EQ(boards->RegionalTeamTopRanks[0]->OrderValue, 141);
     EXPECT_EQ(boards->GlobalTeamTopRanks.at(0)->OrderValue, 141);

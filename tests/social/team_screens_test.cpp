@@ -140,6 +140,52 @@ TEST_F(TeamScreens, ATeamFoundByAnyCaseIsJoinedFromItsPage) {
     EXPECT_EQ(UserInfo::GetTeamId(), "t");
 }
 
+// The server counts fifty members where the page shows one: the rules refuse the join, which the page says,
+// and the player is in no team.
+TEST_F(TeamScreens, AJoinThatTheServerRefusesIsSaidAndLeavesThePlayerWithoutATeam) {
+    Open(R"("level":30)");
+    PutTeam("t", "Night Owls", {"a"});
+    Online::WriteDatabase("teams", "teams/t/Team_Members", 50);
+    OpenTeams();
+    Tap("Night Owls");
+    UntilText("1/50");
+    Tap("JoinTeam");
+    UntilText("Could not join the team. Try again!");
+    EXPECT_EQ(UserInfo::GetTeamId(), "");
+    EXPECT_TRUE(Online::ReadDatabase("teams", "teams/t/Users/" + UserInfo::GetUserID()).IsNull());
+    EXPECT_TRUE(Online::ReadDatabase("teams", "teams_messages/t").IsNull());
+}
+
+// The player was taken out of the team elsewhere (left it on another device, say): the chat refuses the
+// words.
+TEST_F(TeamScreens, WordsThatTheServerRefusesAreSaidToHaveFailedAndAreNotShown) {
+    OpenInOwls(R"("level":30)");
+    Online::WriteDatabase("teams", "teams/t/Users/" + UserInfo::GetUserID(), {});
+    OpenTeams();
+    UntilText("Owls");
+    TypeInto("ChatText", "anyone here?");
+    UntilText("Your team has changed. Try again!");
+    EXPECT_FALSE(Shows("anyone here?"));
+    EXPECT_TRUE(Online::ReadDatabase("teams", "teams_messages/t").IsNull());
+}
+
+// A team whose count has gone wrong counts one member where it has two: the rules refuse a leave that would
+// count none, which the page says, and the player stays in the team.
+TEST_F(TeamScreens, ALeaveThatTheServerRefusesIsSaidAndKeepsThePlayerInTheTeam) {
+    OpenInOwls(R"("level":30)");
+    Online::WriteDatabase("teams", "teams/t/Team_Members", 1);
+    OpenTeams();
+    UntilText("Owls");
+    Tap("TeamInfo");
+    UntilText("2/50");
+    Tap("LeaveTeam");
+    Tap("Yes");
+    UntilText("Could not leave the team. Try again!");
+    EXPECT_EQ(UserInfo::GetTeamId(), "t");
+    EXPECT_FALSE(Online::ReadDatabase("teams", "teams/t/Users/" + UserInfo::GetUserID()).IsNull());
+    EXPECT_TRUE(Shows("2/50")) << "still on the team's page";
+}
+
 // The name is asked for in front of the team's page, and the join goes on once it is given.
 TEST_F(TeamScreens, APlayerWithoutANameIsAskedForOneFirst) {
     StartInMenu({.record = R"({"level":30})"});
@@ -187,7 +233,7 @@ TEST_F(TeamScreens, TheChatShowsWhatPlayersTypedLiterallyAndTradesLives) {
     EXPECT_TRUE(Shows(name));
     EXPECT_TRUE(Shows("2/5"));
 
-    Online::Client().network.Inject({.urlPart = "teams_messages/t/m2", .method = "PUT"});
+    Online::Client().network.Inject({.urlPart = "teams_messages/t/m2", .method = "PATCH"});
     Tap("Help");
     UntilText("Connection failed! Try again.");
     EXPECT_EQ(Player().coin, 10) << "a help that failed pays nothing";

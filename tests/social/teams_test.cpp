@@ -21,13 +21,14 @@ protected:
         country = UserInfo::GetCountryCode();
     }
 
-    // A team with these members, the first one its owner, and its regional record.
-    static void PutTeam(const std::string& id, std::vector<std::pair<std::string, int>> members,
-                        int requiredLevel = 0, const std::string& teamCountry = "NZ") {
+    // A team with these members, the first one its owner, and its regional record. The player is in it by
+    // name.
+    void PutTeam(const std::string& id, std::vector<std::pair<std::string, int>> members,
+                 int requiredLevel = 0, const std::string& teamCountry = "NZ") const {
         TeamInfo team(id, "Team " + id, "", requiredLevel, 0, "1", members.at(0).first, teamCountry);
         team.Users.clear();
         for (const auto& [user, level] : members) {
-            team.Users.emplace_back(user, "player " + user, level, team.Users.empty());
+            team.Users.emplace_back(user, user == me ? "Mira" : "player " + user, level, team.Users.empty());
             team.OrderValue += level;
         }
         Online::WriteDatabase("teams", "teams/" + id, team.ToDictionary());
@@ -148,12 +149,15 @@ TEST_F(Teams, SwitchingTeamsLeavesTheOldOneQuietlyOrStaysInItWhenThatFails) {
     EXPECT_THAT(MessageTexts("new"), ElementsAre(R"("Mira joined the team!")"));
 
     PutTeam("other", {{"c", 60}});
-    Online::Client().network.Inject({.urlPart = "teams/new.json", .method = "PUT"});
+    // A join and a leave are each one write from the root: the join of the new team passes, the leave of the
+    // old one fails.
+    Online::Client().network.Inject({.urlPart = "/.json", .method = "PATCH", .skip = 1});
     EXPECT_EQ(Finish(Systems::Run(JoinTeamHandler("other"))), TeamsState::JOINFAILED_UNKNOWN);
     EXPECT_EQ(UserInfo::GetTeamId(), "new");
     EXPECT_FALSE(Read("teams/new/Users/" + me).IsNull());
     EXPECT_TRUE(Read("teams/other/Users/" + me).IsNull()) << "not in two teams";
-    EXPECT_TRUE(Read("teams_messages/other").IsNull());
+    EXPECT_THAT(MessageTexts("other"), ElementsAre(R"("Mira joined the team!")", R"("Mira left the team!")"))
+        << "each line went with its write";
 
     EXPECT_EQ(Finish(Systems::Run(JoinTeamHandler("new"))), TeamsState::SUCCESS) << "joined twice, still in";
     EXPECT_FALSE(Read("teams/new/Users/" + me).IsNull());
@@ -166,12 +170,13 @@ TEST_F(Teams, SwitchingTeamsLeavesTheOldOneQuietlyOrStaysInItWhenThatFails) {
 TEST_F(Teams, AFailedCommitChangesNothingAndOfflineFailuresSaySo) {
     PutTeam("t", {{"a", 60}, {me, 50}});
     UserInfo::SetTeamId("t");
-    Online::Client().network.Inject({.urlPart = "teams/t.json", .method = "PUT"});
+    Online::Client().network.Inject({.urlPart = "/.json", .method = "PATCH"});
     EXPECT_EQ(Finish(Systems::Run(LeaveTeamHandler("t"))), TeamsState::LEAVETEAMFAILED);
     EXPECT_EQ(UserInfo::GetTeamId(), "t");
     PutTeam("u", {{"b", 60}});
-    Online::Client().network.Inject({.urlPart = "teams/u.json", .method = "PUT"});
+    Online::Client().network.Inject({.urlPart = "/.json", .method = "PATCH"});
     EXPECT_EQ(Finish(Systems::Run(JoinTeamCommand("u"))), TeamsState::JOINFAILED_UNKNOWN);
+    EXPECT_TRUE(Read("teams/u/Users/" + me).IsNull());
 
     Command("online off");
     std::vector<TeamsState> failures;
@@ -194,47 +199,58 @@ TEST_F(Teams, AChangeLeftUnderWayIsFinishedOrUndoneAsTheDatabaseHasIt) {
         int coinsAfter;
     };
     for (const Case& c :
-         {Case{TeamChange::kCreate, true, "t", 800}, Case{TeamChange::kCreate, false, "", 900},
-          Case{TeamChange::kJoin, true, "t", 900}, Case{TeamChange::kJoin, false, "old", 900},
-          Case{TeamChange::kLeave, true, "", 900}, Case{TeamChange::kLeave, false, "", 900},
-          Case{TeamChange::kTakeOver, true, "t", 900}, Case{TeamChange::kTakeOver, false, "t", 900}}) {
+         {Case{PendingTeamChange::kCreate, true, "t", 800}, Case{PendingTeamChange::kCreate, false, "", 900},
+          Case{PendingTeamChange::kJoin, true, "t", 900}, Case{PendingTeamChange::kJoin, false, "old", 900},
+          Case{PendingTeamChange::kLeave, true, "", 900}, Case{PendingTeamChange::kLeave, false, "", 900},
+          Case{PendingTeamChange::kTakeOver, true, "t", 900},
+          Case{PendingTeamChange::kTakeOver, false, "t", 900}}) {
         const std::string where = c.kind + (c.isListed ? " listed" : " not listed");
         PutTeam("old", {{"a", 60}});
         PutTeam("t", c.isListed ? std::vector<std::pair<std::string, int>>{{"a", 60}, {me, 50}}
                                 : std::vector<std::pair<std::string, int>>{{"a", 60}});
-        // The regional record as a run cut short left it: the member not yet counted, or counted still.
+        // A regional record that has drifted from its team, as older runs cut short left them.
         Online::WriteDatabase("teams", "team_leaderboard_local/NZ/t/Team_Capacity", 7);
+        Online::WriteDatabase("teams", "team_leaderboard_local/NZ/t/Team_Score", 3);
         Online::WriteDatabase("teams", "teams_messages/t/mine",
                               Json::Object({{"Message_Type", "help"}, {"Message_SenderID", me}}));
         Player().lastLifeRequestMessageID = "mine";
         Player().coin = 900;
-        UserInfo::SetTeamId(c.kind == TeamChange::kCreate ? "" : c.kind == TeamChange::kJoin ? "old" : "t");
+        UserInfo::SetTeamId(c.kind == PendingTeamChange::kCreate ? ""
+                            : c.kind == PendingTeamChange::kJoin ? "old"
+                                                                 : "t");
         Player().teamChange = {.kind = c.kind, .teamId = "t", .leftTeamId = UserInfo::GetTeamId()};
         EXPECT_EQ(Finish(Systems::Run(FinishTeamChangeCommand())), TeamsState::SUCCESS) << where;
         EXPECT_EQ(UserInfo::GetTeamId(), c.teamAfter) << where;
         EXPECT_EQ(Player().coin, c.coinsAfter) << where;
         EXPECT_TRUE(Player().teamChange.kind.empty()) << where;
         EXPECT_EQ(!Read("teams/t/Users/" + me).IsNull(), c.teamAfter == "t") << where;
-        const bool isLeft = c.kind == TeamChange::kLeave;
+        const bool isLeft = c.kind == PendingTeamChange::kLeave;
         EXPECT_EQ(Read("teams_messages/t/mine").IsNull(), isLeft)
             << where << ": the life request goes with a leave";
         EXPECT_EQ(Player().lastLifeRequestMessageID.empty(), isLeft) << where;
-        EXPECT_EQ(Read("team_leaderboard_local/NZ/t/Team_Capacity"), Json(Read("teams/t/Users").Size()))
+        // It takes its team's numbers from a member; a team that the player is not in is its members' to set
+        // right, and a leave made here steps it as it steps the team.
+        const bool isIn = c.teamAfter == "t", leavesNow = isLeft && c.isListed;
+        EXPECT_EQ(Read("team_leaderboard_local/NZ/t/Team_Capacity"),
+                  isIn ? Read("teams/t/Team_Members") : Json(leavesNow ? 6 : 7))
             << where;
-        EXPECT_EQ(Read("team_leaderboard_local/NZ/t/Team_Score"), Read("teams/t/Team_Score")) << where;
+        EXPECT_EQ(Read("team_leaderboard_local/NZ/t/Team_Score"),
+                  isIn ? Read("teams/t/Team_Score") : Json(leavesNow ? 3 - 50 : 3))
+            << where;
+        if (isIn) EXPECT_EQ(Read("teams/t/Team_Members"), Json(Read("teams/t/Users").Size())) << where;
     }
     std::vector<std::pair<std::string, int>> fifty;
     for (int i = 0; i < 50; ++i) fifty.emplace_back(fmt::format("m{:02}", i), 10);
     PutTeam("full", fifty);
     UserInfo::SetTeamId("full");
-    Player().teamChange = {.kind = TeamChange::kTakeOver, .teamId = "full"};
+    Player().teamChange = {.kind = PendingTeamChange::kTakeOver, .teamId = "full"};
     EXPECT_EQ(Finish(Systems::Run(FinishTeamChangeCommand())), TeamsState::SUCCESS);
     EXPECT_EQ(UserInfo::GetTeamId(), "") << "a team that has no room for this device is its no more";
 
-    Player().teamChange = {.kind = TeamChange::kJoin, .teamId = "t"};
+    Player().teamChange = {.kind = PendingTeamChange::kJoin, .teamId = "t"};
     Command("online off");
     EXPECT_EQ(Finish(Systems::Run(FinishTeamChangeCommand())), TeamsState::NETWORKFAILED);
-    EXPECT_EQ(Player().teamChange.kind, TeamChange::kJoin) << "kept for another try";
+    EXPECT_EQ(Player().teamChange.kind, PendingTeamChange::kJoin) << "kept for another try";
 }
 
 // A team made just before a kill, and the next start's first change of team is a join of another.
@@ -242,7 +258,7 @@ TEST_F(Teams, AChangeOfTeamBeginsOnlyOnceTheLastIsSettled) {
     PutTeam("made", {{me, 50}});
     PutTeam("other", {{"a", 60}});
     Player().coin = 900;
-    Player().teamChange = {.kind = TeamChange::kCreate, .teamId = "made"};
+    Player().teamChange = {.kind = PendingTeamChange::kCreate, .teamId = "made"};
     int joined = 0;
     Finish(TeamsManager::Instance()->JoinTeam("other", [&] { ++joined; }, {}));
     EXPECT_EQ(joined, 1);
@@ -252,14 +268,14 @@ TEST_F(Teams, AChangeOfTeamBeginsOnlyOnceTheLastIsSettled) {
 
     // A leave made before a kill is done when the player asks for it again; a team made is the only one.
     auto& service = *TeamsManager::Instance();
-    Player().teamChange = {.kind = TeamChange::kLeave, .teamId = "other"};
+    Player().teamChange = {.kind = PendingTeamChange::kLeave, .teamId = "other"};
     Online::WriteDatabase("teams", "teams/other/Users/" + me, {});
     int left = 0;
     Finish(service.LeaveTeam([&] { ++left; }, {}));
     EXPECT_EQ(left, 1);
     EXPECT_EQ(UserInfo::GetTeamId(), "");
     PutTeam("made", {{me, 50}});
-    Player().teamChange = {.kind = TeamChange::kCreate, .teamId = "made"};
+    Player().teamChange = {.kind = PendingTeamChange::kCreate, .teamId = "made"};
     std::vector<TeamsState> failures;
     Finish(service.CreateNewTeam("Second", 0, "", "0", {},
                                  [&](TeamsState state) { failures.push_back(state); }));
@@ -352,7 +368,7 @@ TEST_F(Chat, AnOlderRequestThatListsItsHelpersIsHelpedOnceMore) {
     EXPECT_EQ(Finish(Systems::Run(HelpMessageHelpingTeamMateCommand("r"))), TeamsState::FAIL);
 }
 
-TEST_F(Chat, TheServiceReadsAWholeChatOnceAndNothingWhenTheReadFails) {
+TEST_F(Chat, TheServiceReadsAWholeChatOnceAndNothingWhenTheReadFailsOrTheTeamIsAnothers) {
     NotificationTeamMessageData line;
     line.Type = TeamMessage::NOTIFICATION_MESSAGE_TYPE;
     line.TeamID = "t";
@@ -362,13 +378,17 @@ TEST_F(Chat, TheServiceReadsAWholeChatOnceAndNothingWhenTheReadFails) {
     Online::WriteDatabase("teams", "teams_messages/t/c", Json::Object({{"Message_Type", "poll"}}));
     std::vector<TeamMessages> answers;
     const auto answer = [&](const TeamMessages& messages) { answers.push_back(messages); };
+    PutTeam("quiet", {{me, 50}});
+    PutTeam("other", {{"mate", 40}});
+    Online::WriteDatabase("teams", "teams_messages/other/a", line.ToDictionary());
     auto& service = *TeamsManager::Instance();
     Finish(service.GetTeamMessages("t", answer));
-    Finish(service.GetTeamMessages("none", answer));
+    Finish(service.GetTeamMessages("quiet", answer));
+    Finish(service.GetTeamMessages("other", answer));
     Command("online off");
     Finish(service.GetTeamMessages("t", answer));
 
-    ASSERT_EQ(answers.size(), 2u) << "a failed read gives no answer";
+    ASSERT_EQ(answers.size(), 2u) << "a failed read gives no answer, and only members read a team's chat";
     ASSERT_EQ(answers[0].size(), 2u) << "a kind that no one knows is left out";
     EXPECT_EQ(answers[0][0]->Text, "Mira joined the team!");
     ASSERT_EQ(answers[0][1]->Type, TeamMessage::HELP_MESSAGE_TYPE);

@@ -2,6 +2,7 @@
 // and runs the frames, and the touches go through the page's own input. Screenshots of what the browser showed
 // go to $STACKMOOR_WEB_SHOTS when it is set.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
@@ -153,6 +154,64 @@ test('two phones on a shared backend: the second sees the first on the board, an
             await shoot(second.page, 'board');
             assert.ok(await showsOnComingBack(first, otto), 'The first phone\'s board takes the second in');
             for (const phone of [first, second]) await phone.context.close();
+        } finally {
+            backend.stop();
+        }
+    });
+
+// A phone on a shared backend at level 30, where teams are open, with coins to make one.
+async function teamPlayer(backend, name) {
+    const context = await browser.newContext(kPhone);
+    const page = await context.newPage();
+    const record = JSON.stringify({ level: 30, coin: 500, userInfo: { playerName: name, playerNameChangeCount: 1 } });
+    const drive = await openTestPage(page,
+        `seed=7&skipIntro=1&backend=${encodeURIComponent(backend)}&record=${encodeURIComponent(record)}`);
+    await drive('until scene Menu');
+    await touch(page, drive, 'Teams');
+    return { context, page, drive };
+}
+
+// What the browser holds open to the backend: connections of 127.0.0.1 to its port, from /proc/net/tcp.
+function connectionsTo(address) {
+    const port = Number(new URL(address).port).toString(16).toUpperCase().padStart(4, '0');
+    return fs.readFileSync('/proc/net/tcp', 'utf8').split('\n').slice(1)
+        .filter((line) => line.trim().split(/\s+/)[2]?.endsWith(`:${port}`) && line.trim().split(/\s+/)[3] === '01')
+        .length;
+}
+
+// Each member listens to the team, its messages and four boards: over one stream, which leaves the browser's six
+// connections to the backend free for the message that is sent.
+test('two phones in one team on a shared backend: a message sent by touch reaches the other', { timeout: 600_000 },
+    async () => {
+        const backend = await startBackend();
+        try {
+            const ana = await teamPlayer(backend.address, 'Ana');
+            await touch(ana.page, ana.drive, 'Create');
+            await touch(ana.page, ana.drive, 'TeamName');
+            await ana.page.keyboard.type('Night Owls');
+            await touch(ana.page, ana.drive, 'CreateTeam');
+            await ana.drive('until text Say hello to your team!');
+
+            const ben = await teamPlayer(backend.address, 'Ben');
+            await touch(ben.page, ben.drive, 'Search');
+            await touch(ben.page, ben.drive, 'TeamName');
+            await ben.page.keyboard.type('night');
+            await touch(ben.page, ben.drive, 'FindTeams');
+            await ben.drive('until text Night Owls');
+            await touch(ben.page, ben.drive, 'Night Owls');
+            await ben.drive('until text 1/50');
+            await touch(ben.page, ben.drive, 'JoinTeam');
+            await ben.drive('until text Ben joined the team!');
+            await ana.drive('until text Ben joined the team!');
+
+            await touch(ana.page, ana.drive, 'ChatText');
+            await ana.page.keyboard.type('Welcome, Ben!');
+            await touch(ana.page, ana.drive, 'Send');
+            await ben.drive('until text Welcome, Ben!');
+            await shoot(ben.page, 'chat');
+            const open = connectionsTo(backend.address);
+            assert.ok(open <= 6, `The two phones hold ${open} connections to the backend, three each at most`);
+            for (const phone of [ana, ben]) await phone.context.close();
         } finally {
             backend.stop();
         }

@@ -11,8 +11,9 @@ import { chromium } from 'playwright-core';
 import { kBrowser, servePage } from './page_server.mjs';
 
 const kPatience = 60_000;
-// Where the consent popup's Accept button is on this phone, in points.
+// Where the consent popup's Accept button is on this phone, in points, and the tutorial's Skip.
 const kAccept = { x: 195, y: 587 };
+const kSkip = { x: 340, y: 27 };
 
 let address;
 let browser;
@@ -199,3 +200,113 @@ for (const [way, hidesLocks] of [['by a lock', false], ['by messages between the
             await context.close();
         });
 }
+
+// Sounds come when first played. One asked for before its file is here plays whole once the file comes, and so
+// does every later playing of it.
+test('every effect plays whole, however early it was first asked for', async () => {
+    const { context, page } = await openPhone();
+    await context.route('**/content/*', async (route) => {
+        const name = route.request().url().split('/').pop();
+        if (context.sounds?.has(name)) await new Promise((resolve) => setTimeout(resolve, 1500));
+        await route.continue();
+    });
+    const catalogue = await (await fetch(new URL('content/catalogue.json', address))).json();
+    context.sounds = new Set(catalogue.filter((asset) => asset.kind === 4).map((asset) => asset.file));
+    // Each start of a sound in the page, with what of it is heard.
+    await context.addInitScript(() => {
+        window.started = [];
+        const { start, stop } = AudioBufferSourceNode.prototype;
+        AudioBufferSourceNode.prototype.start = function (when, offset = 0) {
+            this.heard = { seconds: this.buffer.duration, offset, at: performance.now() };
+            window.started.push(this.heard);
+            return start.call(this, when, offset);
+        };
+        AudioBufferSourceNode.prototype.stop = function (...rest) {
+            if (this.heard) this.heard.stoppedAfter = (performance.now() - this.heard.at) / 1000;
+            return stop.apply(this, rest);
+        };
+    });
+    const lines = await start(page);
+    await page.touchscreen.tap(kAccept.x, kAccept.y);
+    await page.waitForTimeout(3000);
+    await page.touchscreen.tap(kSkip.x, kSkip.y);
+    await page.waitForTimeout(4000);
+    const effects = (await page.evaluate(() => window.started)).filter((sound) => sound.seconds < 10);
+    assert.ok(effects.length >= 2, `Two taps, two effects at least: ${JSON.stringify(effects)}`);
+    for (const effect of effects) {
+        assert.equal(effect.offset, 0, `Heard from its start: ${JSON.stringify(effect)}`);
+        assert.ok(!(effect.stoppedAfter < effect.seconds - 0.02), `Heard to its end: ${JSON.stringify(effect)}`);
+    }
+    assert.deepEqual(lines.filter((line) => line.includes('cannot be read')), []);
+    await context.close();
+});
+
+// Sideways, the game would be a narrow strip between black bands: the page asks for the phone to be turned, in the
+// game's font, and the game waits as it does in the background.
+test('a phone held sideways is asked to turn upright, and the game waits until it is', async () => {
+    const context = await browser.newContext({ ...kPhone, viewport: { width: 412, height: 915 },
+        deviceScaleFactor: 2.6 });
+    const page = await context.newPage();
+    await start(page);
+    const hint = page.locator('#turn');
+    assert.ok(!await hint.isVisible(), 'Upright, the game shows');
+    const before = await stored(page);
+    await page.setViewportSize({ width: 915, height: 412 });
+    await page.waitForTimeout(500);
+    assert.ok(await hint.isVisible(), 'Sideways, the hint shows');
+    assert.ok(await page.evaluate(() => [...document.fonts].some((face) => face.family === 'Stackmoor' &&
+        face.status === 'loaded')), 'in the game\'s font');
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('frame')).visibility), 'hidden');
+    await page.evaluate(() => window.stackmoor.files.flush());
+    assert.notDeepEqual((await stored(page))['/data/player.save'], before['/data/player.save'],
+        'The game paused, which saves, as in the background');
+    if (process.env.STACKMOOR_WEB_SHOTS) {
+        await page.screenshot({ path: path.join(process.env.STACKMOOR_WEB_SHOTS, 'sideways.png') });
+    }
+    await page.setViewportSize({ width: 412, height: 915 });
+    await page.waitForTimeout(500);
+    assert.ok(!await hint.isVisible(), 'Upright again, the game shows again');
+    await context.close();
+});
+
+// As the desktop's window: once calm, a frame at every other of the browser's, and the canvas is drawn into only
+// where the picture changed, or not at all.
+// The pace is the desktop's, whose threshold is a pixel a tick: at a pixel ratio of 3 the menu's breathing buttons
+// move further than that, and the page runs at the browser's full rate, as a desktop window of that size does.
+test('the page at rest draws at most every other frame of the browser\'s, and only what changed', async () => {
+    const context = await browser.newContext({ ...kPhone, deviceScaleFactor: 1 });
+    const page = await context.newPage();
+    await context.addInitScript(() => {
+        window.drawn = 0;
+        for (const name of ['drawArrays', 'drawElements', 'clear']) {
+            const call = WebGL2RenderingContext.prototype[name];
+            WebGL2RenderingContext.prototype[name] = function (...rest) {
+                window.drawn++;
+                return call.apply(this, rest);
+            };
+        }
+    });
+    await start(page);
+    for (const tap of [kAccept, kSkip]) {
+        await page.touchscreen.tap(tap.x, tap.y);
+        await page.waitForTimeout(4000);
+    }
+    await page.reload(); // To the menu.
+    await start(page);
+    await page.waitForTimeout(5000);
+    if (process.env.STACKMOOR_WEB_SHOTS) {
+        await page.screenshot({ path: path.join(process.env.STACKMOOR_WEB_SHOTS, 'resting.png') });
+    }
+    const { ticks, drawing } = await page.evaluate(() => new Promise((resolve) => {
+        let ticks = 0, drawing = 0, last = window.drawn;
+        const count = (time) => {
+            ++ticks;
+            if (window.drawn !== last) ++drawing;
+            last = window.drawn;
+            if (ticks < 120) requestAnimationFrame(count); else resolve({ ticks, drawing });
+        };
+        requestAnimationFrame(count);
+    }));
+    assert.ok(drawing <= ticks * 0.55, `The canvas was drawn into at ${drawing} of ${ticks} frames`);
+    await context.close();
+});

@@ -28,6 +28,7 @@ using Backend::Value;
 
 constexpr std::string_view kLocalUrl = "http://127.0.0.1:";
 constexpr int kHighestLevel = 5000;
+constexpr int kLastLevel = 6000;
 
 struct Reply {
     int status = 0;
@@ -325,10 +326,11 @@ void Writes(Driver& driver, int port, int connections, double seconds, const std
     Save(state, players);  // Whoever kills the server waits for the players to be known.
     std::vector<int64_t> sent(connections);
     const auto ask = [&](int i) {
-        sent[i] = std::max(sent[i], players[i].level) + 1;
+        // Within the campaign's levels, which are all that the access rules take.
+        sent[i] = std::max(sent[i], players[i].level) % kLastLevel + 1;
         return Exchange{"PUT", EntryUrl(players[i]),
                         fmt::format(R"({{"User_ID":"{}","User_Name":"Bench_{}","Level":{},"LeagueScore":0,)"
-                                    R"("TimeStamp":63939805200}})",
+                                    R"("TimeStamp":63939805200,"Location":""}})",
                                     players[i].id, i, sent[i])};
     };
     driver.Run("writes", seconds, ask, [&](int i, const Reply& reply) {

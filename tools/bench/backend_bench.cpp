@@ -81,10 +81,13 @@ void BackendWriteHeardBy200(benchmark::State& state) {
     while (id < kListeners) transport->Start(++id, {.url = board.TopUrl(), .isStream = true});
     if (!AllHear(*transport, "event: put")) return state.SkipWithError("A listener was refused");
 
+    // Above every other entry, and within the campaign's levels, which are all that the access rules take.
     static int level = kHighestLevel;
     const std::string entry = fmt::format("/leaderboard/{}.json?auth={}", board.userId, board.token);
     for (auto _ : state) {
-        const std::string record = fmt::format(R"({{"Level":{}}})", ++level);
+        level = kHighestLevel + 1 + level % 1000;
+        const std::string record =
+            fmt::format(R"({{"Level":{},"Location":"","TimeStamp":0,"User_ID":"{}"}})", level, board.userId);
         transport->Start(++id, {"PUT", entry, record});
         if (!AllHear(*transport, record)) return state.SkipWithError("A transfer failed");
     }

@@ -70,9 +70,12 @@ void Prepare(const Options& options) {
     Random = RandomSource(options.seed);
     Screen::Resize(options.size);
     PrepareRecord(options);
-    Online::Connect({.seed = options.seed,
-                     .servedConfig = ParseObject(options.config, "--config"),
-                     .waitForAnswers = true});
+    // Only new values are fetched at once; otherwise the configuration is fetched when the game would fetch
+    // it.
+    Online::Connect(
+        {.seed = options.seed,
+         .servedConfig = options.config.empty() ? Json() : ParseObject(options.config, "--config"),
+         .waitForAnswers = true});
 }
 
 }  // namespace Drive

@@ -45,8 +45,16 @@ Response AccountsApi::Handle(const std::string& verb, const std::string& body) {
 
 Response AccountsApi::Refresh(const std::string& body) {
     return Answer([&]() -> Value {
-        const std::string token = body.starts_with('{') ? TextMember(ParseRequest(body), "refresh_token")
-                                                        : Field(ParseForm(body), "refresh_token");
+        const bool isJson = body.starts_with('{');
+        const Value request = isJson ? ParseRequest(body) : Value::object();
+        const Form form = isJson ? Form() : ParseForm(body);
+        const auto field = [&](const char* name) {
+            return isJson ? TextMember(request, name) : Field(form, name);
+        };
+        const std::string grant = field("grant_type"), token = field("refresh_token");
+        if (grant.empty()) Refuse("MISSING_GRANT_TYPE");
+        if (grant != "refresh_token") Refuse("INVALID_GRANT_TYPE");
+        if (token.empty()) Refuse("MISSING_REFRESH_TOKEN");
         const auto claims = _tokens.Verify(TokenKind::Refresh, token);
         if (!claims) Refuse("INVALID_REFRESH_TOKEN");
         if (!_accounts.Find(claims->subject)) Refuse("USER_NOT_FOUND");
@@ -99,9 +107,11 @@ Value AccountsApi::StartSession(Account account) {
 }
 
 Session AccountsApi::SessionOf(const std::string& account, int64_t signedInAt) {
+    const auto found = _accounts.Find(account);
+    const std::string name = found ? found->displayName : "";
     const auto identity = _accounts.LinkedIdentity(account);
-    if (!identity) return {account, signedInAt};
-    return {account, signedInAt, std::string(kSocialProvider), identity->id};
+    if (!identity) return {account, signedInAt, "", "", name};
+    return {account, signedInAt, std::string(kSocialProvider), identity->id, name};
 }
 
 Value AccountsApi::Describe(const Account& account) {
@@ -155,7 +165,8 @@ Value AccountsApi::SignInWithIdp(const Value& request) {
 }
 
 Value AccountsApi::Update(const Value& request) {
-    Account account = Identify(request).account;
+    const Caller caller = Identify(request);
+    Account account = caller.account;
     if (request.contains("displayName"))
         account.displayName = BoundedText(request, "displayName", kLongestName);
     if (request.contains("photoUrl")) account.photoUrl = BoundedText(request, "photoUrl", kLongestText);
@@ -163,7 +174,14 @@ Value AccountsApi::Update(const Value& request) {
         if (provider == std::string(kSocialProvider)) _accounts.Unlink(account.id);
     }
     _accounts.Save(account);
-    return Describe(account);
+    Value answer = Describe(account);
+    // The new token carries the profile as it is now.
+    if (Member(request, "returnSecureToken") == true) {
+        answer["idToken"] = _tokens.IdToken(SessionOf(account.id, caller.signedInAt));
+        answer["refreshToken"] = _tokens.Issue(TokenKind::Refresh, account.id, caller.signedInAt);
+        answer["expiresIn"] = std::to_string(kIdTokenLife.count());
+    }
+    return answer;
 }
 
 Value AccountsApi::Delete(const Value& request) {

@@ -56,17 +56,18 @@ std::string Tokens::IdToken(const Session& session) const {
     const int64_t now = _now() / 1000;
     Value identities = Value::object();
     if (!session.provider.empty()) identities[session.provider] = Value::array({session.login});
-    const Value claims = {
-        {"iss", IssuerOf(_project)},
-        {"aud", _project},
-        {"auth_time", session.signedInAt / 1000},
-        {"user_id", session.user},
-        {"sub", session.user},
-        {"iat", now},
-        {"exp", now + kIdTokenLife.count()},
-        {"firebase",
-         {{"identities", identities},
-          {"sign_in_provider", session.provider.empty() ? "anonymous" : session.provider}}}};
+    Value claims = {{"iss", IssuerOf(_project)},
+                    {"aud", _project},
+                    {"auth_time", session.signedInAt / 1000},
+                    {"user_id", session.user},
+                    {"sub", session.user},
+                    {"iat", now},
+                    {"exp", now + kIdTokenLife.count()},
+                    {"firebase",
+                     {{"identities", identities},
+                      {"sign_in_provider", session.provider.empty() ? "anonymous" : session.provider}}}};
+    if (!session.name.empty()) claims["name"] = session.name;
+    if (session.provider.empty()) claims["provider_id"] = "anonymous";
     return SignToken(Key().key, Key().id, claims);
 }
 

@@ -24,6 +24,7 @@ struct Session {
     int64_t signedInAt = 0;
     std::string provider;  // Empty for an anonymous player.
     std::string login;     // The id at that provider.
+    std::string name;      // The profile's display name; empty until one is set.
 };
 
 class Tokens : public IdTokenVerifier {

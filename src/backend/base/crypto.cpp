@@ -1,12 +1,18 @@
 #include "backend/base/crypto.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/md5.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+
+#include "backend/base/jwt.h"
 
 namespace Backend {
 namespace {
@@ -52,6 +58,28 @@ std::string RandomKey() {
 
 bool SameSecret(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::optional<std::string> DecipherWithSaveKey(std::string_view base64, std::string_view key) {
+    std::string url(base64);
+    std::ranges::replace(url, '+', '-');
+    std::ranges::replace(url, '/', '_');
+    const auto sealed = FromBase64Url(url.substr(0, url.find_last_not_of('=') + 1));
+    if (!sealed || sealed->empty() || sealed->size() > 65'536) return std::nullopt;
+    unsigned char digest[MD5_DIGEST_LENGTH];
+    EVP_Digest(key.data(), key.size(), digest, nullptr, EVP_md5(), nullptr);
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(),
+                                                                             EVP_CIPHER_CTX_free);
+    std::string text(sealed->size() + EVP_MAX_BLOCK_LENGTH, 0);
+    int body = 0, tail = 0;
+    auto* out = reinterpret_cast<unsigned char*>(text.data());
+    if (!context || !EVP_DecryptInit_ex(context.get(), EVP_des_ede_ecb(), nullptr, digest, nullptr) ||
+        !EVP_DecryptUpdate(context.get(), out, &body, Bytes(*sealed), static_cast<int>(sealed->size())) ||
+        !EVP_DecryptFinal_ex(context.get(), out + body, &tail)) {
+        return std::nullopt;
+    }
+    text.resize(body + tail);
+    return text;
 }
 
 }  // namespace Backend

@@ -40,6 +40,7 @@ struct Response {
     Status status = Status::Ok;
     std::string body;
     std::string etag;
+    std::string headers;  // Further header lines, each with its "\r\n".
 };
 
 // The backend appends events; whoever holds the stream takes them away.

@@ -46,6 +46,13 @@ std::string EtagOf(const std::string& body) {
     return body == "null" ? "null_etag" : Digest(body);
 }
 
+// The name comes from the caller, so only the characters of a plain file name reach the header.
+std::string DownloadHeader(std::string name) {
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return !std::isalnum(c) && !strchr("._-", c); }, '_');
+    return "Content-Disposition: attachment" + (name.empty() ? "" : "; filename=\"" + name + "\"") + "\r\n";
+}
+
 Response Render(const Value& tree, Status status, bool withEtag, const Printing& printing) {
     const Value sent = WithArrays(printing.isShallow ? Shallow(tree) : tree);
     Response response{.status = status, .body = sent.dump()};
@@ -215,7 +222,9 @@ std::string DatabaseApi::NewPushKey() {
 Response DatabaseApi::Read(const Query& query, const Url& url, bool withEtag, const Printing& printing) {
     const auto read = [&] {
         const Value tree = printing.isShallow ? _store.ReadShallow(query.path) : _store.Read(query);
-        return Render(tree, Status::Ok, withEtag, printing);
+        Response response = Render(tree, Status::Ok, withEtag, printing);
+        if (printing.download) response.headers = DownloadHeader(*printing.download);
+        return response;
     };
     if (!_cache) return read();
     std::string key = withEtag ? "etag" : "";

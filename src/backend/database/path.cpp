@@ -9,7 +9,7 @@ namespace Backend {
 namespace {
 
 constexpr size_t kDeepestPath = 32;
-constexpr size_t kLongestPath = 768;
+constexpr size_t kLongestKey = 768;  // In bytes of UTF-8, as the hosted database bounds its keys.
 
 bool IsUtf8(const std::string& text) {
     if (std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; })) return true;
@@ -40,9 +40,7 @@ Path Below(Path path, std::string_view keys) {
 
 Path Child(Path path, const std::string& key) {
     if (!IsValidKey(key)) throw Refusal(Status::BadRequest, "Invalid key");
-    size_t length = key.size();
-    for (const std::string& above : path) length += above.size();
-    if (path.size() > kDeepestPath || length > kLongestPath)
+    if (path.size() > kDeepestPath || key.size() > kLongestKey)
         throw Refusal(Status::BadRequest, "Path too long");
     path.push_back(key);
     return path;

@@ -6,7 +6,20 @@ namespace {
 constexpr std::string_view kSuffix = ".json";
 
 // Parameters of the transport, not of the query.
-constexpr std::string_view kOtherParameters[] = {"ns", "auth", "access_token", "print", "shallow"};
+constexpr std::string_view kOtherParameters[] = {
+    "ns", "auth", "access_token", "print", "shallow", "timeout", "writeSizeLimit", "download", "format"};
+constexpr std::string_view kWriteSizeLimits[] = {"tiny", "small", "medium", "large", "unlimited"};
+constexpr int64_t kLongestTimeoutMs = 15 * 60 * 1000;
+
+// "3ms", "3s" or "3min", up to 15 minutes. Every read here ends well within any of them.
+bool IsTimeout(const std::string& text) {
+    const size_t digits = text.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || digits > 7) return false;
+    const std::string unit = text.substr(digits);
+    const int64_t count = std::stoll(text.substr(0, digits));
+    const int64_t perUnit = unit == "ms" ? 1 : unit == "s" ? 1000 : unit == "min" ? 60'000 : 0;
+    return perUnit > 0 && count * perUnit <= kLongestTimeoutMs;
+}
 
 Value Parameter(const std::string& name, const std::string& text, bool (Value::*isAcceptable)() const) {
     Value value = ParseValue(text);
@@ -86,7 +99,16 @@ Printing Printing::FromUrl(const Url& url) {
     if (shallow != "" && shallow != "true" && shallow != "false") {
         throw Refusal(Status::BadRequest, "Invalid shallow");
     }
-    const Printing printing{print == "pretty", print == "silent", shallow == "true"};
+    const std::string timeout = Field(url.query, "timeout"), size = Field(url.query, "writeSizeLimit");
+    if (url.query.contains("timeout") && !IsTimeout(timeout))
+        throw Refusal(Status::BadRequest, "Invalid timeout");
+    if (url.query.contains("writeSizeLimit") && !std::ranges::count(kWriteSizeLimits, size))
+        throw Refusal(Status::BadRequest, "Invalid writeSizeLimit");
+    // Priorities are not kept, so an export is the data itself.
+    if (url.query.contains("format") && Field(url.query, "format") != "export")
+        throw Refusal(Status::BadRequest, "Invalid format");
+    Printing printing{print == "pretty", print == "silent", shallow == "true"};
+    if (url.query.contains("download")) printing.download = Field(url.query, "download");
     if (printing.isShallow && std::ranges::any_of(url.query, [](const auto& parameter) {
             return !std::ranges::count(kOtherParameters, parameter.first);
         })) {

@@ -30,8 +30,9 @@ struct Query {
 // How the answer to a request is written out.
 struct Printing {
     bool isPretty = false;
-    bool isSilent = false;   // No body at all, and 204.
-    bool isShallow = false;  // A child that is an object is sent as true.
+    bool isSilent = false;                // No body at all, and 204.
+    bool isShallow = false;               // A child that is an object is sent as true.
+    std::optional<std::string> download;  // A browser saves the answer as a file of this name.
 
     static Printing FromUrl(const Url& url);  // Throws Refusal.
 };

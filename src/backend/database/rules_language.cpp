@@ -319,6 +319,17 @@ Value Arithmetic(const std::string& op, const Value& a, const Value& b) {
     return std::fmod(x, y);
 }
 
+// A text's length as the hosted rules count it: in UTF-16 units, so that a character beyond the first 65,536
+// counts twice and any other once, however many bytes it takes here.
+size_t Utf16Length(const std::string& text) {
+    size_t length = 0;
+    for (const unsigned char byte : text) {
+        if ((byte & 0xC0) != 0x80) ++length;  // Each character starts with one byte that continues none.
+        if (byte >= 0xF0) ++length;           // Four bytes: a pair of surrogates.
+    }
+    return length;
+}
+
 bool Compare(const std::string& op, const Value& a, const Value& b) {
     if (op == "==" || op == "===") return a == b;
     if (op == "!=" || op == "!==") return a != b;
@@ -382,7 +393,7 @@ private:
     static Datum MemberOf(const Datum& object, const std::string& name) {
         const Value& value = AsValue(object);
         if (value.is_object()) return Member(value, name);
-        if (value.is_string() && name == "length") return value.get_ref<const std::string&>().size();
+        if (value.is_string() && name == "length") return Utf16Length(value.get_ref<const std::string&>());
         throw Failed();
     }
 

@@ -13,9 +13,10 @@
 namespace Backend {
 namespace {
 
-constexpr size_t kHeldInput = 256 << 10;       // Read from the socket and not yet parsed.
+constexpr size_t kHeldInput = 256 << 10;       // Of requests not yet parsed, the parser's share too.
 constexpr size_t kParsedAtOnce = 64 << 10;     // Moved to the parser at a time.
 constexpr size_t kBackedUp = 64 << 10;         // Of answers not taken: no further request is read.
+constexpr size_t kCopiedBody = 4 << 10;        // Packed with the others; a larger one is handed over whole.
 constexpr size_t kLargestBacklog = 16 << 20;   // Of events not taken: the listener is dropped.
 constexpr timeval kLingering = {.tv_sec = 2};  // Lets the sender of a refused body read the refusal.
 constexpr int64_t kGraceMs = 200;              // Before a new connection may be closed to make room.
@@ -77,7 +78,7 @@ Connection::Connection(Loop& loop, uint64_t id, int socket)
       _lastActive(Now()) {
     if (!_channel) throw std::runtime_error("Cannot watch a connection");
     bufferevent_setcb(_channel, OnRead, OnWritten, OnEvent, this);
-    bufferevent_setwatermark(_channel, EV_READ, 0, kHeldInput);
+    bufferevent_setwatermark(_channel, EV_READ, 0, kHeldInput - kParsedAtOnce);
     const timeval idle = Seconds(loop.TheLimits().idleSeconds);
     const timeval stalled = Seconds(loop.TheLimits().stalledSeconds);
     bufferevent_set_timeouts(_channel, &idle, &stalled);
@@ -94,6 +95,7 @@ bool Connection::MayEvict() const {
 }
 
 void Connection::Shut() {
+    if (Held() > kBackedUp) _loop.GiveBackMemory();
     if (_channel) bufferevent_free(_channel);
     _channel = nullptr;
     event_del(_deadline);
@@ -105,15 +107,18 @@ void Connection::Answer(Response response) {
     if (!_channel) return;
     _closing = _closing || !_keepAlive;
     const bool hasBody = response.status != Status::NoContent;
-    Write(fmt::format(
-        "HTTP/1.1 {} {}\r\n{}{}{}{}{}\r\n", static_cast<int>(response.status), Reason(response.status),
+    std::string head = fmt::format(
+        "HTTP/1.1 {} {}\r\n{}{}{}{}{}{}\r\n", static_cast<int>(response.status), Reason(response.status),
         DateHeader(), kAllowOrigins,
         hasBody ? fmt::format("Content-Type: application/json; charset=utf-8\r\nContent-Length: {}\r\n",
                               response.body.size())
                 : "",
-        response.etag.empty() ? "" : "ETag: " + response.etag + "\r\n",
-        _closing ? "Connection: close\r\n" : ""));
-    if (hasBody) Hand(std::move(response.body));
+        response.etag.empty() ? "" : "ETag: " + response.etag + "\r\n", response.headers,
+        _closing ? "Connection: close\r\n" : "");
+    // A buffer of its own for each small answer would take several times the answer's size.
+    if (response.body.size() <= kCopiedBody) return Write(head + response.body);
+    Write(head);
+    Hand(std::move(response.body));
 }
 
 void Connection::StartEvents(std::shared_ptr<EventStream> stream, const std::string& first) {
@@ -154,6 +159,7 @@ void Connection::Pump() {
             break;
         }
     }
+    if (_input.empty()) _input.shrink_to_fit();
     WatchRequestTime();
 }
 
@@ -204,6 +210,11 @@ void Connection::Linger() {
 void Connection::Close() {
     Shut();
     _loop.Drop(_id);
+}
+
+size_t Connection::Held() const {
+    if (!_channel) return 0;
+    return evbuffer_get_length(bufferevent_get_input(_channel)) + _input.size() + Waiting();
 }
 
 size_t Connection::Waiting() const {

@@ -42,6 +42,7 @@ private:
     void Linger();
     void Close();
     size_t Waiting() const;
+    size_t Held() const;  // Of its requests and answers.
     void WatchRequestTime();
 
     static void OnRead(bufferevent*, void* self);

@@ -4,6 +4,7 @@
 
 #include <event2/event.h>
 #include <event2/listener.h>
+#include <malloc.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,7 +20,10 @@ constexpr size_t kRoomMade = 8;
 constexpr int kSendBuffer =
     256 << 10;  // In the kernel, for each connection; what does not fit waits with us.
 
+constexpr timeval kGiveBackPause = {.tv_sec = 1};
+
 std::atomic<uint64_t> lastConnectionId = 0;
+std::atomic<bool> givingBack = false;  // A loop is about to give memory back.
 
 // Running out of file handles is said once a minute, with how often it happened.
 void ComplainOfAccept(int error) {
@@ -47,6 +51,7 @@ Loop::Loop(const ServerOptions& options, Writer& writer, int listener, const Lim
       _listener(nullptr, evconnlistener_free),
       _resume(nullptr, event_free),
       _wake(nullptr, event_free),
+      _giveBack(nullptr, event_free),
       _wakeSignal(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     if (!_base || _wakeSignal < 0) throw std::runtime_error("Cannot start a loop");
     const auto accept = [](evconnlistener*, int socket, sockaddr*, int, void* self) {
@@ -64,6 +69,13 @@ Loop::Loop(const ServerOptions& options, Writer& writer, int listener, const Lim
         _base.get(), _wakeSignal, EV_READ | EV_PERSIST,
         [](int, short, void* self) { static_cast<Loop*>(self)->RunPosted(); }, this));
     event_add(_wake.get(), nullptr);
+    _giveBack.reset(evtimer_new(
+        _base.get(),
+        [](int, short, void*) {
+            givingBack = false;
+            malloc_trim(0);
+        },
+        nullptr));
 }
 
 Loop::~Loop() {
@@ -113,6 +125,10 @@ void Loop::Drop(uint64_t connection) {
     _dropped.push_back(std::move(found->second));
     _connections.erase(found);
     event_active(_wake.get(), EV_READ, 0);
+}
+
+void Loop::GiveBackMemory() {
+    if (!givingBack.exchange(true)) evtimer_add(_giveBack.get(), &kGiveBackPause);
 }
 
 // At the limit, the connection that has waited longest for a request makes room.

@@ -51,6 +51,9 @@ public:
     Writer& TheWriter() { return _writer; }
     const Limits& TheLimits() const { return _limits; }
     void Drop(uint64_t connection);
+    // Soon, and once a second at most for all the loops: the allocator keeps what was freed of its own
+    // accord.
+    void GiveBackMemory();
 
 private:
     template <class T>
@@ -68,6 +71,7 @@ private:
     Owned<evconnlistener> _listener;
     Owned<event> _resume;  // Accepting again after running out of file handles.
     Owned<event> _wake;
+    Owned<event> _giveBack;
     int _wakeSignal;  // An eventfd.
     std::mutex _postedMutex;
     std::vector<std::function<void(Loop&)>> _posted;

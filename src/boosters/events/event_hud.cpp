@@ -87,13 +87,14 @@ bool IsGone(const Ref<BaseInGameEventObject>& eventObj) {
 
 void InGameEventView::SetAmount(int amount) {
     _amount = std::max(0, amount);
-    if (_txt) _txt->SetNumber(_amount);
+    if (_txt && !_countsDown) _txt->SetNumber(_amount);
 }
 
 void InGameEventView::SetEventObject(BaseInGameEventObject& eventObj) {
     _eventObj = &eventObj;
     auto* bomb = dynamic_cast<ColorBomb*>(&eventObj);
     if (!bomb) return;
+    _countsDown = true;
     bomb->Activated.Subscribe(*this, &InGameEventView::OnBombActivated);
     if (_txt) _txt->object.SetActive(false);
     if (bomb->IsActivate) OnBombActivated(bomb);
@@ -105,10 +106,13 @@ void InGameEventView::OnBombActivated(Ref<ColorBomb> bomb) {
     bomb->Used.Subscribe(*this, [this] {
         if (_txt) _txt->object.SetActive(false);
     });
-    bomb->RemainingTimeChanged.Subscribe(*this, [this](float seconds) {
-        if (_txt) _txt->SetNumber(std::lround(std::max(0.0f, seconds)));
-    });
+    bomb->RemainingTimeChanged.Subscribe(*this, &InGameEventView::ShowSeconds);
+    ShowSeconds(bomb->RemainingTime);
     if (_txt) _txt->object.SetActive(true);
+}
+
+void InGameEventView::ShowSeconds(float seconds) {
+    if (_txt) _txt->SetNumber(std::lround(std::max(0.0f, seconds)));
 }
 
 void InGameEventTutorialPanel::OnEnable() {

@@ -27,8 +27,10 @@ public:
 private:
     void OnDestroy() override { Destroyed(this); }
     void OnBombActivated(Ref<ColorBomb> bomb);
+    void ShowSeconds(float seconds);
 
     int _amount = 0;
+    bool _countsDown = false;  // A colour bomb's cell, which shows no count.
     Ref<BaseInGameEventObject> _eventObj;
 };
 

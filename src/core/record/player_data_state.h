@@ -15,7 +15,7 @@ namespace Systems {
 
 // A change of team that the teams database may hold while the record does not yet: the next start finishes it
 // or undoes it, as the database says.
-struct TeamChange {
+struct PendingTeamChange {
     static constexpr char kCreate[] = "create";
     static constexpr char kJoin[] = "join";
     static constexpr char kLeave[] = "leave";
@@ -176,7 +176,7 @@ struct PlayerDataState {
 
     // The store's ids of the latest purchases, so that none is granted twice. Left out while there are none.
     std::vector<std::string> grantedTransactions;
-    TeamChange teamChange;  // Left out while none is under way.
+    PendingTeamChange teamChange;  // Left out while none is under way.
 
     void WriteFields(Json& object) const;
     void ReadFields(const Json& object);

@@ -32,7 +32,7 @@ constexpr PlayerDataType kOnlyRead[] = {star, infiniteLife, infiniteLightningBoo
 
 }  // namespace
 
-PlayerDataType StringToPlayerDataType(std::string_view key) {
+std::optional<PlayerDataType> FindPlayerDataType(std::string_view key) {
     const auto isNamed = [key](PlayerDataType type) { return EqualsIgnoreCase(EnumName(type), key); };
     for (PlayerDataType type : kReadAndWritten) {
         if (isNamed(type)) return type;
@@ -40,7 +40,12 @@ PlayerDataType StringToPlayerDataType(std::string_view key) {
     for (PlayerDataType type : kOnlyRead) {
         if (isNamed(type)) return type;
     }
-    Log::Warning("{}", UnknownKeyLine(ToLower(key)));
+    return std::nullopt;
+}
+
+PlayerDataType StringToPlayerDataType(std::string_view key) {
+    if (const auto type = FindPlayerDataType(key)) return *type;
+    Log::Warning("{}", UnknownKeyLine(key));
     return customData;
 }
 

@@ -1,6 +1,7 @@
 // The keys of the player record's integer values, and the texts that rewards and prices name them by.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,7 +51,9 @@ enum class PlayerDataType {
 
 namespace DataParser {
 
-// Case does not count. A text that names no value, or one that only code may use, gives customData.
+// Case does not count. A text that names no value, or one that only code may use, gives nothing.
+std::optional<PlayerDataType> FindPlayerDataType(std::string_view key);
+// As FindPlayerDataType, for a key that should name a value: customData and a warning when it does not.
 PlayerDataType StringToPlayerDataType(std::string_view key);
 std::string PlayerDataTypeToString(PlayerDataType key);
 std::string ParseToSnakeCase(std::string_view text);

@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_manager.h"
 #include "economy/lives/life_manager.h"
+#include "engine/async/time.h"
 #include "engine/base/log.h"
 #include "events/balloon_race/balloon_race_manager.h"
 #include "events/island_quest/island_quest_manager.h"
@@ -24,9 +25,14 @@ namespace Systems {
 namespace {
 
 constexpr char kFileName[] = "player.save";
+constexpr double kLookSeconds = 0.25;
+constexpr double kRetrySeconds = 1;
+
+constexpr int kReadAttempts = 3;
 
 PlayerDataState ReadRecord(const EncryptedFile& file) {
     const FileResult read = file.Read();
+    if (!read && !read.isDamaged) throw UnreadableSave(read.error);
     if (!read) throw Failure(read.error);
     const Json json = Json::Parse(read.data);
     if (!json.IsObject()) throw Failure("The file holds no record");
@@ -37,8 +43,8 @@ PlayerDataState ReadRecord(const EncryptedFile& file) {
 void ReapplyValues() {
     const Json fields = ToJson(Player());
     for (const auto& [name, value] : fields.AsObject()) {
-        const PlayerDataType key = DataParser::StringToPlayerDataType(name);
-        if (key != PlayerDataType::customData) DataManager::SaveToPlayerState(key, value.AsInt());
+        if (const auto key = DataParser::FindPlayerDataType(name))
+            DataManager::SaveToPlayerState(*key, value.AsInt());
     }
 }
 
@@ -74,6 +80,7 @@ EncryptedFile SaveManager::SecureFile() {
 void SaveManager::Awake() {
     Load();
     Save();
+    DataManager::OnDataChanged.Subscribe(*this, [this](PlayerDataType, int) { _isChangeNoted = true; });
 }
 
 void SaveManager::OnApplicationPause(bool paused) {
@@ -91,13 +98,26 @@ PlayerDataState SaveManager::ReadSavedRecord() {
     return ReadRecord(isUnderBuiltInKey ? builtIn : file);
 }
 
+// A disk may fail a read and answer the next. A save that could not be read was not shown to be damaged: it
+// is kept for the next start, and the game plays on with a new player's record that it never writes.
 void SaveManager::Load() {
+    State() = {};
     try {
-        State() = ReadSavedRecord();
+        for (int attempt = 1; SecureFile().Exists(); ++attempt) {
+            try {
+                State() = ReadSavedRecord();
+                break;
+            } catch (const UnreadableSave& error) {
+                Log::Warning("The save cannot be read: {}", error.what());
+                if (attempt == kReadAttempts) throw;
+            }
+        }
+    } catch (const UnreadableSave&) {
+        _isFileKept = true;
     } catch (const std::runtime_error& error) {
         Log::Info("Something went wrong while reading data: {}. Creating a default one.", error.what());
         State() = {};
-        _isFileUnread = SecureFile().Exists();
+        _isFileUnread = true;
     }
     // Reading brought every number into range but this one, whose top depends on another.
     State().life = std::clamp(State().life, 0, LifeManager::MAX_LIFE_COUNT());
@@ -105,17 +125,37 @@ void SaveManager::Load() {
     _isLoaded = true;
 }
 
+// A value changed through DataManager is on the disk before the frame's picture shows it; any other change is
+// noticed within a look. A disk that refused the last write is asked again a second later.
+void SaveManager::LateUpdate() {
+    const double now = Time::UnscaledNow();
+    if (!_isLoaded || now < _retryAt || (!_isChangeNoted && now < _nextLook)) return;
+    _isChangeNoted = false;
+    _nextLook = now + kLookSeconds;
+    if (std::string record = ToJson(State()).Dump(); record != _written) Save(record);
+}
+
 bool SaveManager::Save() {
+    return Save(ToJson(State()).Dump());
+}
+
+bool SaveManager::Save(const std::string& record) {
     KillPoints::Pass("save");
+    if (_isFileKept) {
+        ReportSaving({.error = "The save is kept as it is"});
+        _retryAt = Time::UnscaledNow() + kRetrySeconds;
+        return false;
+    }
     const EncryptedFile file = SecureFile();
     try {
         FileResult result = _isFileUnread && file.Exists() ? SetFileAside(file.path) : FileResult();
         if (result) {
             _isFileUnread = false;
-            result = file.Write(ToJson(State()).Dump());
+            result = file.Write(record);
         }
         ReportSaving(result);
         if (result) {
+            _written = record;
             Log::Info("Data saved to {}", file.path.string());
             return true;
         }
@@ -123,6 +163,7 @@ bool SaveManager::Save() {
     } catch (const std::exception& error) {
         Log::Error("Something went wrong while writing data: {}", error.what());
     }
+    _retryAt = Time::UnscaledNow() + kRetrySeconds;
     return false;
 }
 
@@ -132,7 +173,7 @@ void SaveManager::ReportSaving(const FileResult& result) {
     if (result) {
         _isFailureToldOf = false;
     } else if (!_isFailureToldOf && GenericFlyingText::Instance()) {
-        GenericFlyingText::Show(kCannotSaveText);
+        GenericFlyingText::Show(_isFileKept ? kCannotReadText : kCannotSaveText);
         _isFailureToldOf = true;
     }
 }

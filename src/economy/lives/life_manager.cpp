@@ -4,6 +4,7 @@
 
 #include "boosters/unlimited/time_mechanic.h"
 #include "core/common/game_constants.h"
+#include "core/record/data_manager.h"
 #include "core/record/record_ranges.h"
 #include "core/record/save_manager.h"
 #include "engine/base/log.h"
@@ -94,6 +95,16 @@ void LifeManager::SetExtraLivesCount(int count) {
     // Prizes can take the stock past the limit, and what was earned stays.
     Player().extraLife = std::clamp(count, 0, std::max(kMostExtraLives, Player().extraLife));
     OnLifeCountUpdated();
+}
+
+// Lives given through DataManager, such as a pack's from the shop, are counted and timed as any others.
+void LifeManager::Awake() {
+    SetLifeProperties();
+    DataManager::OnDataChanged.Subscribe(*this, [](PlayerDataType key, int) {
+        if (key != PlayerDataType::life) return;
+        CheckMaxLifeCount();
+        OnLifeCountUpdated();
+    });
 }
 
 void LifeManager::Update() {

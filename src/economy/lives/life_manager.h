@@ -37,7 +37,7 @@ public:
     static void RewardExtraLife(int livesToAdd);
     static void SetExtraLivesCount(int count);
 
-    void Awake() override { SetLifeProperties(); }
+    void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
 

@@ -6,6 +6,7 @@
 #include <stb_vorbis.h>
 
 #include "engine/base/log.h"
+#include "engine/content/arrival.h"
 #include "engine/content/catalogue.h"
 
 namespace Engine {
@@ -36,11 +37,17 @@ std::string_view AudioClip::Address() const {
     return _asset ? _asset->address : std::string_view();
 }
 
-float AudioClip::Length() const {
+// A page's sound that is still on its way has no length yet; one that failed to come has none for now, and
+// is asked for again when next played.
+std::optional<float> AudioClip::Length() const {
     static std::unordered_map<const Asset*, float> lengths;
     if (!_asset) return 0;
-    if (!lengths.contains(_asset)) lengths[_asset] = ReadLength(*_asset);
-    return lengths[_asset];
+    if (const auto known = lengths.find(_asset); known != lengths.end()) return known->second;
+    if (!Arrival::IsHere(*_asset)) {
+        Arrival::Ask(*_asset);
+        return Arrival::IsAwaited(*_asset) ? std::nullopt : std::optional<float>(0);
+    }
+    return lengths[_asset] = ReadLength(*_asset);
 }
 
 bool AudioClip::IsMusic() const {

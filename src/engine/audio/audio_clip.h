@@ -1,6 +1,7 @@
 // A baked sound or piece of music, named by its address. Naming one is cheap: it loads when it first plays.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ public:
     bool operator==(const AudioClip&) const = default;
 
     std::string_view Address() const;
-    float Length() const;  // Seconds.
+    // Seconds; none while its file is on its way to a page.
+    std::optional<float> Length() const;
     bool IsMusic() const;
 
 private:

@@ -84,7 +84,8 @@ Voice::~Voice() {
 }
 
 bool Voice::IsOver() const {
-    return !_loop && Time::UnscaledNow() >= _start + _clip.Length();
+    const std::optional<float> length = _clip.Length();  // None while the file is on its way.
+    return !_loop && length && Time::UnscaledNow() >= _start + *length;
 }
 
 void Voice::SetSourceVolume(float volume) {
@@ -113,7 +114,7 @@ void Voice::TakeStream() const {
     if (!mixer->stream) return Log::Warning("Cannot play '{}': {}", _clip.Address(), Mix_GetError());
     constexpr int kRejoinFade = 400;  // Milliseconds, for music that comes back in mid-note.
     const double played = Time::UnscaledNow() - _start;
-    const double position = played > 0 ? std::fmod(played, _clip.Length()) : 0;
+    const double position = played > 0 ? std::fmod(played, _clip.Length().value_or(0)) : 0;
     Mix_VolumeMusic(MixerVolume());
     Mix_FadeInMusicPos(mixer->stream, _loop ? kForever : 0, played > 0 ? kRejoinFade : 0, position);
     if (Frame::IsPaused()) Mix_PauseMusic();

@@ -25,8 +25,9 @@ private:
     float _volume;
     float _sourceVolume;
     bool _loop;
-    double _start;
+    mutable double _start;
     int _channel = -1;
+    mutable bool _isComing = false;  // A page's effect whose file was on its way, not yet found here.
 };
 
 }  // namespace Engine

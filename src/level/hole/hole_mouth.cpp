@@ -40,6 +40,7 @@ Task<> HoleMouth::ThrowObject(Ref<Object> obj) {
         effect->SetPosition(object.Position());
         effect->SetLocalRotation(kNoRotation);
     }
+    item->rb->isKinematic = false;  // One that stood still, like a popcorn box, must fly back all the same.
     item->rb->velocity = Vec3(AnyShare(), 1, kThrowForwardShare) * rejectForce;
     item->rb->angularVelocity = Vec3{AnyShare(), AnyShare(), AnyShare()} * rejectForce * kThrowSpin;
     item->objectCollider->SetEnabled(false);

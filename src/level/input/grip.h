@@ -20,13 +20,16 @@ public:
     virtual bool CheckObject(const Object* candidate) const = 0;
 
 protected:
-    // Takes hold of what lies under that pixel, with the pick sound. Null when nothing there can be held.
+    // Takes hold of what lies under that pixel, or nearest to it within a fingertip, with the pick sound.
+    // Null when nothing there can be held.
     Rigidbody* TakeHold(Vec2 pixel);
     void LetGo() { _selectedRigidbody = nullptr; }
 
     void FixedUpdate() override;
 
 private:
+    std::optional<RayHit> Touched(Vec2 pixel) const;
+
     Ref<Rigidbody> _selectedRigidbody;
     Vec3 _originalScreenTargetPosition{0};
     Vec3 _dragPos{0};

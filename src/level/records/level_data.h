@@ -38,7 +38,12 @@ public:
     static bool HasPlayedEveryLevel();
 
     static LevelDifficulty CurrentDifficulty();  // Easy while there is no current level.
-    static std::string GetCurrentLevelDiff() { return std::string(EnumName(CurrentDifficulty())); }
+    // Its name, as analytics reports it. A difficulty the game does not know is paid as an easy one, and
+    // named so.
+    static std::string GetCurrentLevelDiff() {
+        return std::string(LevelDifficultyBank::ByDifficulty<std::string_view>(CurrentDifficulty(), "EASY",
+                                                                               "HARD", "EXTRAHARD"));
+    }
     static int GetCoinsFromCurrentDiff();
     static int GetRewardMultiplierFromCurrentDiff();
     static int GetLeagueScoreFromCurrentDiff();

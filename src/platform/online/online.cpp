@@ -40,6 +40,7 @@ std::shared_ptr<Backend::Server> OpenEmbedded(const OnlineOptions& options) {
     const Backend::ServerOptions serverOptions{
         .dataFolder = DataFolder::File("backend"),
         .country = Settings::Text("backend.country"),
+        .saveKey = Settings::Text("save.key"),
         .project = Settings::Text("backend.projectId"),
         .configOverrides = Json::Object(options.servedConfig.AsObject()).Dump(),
         .rules = options.rules,
@@ -92,6 +93,10 @@ Task<> CheckDependencies() {
 
 std::unique_ptr<OnlineClient> NewClient() {
     return Current().MakeClient({});
+}
+
+bool IsEmbedded() {
+    return Current().url.empty();
 }
 
 Json ReadDatabase(const std::string& instance, const std::string& path) {

@@ -33,6 +33,9 @@ Task<> CheckDependencies();
 // Another player's device on the same backend, keeping nothing between runs. For tests.
 std::unique_ptr<OnlineClient> NewClient();
 
+// Whether the game speaks to the backend embedded in it.
+bool IsEmbedded();
+
 // Straight into the embedded database, past the access rules; listeners hear of a write. They throw for a
 // bad path or value, and when the backend is not the embedded one.
 Json ReadDatabase(const std::string& instance, const std::string& path);

@@ -16,7 +16,7 @@ FileResult EncryptedFile::Read() const {
     try {
         return {.data = Unseal(file.data, password)};
     } catch (const CipherError& error) {
-        return {.error = path.string() + ": " + error.what()};
+        return {.error = path.string() + ": " + error.what(), .isDamaged = true};
     }
 }
 

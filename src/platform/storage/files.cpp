@@ -29,6 +29,8 @@ constexpr int kEndless = -1;
 Engine::Mutex faultGuard;
 int writesBeforeFault = kNoFault;
 int faultsLeft = kEndless;
+fs::path unreadable;
+int readFaultsLeft = 0;
 
 bool IsFaultDue() {
     const std::lock_guard lock(faultGuard);
@@ -38,6 +40,13 @@ bool IsFaultDue() {
         return false;
     }
     if (faultsLeft > 0 && --faultsLeft == 0) writesBeforeFault = kNoFault;
+    return true;
+}
+
+bool IsReadFaultDue(const fs::path& path) {
+    const std::lock_guard lock(faultGuard);
+    if (unreadable.empty() || path != unreadable) return false;
+    if (--readFaultsLeft == 0) unreadable.clear();
     return true;
 }
 
@@ -63,6 +72,10 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 FileResult ReadFile(const fs::path& path) {
+    if (IsReadFaultDue(path)) {
+        errno = EIO;
+        return LastError(path);
+    }
     const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
     if (!file) return LastError(path);
     FileResult result;
@@ -89,6 +102,12 @@ void FailWritesAfter(std::optional<int> count, std::optional<int> times) {
     const std::lock_guard lock(faultGuard);
     writesBeforeFault = count ? std::max(*count, 0) : kNoFault;
     faultsLeft = times ? std::max(*times, 1) : kEndless;
+}
+
+void FailReadsOf(const fs::path& path, int times) {
+    const std::lock_guard lock(faultGuard);
+    unreadable = times > 0 ? path : fs::path();
+    readFaultsLeft = times;
 }
 
 FileResult SetFileAside(const fs::path& path) {

@@ -14,6 +14,11 @@ KeptJson::KeptJson(const std::filesystem::path& folder, std::string_view name, c
     const EncryptedFile file{_path, Settings::Text("save.key")};
     if (!file.Exists()) return;
     const FileResult kept = file.Read();
+    if (!kept && !kept.isDamaged) {
+        Log::Warning("{} cannot be read, and is kept as it is: {}", _path.filename().string(), kept.error);
+        _path.clear();
+        return;
+    }
     try {
         if (!kept) throw JsonError(kept.error);
         _value = Json::Parse(kept.data);

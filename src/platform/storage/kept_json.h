@@ -14,7 +14,8 @@ public:
     using Reader = std::function<void(const Engine::Json&)>;
 
     // With an empty folder nothing is kept. A missing file reads as null. So does a damaged one or one of
-    // another shape, which is set aside: what it held is fetched again.
+    // another shape, which is set aside: what it held is fetched again. So does one that the disk failed to
+    // read, which is kept as it is, unwritten, for the next run.
     KeptJson(const std::filesystem::path& folder, std::string_view name, const Reader& read = {});
 
     const Engine::Json& Get() const { return _value; }

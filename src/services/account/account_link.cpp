@@ -52,6 +52,12 @@ void BecomeSignedOut() {
     AuthManager::OnFBloginInfoChanged(false);
 }
 
+bool IsSignedIn() {
+    if (AuthUtils::CheckValidAuth()) return true;
+    Log::Info("CurrentUser is not signin!");
+    return false;
+}
+
 }  // namespace
 
 Task<> AuthManager::LinkWithCredentialAsync(Credential credential) {
@@ -89,10 +95,7 @@ Task<bool> AuthManager::SignInWithCredentialAsync(Credential credential) {
 }
 
 Task<bool> AuthManager::Unlink(std::string providerIdString) {
-    if (!AuthUtils::CheckValidAuth()) {
-        Log::Info("CurrentUser is not signin!");
-        co_return false;
-    }
+    if (!IsSignedIn()) co_return false;
     const Task<AuthUser> unlink = co_await auth->Unlink(providerIdString).Settled();
     if (unlink.Succeeded()) {
         Log::Info("Credentials successfully unlinked from user: {0} ({1})", unlink.Result().displayName,
@@ -109,15 +112,23 @@ Task<bool> AuthManager::Unlink(std::string providerIdString) {
     co_return unlink.Succeeded();
 }
 
-// The copy is written first: once unlinked, the account has no right to it.
+// The copy is written first, since once unlinked the account has no right to it. Should the unlink fail, the
+// copy that was there before is put back: a player who is still linked leaves no copy of this moment for
+// another device to adopt.
 Task<> AuthManager::UnlinkFromProvider(std::string providerIdString) {
-    const bool isSocial = providerIdString == FACEBOOK_PROVIDER;
-    if (isSocial && AuthUtils::CheckValidAuth()) {
-        co_await PlayerDataSyncManager::SaveDataToServer(
-            AuthUtils::GenerateProviderIDString(providerIdString), Player());
+    if (providerIdString != FACEBOOK_PROVIDER) {
+        if (!co_await Unlink(providerIdString)) OnAccountStatePopup(FacebookSignOutFail);
+        co_return;
     }
-    if (!co_await Unlink(providerIdString)) co_return OnAccountStatePopup(FacebookSignOutFail);
-    if (!isSocial) co_return;
+    if (!IsSignedIn()) co_return OnAccountStatePopup(FacebookSignOutFail);
+    const std::string key = AuthUtils::GenerateProviderIDString(providerIdString);
+    const std::optional<Json> earlier = co_await PlayerDataSyncManager::ReadCopy(key);
+    if (!earlier || !co_await PlayerDataSyncManager::SaveDataToServer(key, Player()))
+        co_return OnAccountStatePopup(FacebookSignOutFail);
+    if (!co_await Unlink(providerIdString)) {
+        co_await PlayerDataSyncManager::PutBack(key, *earlier);
+        co_return OnAccountStatePopup(FacebookSignOutFail);
+    }
     OnAccountStatePopup(FacebookSignOutSuccess);
     BecomeSignedOut();
 }

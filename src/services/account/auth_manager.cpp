@@ -107,7 +107,14 @@ void AuthManager::TakeOverProvider(const AuthUser& user, const ProviderEntry& en
     if (entry.displayName.empty() && cause == SignInCause::Player) PlayerDataSyncManager::ConfirmSignIn();
 }
 
+// A name that the player chose is the record's, and the profile follows it: a rename that the profile had not
+// heard of before the game ended must not come undone at the next start.
 void AuthManager::CheckPlayerName(const AuthUser& user) {
+    const bool isChosen = Player().userInfo.playerNameChangeCount > 0 && !UserInfo::GetPlayerName().empty();
+    if (isChosen && user.displayName != UserInfo::GetPlayerName()) {
+        UpdateUserProfileAsync(UserInfo::GetPlayerName());
+        return;
+    }
     std::string name = user.displayName.empty() ? UserInfo::GetPlayerName() : user.displayName;
     if (name.empty()) {
         name = AuthUtils::GenerateCustomPlayerName();

@@ -86,8 +86,11 @@ void PlayerDataSyncManager::ConfirmSignIn() {
     AuthManager::OnAccountStatePopup(PopupAccountType::FacebookSignInSuccess);
 }
 
-Task<> PlayerDataSyncManager::SaveDataToServer(std::string key, PlayerDataState record) {
-    if (!AuthUtils::CheckValidUser()) co_return Log::Info("Current User is not valid.");
+Task<bool> PlayerDataSyncManager::SaveDataToServer(std::string key, PlayerDataState record) {
+    if (!AuthUtils::CheckValidUser()) {
+        Log::Info("Current User is not valid.");
+        co_return false;
+    }
     try {
         const std::string inventory = WriteInventory(record);
         Log::Info("dataDictionary byte count for sending server is (KB) : {0}", inventory.size() / 1024.0f);
@@ -97,11 +100,27 @@ Task<> PlayerDataSyncManager::SaveDataToServer(std::string key, PlayerDataState 
                                         {playerIDpath, UserInfo::GetPlayerID()}});
         if (co_await DBUtils::UpdateData(_playerDBRef, key, copy, "WritePlayerDataToDB")) {
             Log::Info("Data written to Firebase Realtime Database successfully");
+            co_return true;
         }
     } catch (const std::exception& error) {
         Log::Info("There is an exception sending player data to server. Stack Trace{}", error.what());
         AnalyticsManager::LogError(error.what());
     }
+    co_return false;
+}
+
+Task<std::optional<Json>> PlayerDataSyncManager::ReadCopy(std::string key) {
+    const Task<Snapshot> read = co_await _playerDBRef.Child(key).Get().Settled();
+    if (read.Succeeded()) co_return read.Result().Value();
+    Log::Info("The server copy cannot be read: {}", read.ErrorText());
+    co_return std::nullopt;
+}
+
+Task<> PlayerDataSyncManager::PutBack(std::string key, Json copy) {
+    const DatabaseReference node = _playerDBRef.Child(key);
+    const Task<> write = co_await (copy.IsNull() ? node.Remove() : node.Set(copy)).Settled();
+    if (!write.Succeeded())
+        AnalyticsManager::LogError("The server copy could not be put back: " + write.ErrorText());
 }
 
 Task<> PlayerDataSyncManager::UpdateUserIDWithLocalUserID(std::string key, std::string userID) {

@@ -22,7 +22,12 @@ public:
     static Task<> LoginDataSyncOperations(std::string key, SignInCause cause);
     // The sign-in is over and the local record stays.
     static void ConfirmSignIn();
-    static Task<> SaveDataToServer(std::string key, PlayerDataState record);
+    // True once the copy is on the server.
+    static Task<bool> SaveDataToServer(std::string key, PlayerDataState record);
+    // The copy as it stands (null when there is none), or nothing when it could not be read.
+    static Task<std::optional<Json>> ReadCopy(std::string key);
+    // Puts a copy that ReadCopy gave back in place, or removes the one there when it gave null.
+    static Task<> PutBack(std::string key, Json copy);
     static Task<> UpdateUserIDWithLocalUserID(std::string key, std::string userID);
     static Task<> DeletePlayerDatafromServer(std::string key);
 

@@ -1,6 +1,6 @@
 #include "services/account/player_updates.h"
 
-#include "core/record/player_data_state.h"
+#include "core/record/save_manager.h"
 #include "services/account/auth_manager.h"
 #include "services/setup/firebase_manager.h"
 #include "social/boards/leaderboard_manager.h"
@@ -27,6 +27,7 @@ Task<bool> PlayerNameUpdateCommand::Execute() {
     if (!co_await invoker.ExecuteCommands()) co_return false;
     UserInfo::SetPlayerName(playerName);
     ++Player().userInfo.playerNameChangeCount;
+    SaveManager::SaveGameState();
     co_return true;
 }
 

@@ -31,9 +31,8 @@ void AnalyticsManager::FinishLevel(Word result, int currentLevel, float gamePlay
 
 void AnalyticsManager::Level_Finish(Named result, Named gameType, int continue_count) {
     try {
-        const std::string difficulty(EnumName(LevelData::CurrentDifficulty()));
         const int seconds = int(LevelTimerUI::GetTimePassed());
-        const Json::Members outcome = {{"level_diff", difficulty},
+        const Json::Members outcome = {{"level_diff", LevelData::GetCurrentLevelDiff()},
                                        {"game_type", gameType.text},
                                        {"result", result.text},
                                        {"time", seconds},

@@ -55,4 +55,8 @@ private:
 // The player has an identity and a connection to write it with.
 bool CanWriteToBoards();
 
+// Tells the player when the server refused a write of its entries. The boards show only what the server
+// holds, so nothing that it refused stays.
+void SayIfRefused(const Task<>& write);
+
 }  // namespace Systems

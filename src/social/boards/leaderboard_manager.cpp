@@ -27,24 +27,60 @@ DatabaseReference At(const std::string& path) {
     return FirebaseManager::PersistDBreference.Child(path);
 }
 
-// The board is named in the operation's log lines.
-Task<> WriteLevel(std::string path, int level, std::string operation, std::string board) {
+// The entries go up in one write, which also takes the player off the board of a country it has left: the
+// access rules keep a player on the board of the country that its global entry names, and on no other.
+void LeaveOtherCountry(const Snapshot& global, const std::string& userID, const std::string& country,
+                       Json& changes) {
+    const std::string left = RecordField::Text(global, LocationPath);
+    if (!left.empty() && left != country) changes.Set(RegionalPath(left, userID), nullptr);
+}
+
+Json OwnEntries(const LeaderboardEntry& entry, const Snapshot& global) {
+    const Json record = entry.ToDictionary();
+    Json changes = Json::Object({{GlobalPath(entry.ID), record}});
+    if (!entry.Location.empty()) changes.Set(RegionalPath(entry.Location, entry.ID), record);
+    LeaveOtherCountry(global, entry.ID, entry.Location, changes);
+    return changes;
+}
+
+Task<> WriteLevel(int level) {
+    const std::string operation = "global_player_leaderboard_update";
     try {
-        const Json record = LeaderboardEntry::Own(level).ToDictionary();
-        if (DBUtils::LogTaskCompletion(co_await At(path).Set(record).Settled(), operation)) co_return;
+        const LeaderboardEntry entry = LeaderboardEntry::Own(level);
+        const Json changes = OwnEntries(entry, co_await At(GlobalPath(entry.ID)).Get());
+        const Task<> write = co_await FirebaseManager::PersistDBreference.Update(changes).Settled();
+        if (DBUtils::LogTaskCompletion(write, operation)) co_return;
+        SayIfRefused(write);
         AnalyticsManager::LogError(operation + " failed.Country Code: " + UserInfo::GetCountryCode());
     } catch (const std::exception& error) {
-        Log::Info("Exception occured during Write{}LeaderboardEntryForLevel. Message: {}", board,
-                  error.what());
+        Log::Info("Exception occured during WriteGlobalLeaderboardEntryForLevel. Message: {}", error.what());
     }
 }
 
-Task<> WriteLeagueScore(std::string path, int score) {
+// A whole entry as the boards read it; an older one is written again whole.
+bool IsWhole(const Snapshot& entry) {
+    return RecordField::HasAll(entry, {UserIDPath, LevelPath, TimestampPath, LocationPath});
+}
+
+// A board that has the player's entry is given the score alone; one that has not, a whole entry.
+Task<> WriteLeagueScore(int score) {
     try {
-        if ((co_await At(path).Get()).Exists()) co_return co_await At(path).Child(LeagueScorePath).Set(score);
-        const LeaderboardEntry entry(UserInfo::Live(), LeaderboardEntry::OwnLevel(), UserInfo::GetUserID(),
-                                     {}, score);
-        co_await At(path).Set(entry.ToDictionary());
+        const std::string user = UserInfo::GetUserID(), country = UserInfo::GetCountryCode();
+        const Snapshot global = co_await At(GlobalPath(user)).Get();
+        const bool moves = RecordField::Text(global, LocationPath) != country;
+        Json changes = Json::Object();
+        std::vector<std::string> boards = {GlobalPath(user)};
+        if (!country.empty()) boards.push_back(RegionalPath(country, user));
+        for (const std::string& board : boards) {
+            const bool exists = IsWhole(board == boards[0] ? global : co_await At(board).Get());
+            if (exists && !moves) {
+                changes.Set(board + "/" + LeagueScorePath, score);
+            } else {
+                changes.Set(board, LeaderboardEntry::Own(LeaderboardEntry::OwnLevel(), score).ToDictionary());
+            }
+        }
+        LeaveOtherCountry(global, user, country, changes);
+        SayIfRefused(co_await FirebaseManager::PersistDBreference.Update(changes).Settled());
     } catch (const Failure& error) {
         Log::Info("Exception occured during WriteLeaderboardEntryforScore. Message: {}", error.what());
     }
@@ -107,27 +143,23 @@ BoardList LeaderboardManager::ParseRegionalUserRanks(const Snapshot& snapshot, i
 }
 
 void LeaderboardManager::WriteLeaderBoardEntryForLevel(int level) {
-    if (!CanWriteToBoards()) return;
-    const std::string user = UserInfo::GetUserID();
-    const std::string country = UserInfo::GetCountryCode();
-    WriteLevel(GlobalPath(user), level, "global_player_leaderboard_update", "Global");
-    if (!country.empty())
-        WriteLevel(RegionalPath(country, user), level, "local_player_leaderboard_update", "Local");
+    if (CanWriteToBoards()) WriteLevel(level);
 }
 
 void LeaderboardManager::WriteLeaderBoardEntryForLeagueScore(int score) {
-    if (!CanWriteToBoards()) return;
-    const std::string user = UserInfo::GetUserID();
-    const std::string country = UserInfo::GetCountryCode();
-    WriteLeagueScore(GlobalPath(user), score);
-    if (!country.empty()) WriteLeagueScore(RegionalPath(country, user), score);
+    if (CanWriteToBoards()) WriteLeagueScore(score);
 }
 
 Task<> LeaderboardManager::DeleteUserDataFromLeaderboard(std::string userId) {
     if (userId.empty()) co_return Log::Info("Player's user ID is null or empty.");
+    // The global entry goes only with the entry of the country that it names; one of an older shape names
+    // none, and was written with the live record's.
+    const Task<Snapshot> global = co_await At(GlobalPath(userId)).Get().Settled();
+    const bool names = global.Succeeded() && global.Result().HasChild(LocationPath);
+    const std::string country =
+        names ? RecordField::Text(global.Result(), LocationPath) : UserInfo::GetCountryCode();
     Json removals = Json::Object({{GlobalPath(userId), nullptr}});
-    if (!UserInfo::GetCountryCode().empty())
-        removals.Set(RegionalPath(UserInfo::GetCountryCode(), userId), nullptr);
+    if (!country.empty()) removals.Set(RegionalPath(country, userId), nullptr);
     const Task<> removal = co_await FirebaseManager::PersistDBreference.Update(removals).Settled();
     if (removal.Succeeded()) co_return Log::Info("Player Data is deleted from leaderboard.");
     Log::Info("Failed to register task with {0}", removal.ErrorText());
@@ -163,8 +195,9 @@ Task<bool> UpdatePlayerNameLeaderboardCommand::Execute() {
         // Whole entries, since a name alone would be a record that no board can show.
         LeaderboardEntry entry = LeaderboardEntry::Own(LeaderboardEntry::OwnLevel());
         entry.DisplayName = _playerName;
-        const Json names = Json::Object({{GlobalPath(_userID), entry.ToDictionary()},
-                                         {RegionalPath(_countryCode, _userID), entry.ToDictionary()}});
+        entry.ID = _userID;
+        entry.Location = _countryCode;
+        const Json names = OwnEntries(entry, co_await _root.Child(GlobalPath(_userID)).Get());
         const Task<> update = co_await _root.Update(names).Settled();
         if (update.Succeeded()) {
             Log::Info("Player name at leaderboard db path is now updated");

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "services/analytics/analytics_manager.h"
 #include "social/records/team_utils.h"
+#include "social/teams/team_changes.h"
 #include "social/teams/teams_manager.h"
 
 namespace Systems {
@@ -33,7 +34,8 @@ Task<TeamsState> SendMessageCommand::Execute() {
         message->Time = LocalTicksNow();
         const DatabaseReference place = TeamsManager::teamsMessagesRef.Child(_teamId).Push();
         const Task<> write = co_await place.Set(message->ToDictionary()).Settled();
-        if (!DBUtils::LogTaskCompletion(write, OperationName())) co_return TeamsState::NETWORKFAILED;
+        if (!DBUtils::LogTaskCompletion(write, OperationName()))
+            co_return TeamChange::IsRefused(write) ? TeamsState::FAIL : TeamsState::NETWORKFAILED;
         OnWritten(place.Key());
         co_return TeamsState::SUCCESS;
     } catch (const std::exception& error) {
@@ -80,38 +82,28 @@ void SendHelpMessageCommand::OnWritten(const std::string& key) {
     Player().lastLifeRequestTime = TimeUtility::DateTimeToString(Clock::Now());
 }
 
-SendNotificationMessageCommand::SendNotificationMessageCommand(std::string teamId, std::string text)
-    : SendMessageCommand(TeamMessage::NOTIFICATION_MESSAGE_TYPE, std::move(teamId), std::move(text)) {}
-
-std::shared_ptr<TeamMessage> SendNotificationMessageCommand::Build() const {
-    return std::make_shared<NotificationTeamMessageData>();
-}
-
 HelpMessageHelpingTeamMateCommand::HelpMessageHelpingTeamMateCommand(std::string messageId)
     : _message(TeamsManager::teamsMessagesRef.Child(UserInfo::GetTeamId()).Child(messageId)) {}
 
+// The count goes up on the server, so that helpers at once are all counted, and the helper's id goes in
+// beside it: the rules take the one with the other, once for each helper.
 Task<TeamsState> HelpMessageHelpingTeamMateCommand::Execute() {
     const std::string helper = UserInfo::GetUserID();
     if (helper.empty()) co_return TeamsState::NONE;
-    auto state = std::make_shared<TeamsState>(TeamsState::NONE);
-    const auto help = [helper, state](Json& request) {
-        *state = TeamsState::NONE;
-        if (!request.IsObject()) return TransactionResult::Commit;  // Gone: nothing is written.
-        HelpTeamMessageData message;
-        if (!message.FromDictionary(request) || message.HasHelped(helper)) {
-            *state = TeamsState::FAIL;
-            return TransactionResult::Abort;
-        }
-        request.Set(teams_messages_currentHelpCount_path, int64_t{message.CurrentHelpCount} + 1);
-        request.Set(teams_messages_helpingUsersIDs_path, HelpTeamMessageData::WithHelper(request, helper));
-        *state = TeamsState::SUCCESS;
-        return TransactionResult::Commit;
-    };
     try {
-        const Task<Snapshot> transaction = co_await _message.RunTransaction(*this, help).Settled();
-        if (!DBUtils::LogTaskCompletion(transaction, "helpmessage-teammate") && *state != TeamsState::FAIL)
-            co_return TeamsState::NETWORKFAILED;
-        co_return *state;
+        const Task<Snapshot> read = co_await _message.Get().Settled();
+        if (!DBUtils::LogTaskCompletion(read, "helpmessage-teammate")) co_return TeamsState::NETWORKFAILED;
+        if (!read.Result().Exists()) co_return TeamsState::NONE;  // Gone: nothing is written.
+        HelpTeamMessageData message;
+        if (!message.FromDictionary(read.Result().Value()) || message.HasHelped(helper))
+            co_return TeamsState::FAIL;
+        const Json help =
+            Json::Object({{teams_messages_currentHelpCount_path, ServerIncrement(1)},
+                          {fmt::format("{}/{}", teams_messages_helpingUsersIDs_path, helper), helper}});
+        const Task<> write = co_await _message.Update(help).Settled();
+        if (DBUtils::LogTaskCompletion(write, "helpmessage-teammate")) co_return TeamsState::SUCCESS;
+        // Refused: helped meanwhile, or no longer a request of the player's team.
+        co_return TeamChange::IsRefused(write) ? TeamsState::FAIL : TeamsState::NETWORKFAILED;
     } catch (const std::exception& error) {
         AnalyticsManager::LogError("HelpMessageHelpingTeamMateCommand exception", error);
         co_return TeamsState::NETWORKFAILED;

@@ -1,4 +1,5 @@
-// Writing to a team's chat and reading it. Each send gives SUCCESS, or NETWORKFAILED when the write failed.
+// Writing to a team's chat and reading it. Each send gives SUCCESS, FAIL when the server refused the write,
+// or NETWORKFAILED when it did not answer.
 #pragma once
 
 #include <functional>
@@ -53,17 +54,8 @@ private:
     int _currentHelpCount;
 };
 
-// Writes nothing and gives NONE without a team.
-class SendNotificationMessageCommand : public SendMessageCommand {
-public:
-    SendNotificationMessageCommand(std::string teamId, std::string text);
-
-protected:
-    std::shared_ptr<TeamMessage> Build() const override;
-    const char* OperationName() const override { return "send-notification-message"; }
-};
-
-// Adds the player's help to a team-mate's request, once. NONE when the request is gone.
+// Adds the player's help to a team-mate's request, once: FAIL when it was given already. NONE when the
+// request is gone.
 class HelpMessageHelpingTeamMateCommand : public ICommandWithState {
 public:
     explicit HelpMessageHelpingTeamMateCommand(std::string messageId);

@@ -60,8 +60,8 @@ void HelpTeamMessage::OnBtnHelpClicked() {
         DataManager::SaveToPlayerState(PlayerDataType::coin, Player().coin + TeamsConstants::HELP_REWARD);
         if (self) self->ShowReward();
     };
-    const auto failed = [](HelpTeamMessage& bubble) {
-        GenericFlyingText::Show(TeamsManager::CONNECTION_FAILED);
+    const auto failed = [](HelpTeamMessage& bubble, TeamsState state) {
+        GenericFlyingText::Show(TeamsManager::FailureText(state));
         bubble.helpButton->SetInteractable(true);
     };
     TeamsUIManager::Instance()->HelpTeamMate(MessageID, helped, Guarded(*this, failed));
@@ -233,9 +233,10 @@ void TeamChatPanel::RefreshRequestButton() {
 void TeamChatPanel::OnTextBoxEndEdit(std::string text) {
     if (text.empty()) return;
     textBox->SetText("");
-    TeamsUIManager::Instance()->SendPlayerTeamMessage(std::move(text),
-                                                      Guarded(*this, &TeamChatPanel::ScrollToNewest),
-                                                      [] { GenericFlyingText::Show(SEND_FAILED); });
+    TeamsUIManager::Instance()->SendPlayerTeamMessage(
+        std::move(text), Guarded(*this, &TeamChatPanel::ScrollToNewest), [](TeamsState state) {
+            GenericFlyingText::Show(state == TeamsState::FAIL ? TeamsManager::TEAM_CHANGED : SEND_FAILED);
+        });
 }
 
 void TeamChatPanel::OnBtnRequestClicked() {
@@ -247,8 +248,8 @@ void TeamChatPanel::OnBtnRequestClicked() {
         panel.RefreshRequestButton();
         panel.ScrollToNewest();
     };
-    const auto failed = [](TeamChatPanel& panel) {
-        GenericFlyingText::Show(TeamsManager::CONNECTION_FAILED);
+    const auto failed = [](TeamChatPanel& panel, TeamsState state) {
+        GenericFlyingText::Show(TeamsManager::FailureText(state));
         panel.requestButton->SetInteractable(true);
     };
     TeamsUIManager::Instance()->SendHelpTeamMessage(Guarded(*this, sent), Guarded(*this, failed));

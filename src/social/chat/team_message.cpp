@@ -98,17 +98,6 @@ Json HelpTeamMessageData::ToDictionary() const {
     return record;
 }
 
-// Each helper is kept under their own id. Older requests list them, and those entries keep their places.
-Json HelpTeamMessageData::WithHelper(const Json& request, const std::string& helper) {
-    const Json& stored = request[teams_messages_helpingUsersIDs_path];
-    Json helpers = stored.IsObject() ? stored : Json::Object();
-    if (stored.IsArray()) {
-        for (size_t i = 0; i < stored.AsArray().size(); ++i) helpers.Set(std::to_string(i), stored[i]);
-    }
-    helpers.Set(helper, helper);
-    return helpers;
-}
-
 bool HelpTeamMessageData::FromDictionary(const Json& data) {
     const auto count = NumberOf(data[teams_messages_currentHelpCount_path]);
     if (!count || !std::in_range<int>(*count)) return false;
@@ -121,6 +110,12 @@ bool HelpTeamMessageData::FromDictionary(const Json& data) {
         for (const auto& [key, helper] : helpers.AsObject()) HelpingUsersIDs.push_back(TextOf(helper));
     }
     return PlayerTeamMessageData::FromDictionary(data);
+}
+
+Json NotificationTeamMessageData::ToDictionary() const {
+    Json record = TeamMessage::ToDictionary();
+    if (!SenderID.empty()) record.Set(teams_messages_senderID_path, SenderID);
+    return record;
 }
 
 }  // namespace Systems

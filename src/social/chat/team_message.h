@@ -47,15 +47,18 @@ struct HelpTeamMessageData : PlayerTeamMessageData {
     int CurrentHelpCount = 0;
     std::vector<std::string> HelpingUsersIDs;
 
-    // The helpers of a stored request, the given one among them.
-    static Json WithHelper(const Json& request, const std::string& helper);
-
     bool HasHelped(const std::string& userId) const;
     Json ToDictionary() const override;
     bool FromDictionary(const Json& data) override;
 };
 
-struct NotificationTeamMessageData : TeamMessage {};
+// A line for a join or a leave, in the name of the player who made it; the rules take it from that player
+// alone.
+struct NotificationTeamMessageData : TeamMessage {
+    std::string SenderID;  // Not read back: the line says who it is.
+
+    Json ToDictionary() const override;
+};
 
 using TeamMessages = std::vector<std::shared_ptr<const TeamMessage>>;
 

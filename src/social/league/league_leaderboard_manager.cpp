@@ -53,8 +53,8 @@ Task<> LeagueLeaderboardManager::WriteLeagueLeaderboardEntry(int score) {
     entry.IsRealUser = true;
     const DatabaseReference record =
         FirebaseManager::PersistDBreference.Child(league_leaderboard_path).Child(entry.ID);
-    DBUtils::LogTaskCompletion(co_await record.Set(entry.ToDictionary()).Settled(),
-                               "WriteLeagueLeaderboardEntry");
+    const Task<> write = co_await record.Set(entry.ToDictionary()).Settled();
+    if (!DBUtils::LogTaskCompletion(write, "WriteLeagueLeaderboardEntry")) SayIfRefused(write);
 }
 
 // A listener's first value is the read of the board, so an empty board is published too.

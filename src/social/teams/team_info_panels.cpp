@@ -136,7 +136,11 @@ Task<> MyTeamInfoPanel::OnBtnLeaveClicked() {
     TeamsUIManager::Instance()->LeaveTeam(
         Guarded(*this, [](MyTeamInfoPanel& panel) { panel.Answer(TeamPage::Done); }),
         // The panel still shows the team, so it goes on following it.
-        Guarded(*this, [](MyTeamInfoPanel& panel, TeamsState) { panel.Listen(); }));
+        Guarded(*this, [](MyTeamInfoPanel& panel, TeamsState state) {
+            // The page has already said to check the connection.
+            if (state != TeamsState::NETWORKFAILED) GenericFlyingText::Show(LEAVE_FAILED);
+            panel.Listen();
+        }));
 }
 
 Task<> OtherTeamInfoPanel::OnBtnJoinClicked() {

@@ -41,6 +41,7 @@ class TeamInfoPanel : public Question<TeamPage> {
 public:
     static constexpr float animTime = 0.3f;
     static constexpr float delayMultiplier = 0.05f;
+    static constexpr char LEAVE_FAILED[] = "Could not leave the team. Try again!";
     static constexpr char CONNECTION_ERROR[] = "Connection error try again!";
 
     Ref<Text> txtTeamName;  // These three are shown literally.

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "platform/device/kill_points.h"
 #include "services/analytics/analytics_manager.h"
+#include "social/teams/team_changes.h"
 #include "social/teams/teams_manager.h"
 
 namespace Systems {
@@ -15,15 +16,10 @@ namespace {
 
 using namespace GameConstants;
 
-// What a transaction's last run found, read once it has ended.
-struct Outcome {
-    TeamsState state = TeamsState::NONE;
-    std::string country;
-    bool changedMembers = false;  // The player was added or removed.
-    bool deleted = false;
-};
+// A write that the server refuses is tried again on a fresh read: someone else changed the team first.
+constexpr int kMostTries = 3;
 
-// A team as a transaction holds it: the record, or nothing when it is gone or unreadable.
+// A team as it was read: the record, or nothing when it is gone or unreadable.
 std::optional<TeamInfo> ReadTeam(const std::string& teamId, const Json& value) {
     if (!value.IsObject()) return std::nullopt;
     TeamInfo team;
@@ -32,7 +28,7 @@ std::optional<TeamInfo> ReadTeam(const std::string& teamId, const Json& value) {
 }
 
 // Keeps the change under way, or that none is, on the disk before anything follows from it.
-void NoteTeamChange(TeamChange change) {
+void NoteTeamChange(PendingTeamChange change) {
     Player().teamChange = std::move(change);
     SaveManager::SaveGameState();
 }
@@ -46,33 +42,21 @@ DatabaseReference TeamsNode(const char* node) {
     return TeamsManager::GetTeamsRootReference().Child(node);
 }
 
-// A join that the team's record turned down, which a transaction aborts.
+// A join that the team's record turns down, which is no failure of the connection.
 bool IsRefusal(TeamsState state) {
     return state == TeamsState::TEAMISFULLCAPACITY || state == TeamsState::JOINFAILED_REQUIREDLEVEL;
 }
 
-// Whether a change of the team's members committed. A refusal and a failure are logged alike for every
-// change.
-bool Committed(const Task<Snapshot>& transaction, std::string_view change, TeamsState state) {
-    if (transaction.Succeeded()) {
-        Log::Info("The team's {} committed: {}", change, EnumName(state));
+// How a change of the team's members ended, logged alike for every change.
+TeamsState Ended(std::string_view change, TeamsState state, std::string_view error = {}) {
+    if (!error.empty()) {
+        Log::Warning("The team's {} failed: {}", change, error);
     } else if (IsRefusal(state)) {
         Log::Info("The team's {} was refused: {}", change, EnumName(state));
     } else {
-        Log::Warning("The team's {} failed: {}", change, transaction.ErrorText());
+        Log::Info("The team's {} is done: {}", change, EnumName(state));
     }
-    return transaction.Succeeded();
-}
-
-// Adds to a regional record's numbers on the server, so that no change is lost however many players make
-// theirs at once. The rules refuse to make a record that is not there.
-Task<> AddToRegionalRecord(DatabaseReference regionalRecords, std::string country, std::string teamId,
-                           int scoreChange, int memberChange, std::string operation) {
-    if (country.empty()) co_return;
-    const Json changes = Json::Object({{teams_team_score_path, ServerIncrement(scoreChange)},
-                                       {teams_team_capacity, ServerIncrement(memberChange)}});
-    const DatabaseReference regional = regionalRecords.Child(country).Child(teamId);
-    DBUtils::LogTaskCompletion(co_await regional.Update(changes).Settled(), operation);
+    return state;
 }
 
 }  // namespace
@@ -116,7 +100,7 @@ Task<bool> CreateTeamHandler::Handle(std::string teamName, int requiredLevel, st
                                      std::string teamBadge) {
     CreateNewTeamCommand command(std::move(teamName), requiredLevel, std::move(description),
                                  std::move(teamBadge));
-    NoteTeamChange({.kind = TeamChange::kCreate, .teamId = command.Team().ID});
+    NoteTeamChange({.kind = PendingTeamChange::kCreate, .teamId = command.Team().ID});
     const bool created = co_await command.Execute();
     if (created) {
         KillPoints::Pass("team");
@@ -135,119 +119,91 @@ JoinTeamCommand::JoinTeamCommand(std::string teamId, DatabaseReference root, Tea
 
 Task<TeamsState> JoinTeamCommand::Execute() {
     const int playerLevel = _member.OrderValue;
-    const TeamsEntry& me = _member;
-    auto outcome = std::make_shared<Outcome>();
-    const auto join = [teamId = teamIdToJoin, playerLevel, me, outcome](Json& value) {
-        *outcome = {};
-        std::optional<TeamInfo> team = ReadTeam(teamId, value);
-        if (!team) return TransactionResult::Commit;
-        if (team->RequiredLevel >= playerLevel) {
-            outcome->state = TeamsState::JOINFAILED_REQUIREDLEVEL;
-            return TransactionResult::Abort;
-        }
-        if (Snapshot("", value).Child(teams_users_path).ChildCount() >= MAXTEAMCAPACITY) {
-            outcome->state = TeamsState::TEAMISFULLCAPACITY;
-            return TransactionResult::Abort;
-        }
-        TeamsEntry member = me;
-        const auto known = std::ranges::find(team->Users, me.ID, &TeamsEntry::ID);
-        outcome->changedMembers = known == team->Users.end();
-        if (outcome->changedMembers) {
-            team->Users.push_back(member);
-        } else {
-            member.IsOwner = known->IsOwner;
-            *known = member;
-        }
-        if (value.Contains(teams_team_score_path)) {
-            outcome->country = team->TeamCountry;
-            if (outcome->changedMembers) team->OrderValue += playerLevel;
-        } else {
-            team->OrderValue = 0;
-        }
-        value = team->ToDictionary();
-        outcome->state = TeamsState::SUCCESS;
-        return TransactionResult::Commit;
-    };
     const DatabaseReference record = _root.Child(teams_path).Child(teamIdToJoin);
-    const Task<Snapshot> transaction = co_await record.RunTransaction(*this, join).Settled();
-    if (!Committed(transaction, "join", outcome->state))
-        co_return IsRefusal(outcome->state) ? outcome->state : TeamsState::JOINFAILED_UNKNOWN;
-    if (outcome->changedMembers) {
-        KillPoints::Pass("team");
-        co_await AddToRegionalRecord(_root.Child(team_local_leaderboard_path), outcome->country, teamIdToJoin,
-                                     playerLevel, 1, "LocalTeamCapacityUpdate - Join");
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        const Task<Snapshot> read = co_await record.Get().Settled();
+        if (!read.Succeeded()) co_return Ended("join", TeamsState::JOINFAILED_UNKNOWN, read.ErrorText());
+        const std::optional<TeamInfo> team = ReadTeam(teamIdToJoin, read.Result().Value());
+        if (!team) co_return Ended("join", TeamsState::NONE);
+        if (team->RequiredLevel >= playerLevel) co_return Ended("join", TeamsState::JOINFAILED_REQUIREDLEVEL);
+        if (read.Result().Child(teams_users_path).ChildCount() >= MAXTEAMCAPACITY)
+            co_return Ended("join", TeamsState::TEAMISFULLCAPACITY);
+        // A member already is counted once.
+        if (team->FindUser(_member.ID)) co_return Ended("join", TeamsState::SUCCESS);
+        // The line in the chat goes with the join.
+        const DatabaseReference line = _root.Child(teams_messages_path).Child(teamIdToJoin).Push();
+        const Task<> write =
+            co_await TeamChange(teamIdToJoin, read.Result().Value())
+                .Set(fmt::format("{}/{}", teams_users_path, _member.ID), _member.ToDictionary())
+                .Step(playerLevel, 1)
+                .Also(fmt::format("/{}/{}/{}", teams_messages_path, teamIdToJoin, line.Key()),
+                      TeamsManager::MembershipLine(teamIdToJoin, _member, true))
+                .Write(_root)
+                .Settled();
+        if (write.Succeeded()) {
+            KillPoints::Pass("team");
+            co_return Ended("join", TeamsState::SUCCESS);
+        }
+        if (!TeamChange::IsRefused(write))
+            co_return Ended("join", TeamsState::JOINFAILED_UNKNOWN, write.ErrorText());
     }
-    co_return outcome->state;
+    co_return Ended("join", TeamsState::JOINFAILED_UNKNOWN, "the team kept changing");
 }
-
-LeaveTeamCommand::LeaveTeamCommand(std::string teamId)
-    : LeaveTeamCommand(std::move(teamId), TeamsManager::GetTeamsRootReference(),
-                       TeamsEntry(UserInfo::GetUserID(), UserInfo::GetPlayerName(), Player().level, false)) {}
-
-LeaveTeamCommand::LeaveTeamCommand(std::string teamId, DatabaseReference root, TeamsEntry member)
-    : teamIdToLeave(std::move(teamId)), _root(std::move(root)), _member(std::move(member)) {}
 
 Task<TeamsState> LeaveTeamCommand::Execute() {
     if (teamIdToLeave.empty()) co_return TeamsState::NONE;
-    const int playerLevel = _member.OrderValue;
-    auto outcome = std::make_shared<Outcome>();
-    const auto leave = [teamId = teamIdToLeave, playerLevel, me = _member.ID, outcome](Json& value) {
-        *outcome = {};
-        std::optional<TeamInfo> team = ReadTeam(teamId, value);
-        if (!team) return TransactionResult::Commit;
-        outcome->country = team->TeamCountry;
-        outcome->state = TeamsState::SUCCESS;
-        const auto mine = std::ranges::find(team->Users, me, &TeamsEntry::ID);
-        if (mine == team->Users.end()) return TransactionResult::Commit;
-        outcome->changedMembers = true;
-        if (team->Users.size() == 1) {
-            outcome->deleted = true;
-            value = Json();
-            return TransactionResult::Commit;
+    const std::string me = UserInfo::GetUserID();
+    const DatabaseReference root = TeamsManager::GetTeamsRootReference();
+    try {
+        for (int tries = 0; tries < kMostTries; ++tries) {
+            const Task<Snapshot> read = co_await root.Child(teams_path).Child(teamIdToLeave).Get().Settled();
+            if (!read.Succeeded()) co_return Ended("leave", TeamsState::FAIL, read.ErrorText());
+            std::optional<TeamInfo> team = ReadTeam(teamIdToLeave, read.Result().Value());
+            if (!team) co_return Ended("leave", TeamsState::NONE);
+            const auto mine = std::ranges::find(team->Users, me, &TeamsEntry::ID);
+            if (mine == team->Users.end()) co_return Ended("leave", TeamsState::SUCCESS);
+            Task<> write;
+            if (team->Users.size() == 1) {
+                // The team goes with its regional record and its chat, so that nothing of it is left behind.
+                write = co_await TeamChange::Remove(root, teamIdToLeave, team->TeamCountry).Settled();
+                _deleted = write.Succeeded();
+            } else {
+                // The score loses the level that the team counts for the player, which the rules can see.
+                TeamChange change(teamIdToLeave, read.Result().Value());
+                change.Set(fmt::format("{}/{}", teams_users_path, me), Json()).Step(-mine->OrderValue, -1);
+                const TeamsEntry leaver = *mine;
+                team->Users.erase(mine);
+                // The members stay highest level first, ties in the order of their keys.
+                if (team->TeamOwnerUID == me) {
+                    const std::string& next = team->Users.front().ID;
+                    change.Set(teams_team_owner_path, next)
+                        .Set(fmt::format("{}/{}/{}", teams_users_path, next, teams_isOwner), true);
+                }
+                if (_announce) {
+                    const DatabaseReference line =
+                        root.Child(teams_messages_path).Child(teamIdToLeave).Push();
+                    change.Also(fmt::format("/{}/{}/{}", teams_messages_path, teamIdToLeave, line.Key()),
+                                TeamsManager::MembershipLine(teamIdToLeave, leaver, false));
+                }
+                write = co_await change.Write(root).Settled();
+            }
+            if (write.Succeeded()) {
+                KillPoints::Pass("team");
+                co_return Ended("leave", TeamsState::SUCCESS);
+            }
+            if (!TeamChange::IsRefused(write)) co_return Ended("leave", TeamsState::FAIL, write.ErrorText());
         }
-        const bool wasOwner = mine->IsOwner || team->TeamOwnerUID == me;
-        team->Users.erase(mine);
-        // The members stay highest level first, ties in the order of their keys.
-        if (wasOwner) {
-            for (TeamsEntry& member : team->Users) member.IsOwner = false;
-            team->Users.front().IsOwner = true;
-            team->TeamOwnerUID = team->Users.front().ID;
-        }
-        if (value.Contains(teams_team_score_path)) team->OrderValue -= playerLevel;
-        value = team->ToDictionary();
-        return TransactionResult::Commit;
-    };
-    const DatabaseReference record = _root.Child(teams_path).Child(teamIdToLeave);
-    const Task<Snapshot> transaction = co_await record.RunTransaction(*this, leave).Settled();
-    if (!Committed(transaction, "leave", outcome->state)) co_return TeamsState::FAIL;
-    _deleted = outcome->deleted;
-    if (outcome->changedMembers) {
-        KillPoints::Pass("team");
-        co_await LeaveLocalTeam(outcome->country);
+        co_return Ended("leave", TeamsState::FAIL, "the team kept changing");
+    } catch (const std::exception& error) {
+        AnalyticsManager::LogError(fmt::format("Leaving team method exception.TeamID: {}.Exception: {}",
+                                               teamIdToLeave, error.what()));
+        co_return TeamsState::FAIL;
     }
-    co_return outcome->state;
-}
-
-Task<> LeaveTeamCommand::LeaveLocalTeam(std::string country) {
-    const DatabaseReference regionalRecords = _root.Child(team_local_leaderboard_path);
-    if (!_deleted) {
-        co_await AddToRegionalRecord(regionalRecords, country, teamIdToLeave, -_member.OrderValue, -1,
-                                     "LocalTeamCapacityUpdate - Leave");
-        co_return;
-    }
-    // Both go before the leave counts as done, so that nothing of the team is left behind.
-    if (!country.empty())
-        DBUtils::LogTaskCompletion(
-            co_await regionalRecords.Child(country).Child(teamIdToLeave).Remove().Settled(),
-            "RemoveTeam - Regional");
-    DBUtils::LogTaskCompletion(
-        co_await _root.Child(teams_messages_path).Child(teamIdToLeave).Remove().Settled(),
-        "RemoveTeam - Messages");
 }
 
 Task<TeamsState> JoinTeamHandler::Execute() {
     const std::string previous = UserInfo::GetTeamId();
-    NoteTeamChange({.kind = TeamChange::kJoin, .teamId = teamIdToJoin, .leftTeamId = previous});
+    NoteTeamChange({.kind = PendingTeamChange::kJoin, .teamId = teamIdToJoin, .leftTeamId = previous});
     const TeamsState joined = co_await Run(JoinTeamCommand(teamIdToJoin));
     if (joined != TeamsState::SUCCESS) {
         NoteTeamChange({});
@@ -257,26 +213,24 @@ Task<TeamsState> JoinTeamHandler::Execute() {
         // The previous team no longer being there counts as having left it.
         const TeamsState left = co_await Run(LeaveTeamCommand(previous));
         if (left != TeamsState::SUCCESS && left != TeamsState::NONE) {
-            co_await Run(LeaveTeamCommand(teamIdToJoin));
+            // The new team's chat, which has the join's line, has the leave's too.
+            co_await Run(LeaveTeamCommand(teamIdToJoin, true));
             NoteTeamChange({});
             co_return TeamsState::JOINFAILED_UNKNOWN;
         }
     }
     UserInfo::SetTeamId(teamIdToJoin);
     NoteTeamChange({});
-    TeamsManager::SendJoinNotificationMessage();
     co_return TeamsState::SUCCESS;
 }
 
 Task<TeamsState> LeaveTeamHandler::Execute() {
-    NoteTeamChange({.kind = TeamChange::kLeave, .teamId = teamIdToLeave});
-    LeaveTeamCommand command(teamIdToLeave);
-    if (co_await command.Execute() != TeamsState::SUCCESS) {
+    NoteTeamChange({.kind = PendingTeamChange::kLeave, .teamId = teamIdToLeave});
+    // The line in the chat goes with the leave; a deleted team's chat goes with the team.
+    if (co_await Run(LeaveTeamCommand(teamIdToLeave, true)) != TeamsState::SUCCESS) {
         NoteTeamChange({});
         co_return TeamsState::LEAVETEAMFAILED;
     }
-    // A deleted team's chat goes with it.
-    if (!command.DeletedTheTeam()) TeamsManager::SendLeftNotificationMessage();
     TeamsManager::RemoveHelpMessageOfUser(teamIdToLeave);
     UserInfo::SetTeamId("");
     NoteTeamChange({});
@@ -284,7 +238,7 @@ Task<TeamsState> LeaveTeamHandler::Execute() {
 }
 
 Task<TeamsState> FinishTeamChangeCommand::Execute() {
-    const TeamChange change = Player().teamChange;
+    const PendingTeamChange change = Player().teamChange;
     if (change.kind.empty()) co_return TeamsState::SUCCESS;
     const std::string me = UserInfo::GetUserID();
     const Task<Snapshot> read = co_await TeamsNode(teams_path).Child(change.teamId).Get().Settled();
@@ -292,10 +246,10 @@ Task<TeamsState> FinishTeamChangeCommand::Execute() {
         co_return TeamsState::NETWORKFAILED;
     const bool isListed = read.Result().Child(teams_users_path).HasChild(me);
     std::vector<std::string> counted = {change.teamId};
-    if (change.kind == TeamChange::kCreate && isListed) {
+    if (change.kind == PendingTeamChange::kCreate && isListed) {
         UserInfo::SetTeamId(change.teamId);
         PayForTeam();
-    } else if (change.kind == TeamChange::kJoin && isListed) {
+    } else if (change.kind == PendingTeamChange::kJoin && isListed) {
         const bool leavesOne = !change.leftTeamId.empty() && change.leftTeamId != change.teamId;
         if (leavesOne) {
             const TeamsState left = co_await Run(LeaveTeamCommand(change.leftTeamId));
@@ -303,12 +257,13 @@ Task<TeamsState> FinishTeamChangeCommand::Execute() {
             counted.push_back(change.leftTeamId);
         }
         UserInfo::SetTeamId(change.teamId);
-    } else if (change.kind == TeamChange::kTakeOver && !isListed) {
+    } else if (change.kind == PendingTeamChange::kTakeOver && !isListed) {
         const TeamsState joined = co_await Run(JoinTeamCommand(change.teamId));
         if (joined == TeamsState::JOINFAILED_UNKNOWN) co_return TeamsState::NETWORKFAILED;
         UserInfo::SetTeamId(joined == TeamsState::SUCCESS ? change.teamId : "");
-    } else if (change.kind == TeamChange::kLeave) {
-        if (isListed && co_await Run(LeaveTeamCommand(change.teamId)) != TeamsState::SUCCESS)
+    } else if (change.kind == PendingTeamChange::kLeave) {
+        // Made again as the player asked for it, with its line in the chat.
+        if (isListed && co_await Run(LeaveTeamCommand(change.teamId, true)) != TeamsState::SUCCESS)
             co_return TeamsState::NETWORKFAILED;
         // The life request goes with the player, also when the leave was made before the kill.
         co_await TeamsManager::RemoveHelpMessageOfUser(change.teamId);
@@ -322,36 +277,40 @@ Task<TeamsState> FinishTeamChangeCommand::Execute() {
     co_return TeamsState::SUCCESS;
 }
 
-// The regional record counts the members and the score of its team as the team's record has them, or goes
-// with a team that is gone.
+// The regional record of a team that the player is in takes the team's score and count, in the one form the
+// rules take from a member: each equal to the team's own. A team that is gone takes its regional record and
+// chat with it, which anyone may remove. A team that the player is not in is its members' to keep.
 Task<bool> FinishTeamChangeCommand::SetRegionalRecord(std::string teamId) {
     const Task<Snapshot> read = co_await TeamsNode(teams_path).Child(teamId).Get().Settled();
     if (!DBUtils::LogTaskCompletion(read, "FinishTeamChange")) co_return false;
     const Snapshot team = read.Result();
     if (!team.Exists()) {
         // Its region is no longer written anywhere: a last member's is most likely the player's own.
+        Json paths = Json::Object({{fmt::format("/{}/{}", teams_messages_path, teamId), Json()}});
         const std::string country = UserInfo::GetCountryCode();
-        const DatabaseReference regional =
-            TeamsNode(team_local_leaderboard_path).Child(country).Child(teamId);
-        const bool isGone = country.empty() || DBUtils::LogTaskCompletion(
-                                                   co_await regional.Remove().Settled(), "FinishTeamChange");
-        co_return isGone&& DBUtils::LogTaskCompletion(
-            co_await TeamsNode(teams_messages_path).Child(teamId).Remove().Settled(), "FinishTeamChange");
+        if (!country.empty())
+            paths.Set(fmt::format("/{}/{}/{}", team_local_leaderboard_path, country, teamId), Json());
+        co_return DBUtils::LogTaskCompletion(
+            co_await TeamsManager::GetTeamsRootReference().Update(paths).Settled(), "FinishTeamChange");
     }
+    if (!team.Child(teams_users_path).HasChild(UserInfo::GetUserID())) co_return true;
     const Json country = team.Child(teams_team_country).Value();
     if (!country.IsString() || country.AsString().empty()) co_return true;
-    const Json score = team.Child(teams_team_score_path).Value();
-    const auto members = static_cast<int64_t>(team.Child(teams_users_path).ChildCount());
-    const auto count = [score, members](Json& value) {
-        if (!value.IsObject()) return TransactionResult::Commit;  // None to count with.
-        if (score.IsInteger()) value.Set(teams_team_score_path, score);
-        value.Set(teams_team_capacity, members);
-        return TransactionResult::Commit;
-    };
     const DatabaseReference regional =
         TeamsNode(team_local_leaderboard_path).Child(country.AsString()).Child(teamId);
-    co_return DBUtils::LogTaskCompletion(co_await regional.RunTransaction(*this, count).Settled(),
-                                         "FinishTeamChange");
+    // The rules make no regional record from two of its fields.
+    const Task<Snapshot> stored = co_await regional.Get().Settled();
+    if (!DBUtils::LogTaskCompletion(stored, "FinishTeamChange")) co_return false;
+    if (!stored.Result().Exists()) co_return true;
+    Json counts = Json::Object();
+    const Json score = team.Child(teams_team_score_path).Value();
+    const Json members = team.Child(teams_team_members).Value();
+    if (score.IsInteger()) counts.Set(teams_team_score_path, score);
+    // A team made before the count is counted at its next join or leave.
+    if (members.IsInteger()) counts.Set(teams_team_capacity, members);
+    if (counts.Size() == 0) co_return true;
+    // Refused when the team changed meanwhile: that change stepped the record with it.
+    co_return DBUtils::LogTaskCompletion(co_await regional.Update(counts).Settled(), "FinishTeamChange");
 }
 
 }  // namespace Systems

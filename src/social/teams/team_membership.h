@@ -1,7 +1,8 @@
-// Who belongs to which team: creating one, joining one and leaving one. Joins and leaves are transactions on
-// the team's record, followed by its regional record. The player record notes each change before it goes to
-// the database and keeps its outcome before the player is shown it, so that a change cut short by the end of
-// the process is finished or undone at the next start (FinishTeamChangeCommand).
+// Who belongs to which team: creating one, joining one and leaving one. A join or a leave reads the team and
+// writes what changes, with its regional record, in one write (team_changes.h); a refused write is tried
+// again on a fresh read. The player record notes each change before it goes to the database and keeps its
+// outcome before the player is shown it, so that a change cut short by the end of the process is finished or
+// undone at the next start (FinishTeamChangeCommand).
 #pragma once
 
 #include <memory>
@@ -48,7 +49,8 @@ public:
                       std::string teamBadge);
 };
 
-// Adds the player to a team whose required level is below theirs and that has room. NONE when it is gone.
+// Adds the player to a team whose required level is below theirs and that has room, with a line in its chat.
+// NONE when it is gone.
 class JoinTeamCommand : public ICommandWithState {
 public:
     // The player, now.
@@ -64,27 +66,23 @@ private:
 };
 
 // Removes the player from a team, hands ownership to the highest member, and deletes a team left empty.
-// SUCCESS also when the player was no member; NONE when the team is gone.
+// Announced, the leave writes its line in the team's chat with it. SUCCESS also when the player was no
+// member; NONE when the team is gone.
 class LeaveTeamCommand : public ICommandWithState {
 public:
-    // The player, now.
-    explicit LeaveTeamCommand(std::string teamId);
-    // Someone else, on another device's teams database.
-    LeaveTeamCommand(std::string teamId, DatabaseReference root, TeamsEntry member);
+    explicit LeaveTeamCommand(std::string teamId, bool announce = false)
+        : teamIdToLeave(std::move(teamId)), _announce(announce) {}
     Task<TeamsState> Execute() override;
 
     bool DeletedTheTeam() const { return _deleted; }
 
 private:
-    Task<> LeaveLocalTeam(std::string country);
-
     std::string teamIdToLeave;
-    DatabaseReference _root;
-    TeamsEntry _member;
+    bool _announce;
     bool _deleted = false;
 };
 
-// A join as the player sees it: out of the previous team, and a line in the new team's chat.
+// A join as the player sees it: into the new team, then quietly out of the previous one.
 class JoinTeamHandler : public ICommandWithState {
 public:
     explicit JoinTeamHandler(std::string teamId) : teamIdToJoin(std::move(teamId)) {}
@@ -108,8 +106,8 @@ private:
 // joined is the player's when it lists the player, a join also leaves the team before, and a leave is made
 // again while the team still lists the player. A team that came with a record taken over from another device
 // is joined by this device's player, and is the player's no more when that is refused. The regional records
-// of the teams it touched then count their teams' members and scores. SUCCESS once the record no longer notes
-// a change; NETWORKFAILED keeps it for another try.
+// of the teams that the player is then in, or that are gone, follow their teams. SUCCESS once the record no
+// longer notes a change; NETWORKFAILED keeps it for another try.
 class FinishTeamChangeCommand : public ICommandWithState {
 public:
     Task<TeamsState> Execute() override;

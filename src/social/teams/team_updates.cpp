@@ -3,8 +3,10 @@
 #include "core/commands/db_utils.h"
 #include "core/common/game_constants.h"
 #include "core/common/logger.h"
+#include "core/panels/generic_flying_text.h"
 #include "core/record/player_data_state.h"
 #include "services/account/auth_utils.h"
+#include "social/teams/team_changes.h"
 #include "social/teams/teams_manager.h"
 
 namespace Systems {
@@ -22,41 +24,48 @@ Task<Snapshot> UpdateExisting(const DatabaseReference& record, Json::Members cha
     });
 }
 
-void CopyToRegionalRecord(const Snapshot& team, const char* field) {
-    const std::string country = RecordField::Text(team, teams_team_country);
-    if (country.empty()) return;
-    UpdateExisting(TeamsManager::localTeamsRef.Child(country).Child(team.Key()),
-                   {{field, team.Value()[field]}});
-}
-
 DatabaseReference OwnMemberRecord(const std::string& teamId) {
     return TeamsManager::teamsRef.Child(teamId).Child(teams_users_path).Child(UserInfo::GetUserID());
 }
 
-Task<> EditTeam(std::string teamId, Json::Members changes, bool changesBadge) {
-    const auto edit = co_await UpdateExisting(TeamsManager::teamsRef.Child(teamId), changes).Settled();
-    if (DBUtils::LogTaskCompletion(edit, "TeamInfoUpdate") && changesBadge)
-        CopyToRegionalRecord(edit.Result(), teams_team_badge_path);
+// The fields that change, each at its own path: the rules refuse them for a team that is gone, so no stub is
+// left, and take them from its owner alone.
+Task<> EditTeam(std::string teamId, Json::Members changes, std::string badge) {
+    const DatabaseReference team = TeamsManager::teamsRef.Child(teamId);
+    const auto edit = co_await team.Update(Json::Object(std::move(changes))).Settled();
+    if (!DBUtils::LogTaskCompletion(edit, "TeamInfoUpdate")) {
+        GenericFlyingText::Show(TeamsManager::FailureText(
+            TeamChange::IsRefused(edit) ? TeamsState::FAIL : TeamsState::NETWORKFAILED));
+        co_return;
+    }
+    if (badge.empty()) co_return;
+    // The badge of the regional record under the team's own region, which follows the team's.
+    const auto country = co_await team.Child(teams_team_country).Get().Settled();
+    if (!country.Succeeded() || !country.Result().Value().IsString() ||
+        country.Result().Value().AsString().empty())
+        co_return;
+    const DatabaseReference regional =
+        TeamsManager::localTeamsRef.Child(country.Result().Value().AsString()).Child(teamId);
+    DBUtils::LogTaskCompletion(co_await regional.Child(teams_team_badge_path).Set(badge).Settled(),
+                               "TeamInfoUpdateInRegion");
 }
 
-// The server adds, so that no member's points are lost however many members score at once. The rules
-// refuse to make a team that is not there.
+// One won level: the score and the player's level in the team up by one, on the server, so that no member's
+// points are lost however many members score at once; the rules see the one step with the other. The regional
+// record steps with them.
 Task<> AddToScore(std::string teamId, int scoreChange) {
-    const DatabaseReference team = TeamsManager::teamsRef.Child(teamId);
-    const Json change = Json::Object({{teams_team_score_path, ServerIncrement(scoreChange)}});
-    if (!DBUtils::LogTaskCompletion(co_await team.Update(change).Settled(), "TeamScoreUpdate")) co_return;
-    const auto country = co_await team.Child(teams_team_country).Get().Settled();
-    if (country.Succeeded() && country.Result().Value().IsString() &&
-        !country.Result().Value().AsString().empty()) {
-        const DatabaseReference regional =
-            TeamsManager::localTeamsRef.Child(country.Result().Value().AsString()).Child(teamId);
-        DBUtils::LogTaskCompletion(co_await regional.Update(change).Settled(), "TeamScoreUpdateInRegion");
-    }
-
-    const auto level =
-        co_await UpdateExisting(OwnMemberRecord(teamId), {{teams_users_level_path, Player().level}})
-            .Settled();
-    if (DBUtils::LogTaskCompletion(level, "TeamScoreUpdateInTeam"))
+    const auto read = co_await TeamsManager::teamsRef.Child(teamId).Get().Settled();
+    if (!DBUtils::LogTaskCompletion(read, "TeamScoreUpdate")) co_return;
+    const std::string me = UserInfo::GetUserID();
+    // A team that is gone, or that the player has left, is not the player's to score for.
+    if (!read.Result().Child(teams_users_path).HasChild(me)) co_return;
+    const auto level = fmt::format("{}/{}/{}", teams_users_path, me, teams_users_level_path);
+    const auto write = co_await TeamChange(teamId, read.Result().Value())
+                           .Set(level, ServerIncrement(scoreChange))
+                           .Step(scoreChange, 0)
+                           .Write(TeamsManager::GetTeamsRootReference())
+                           .Settled();
+    if (DBUtils::LogTaskCompletion(write, "TeamScoreUpdateInTeam"))
         Logger::LogColor("team score update is successful.", "green");
 }
 
@@ -74,7 +83,7 @@ void TeamInfoUpdateCommand::Execute() {
     if (_newLevel != -1) changes.emplace_back(teams_required_level_path, _newLevel);
     if (_newDescription) changes.emplace_back(teams_description_path, *_newDescription);
     if (!_badgeId.empty()) changes.emplace_back(teams_team_badge_path, _badgeId);
-    EditTeam(_teamId, changes, !_badgeId.empty());
+    if (!changes.empty()) EditTeam(_teamId, changes, _badgeId);
 }
 
 void TeamScoreUpdateCommand::Execute() {

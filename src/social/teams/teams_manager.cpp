@@ -9,6 +9,7 @@
 #include "core/record/save_manager.h"
 #include "economy/lives/life_manager.h"
 #include "engine/base/log.h"
+#include "platform/device/clock.h"
 #include "platform/device/kill_points.h"
 #include "services/account/player_updates.h"
 #include "services/setup/firebase_manager.h"
@@ -31,10 +32,9 @@ void Settle(bool succeeded, TeamsState state, const TeamsManager::Action& succes
     if (failed) failed(TeamsManager::GenerateTeamsErrorResponse(state));
 }
 
-Task<> SendNotification(std::string words) {
-    const std::string text = UserInfo::GetPlayerName() + words;
-    const TeamsState sent = co_await Run(SendNotificationMessageCommand(UserInfo::GetTeamId(), text));
-    if (sent == TeamsState::NETWORKFAILED) GenericFlyingText::Show(TeamsManager::CONNECTION_FAILED);
+void Settle(TeamsState state, const TeamsManager::Action& success, const TeamsManager::Failed& failed) {
+    if (state == TeamsState::SUCCESS) return Call(success);
+    if (failed) failed(state);
 }
 
 }  // namespace
@@ -71,12 +71,18 @@ Task<bool> TeamsManager::RemoveHelpMessageOfUser(std::string teamId) {
     co_return true;
 }
 
-Task<> TeamsManager::SendJoinNotificationMessage() {
-    return SendNotification(" joined the team!");
+Json TeamsManager::MembershipLine(const std::string& teamId, const TeamsEntry& member, bool joins) {
+    NotificationTeamMessageData line;
+    line.Type = TeamMessage::NOTIFICATION_MESSAGE_TYPE;
+    line.TeamID = teamId;
+    line.Text = member.DisplayName + (joins ? " joined the team!" : " left the team!");
+    line.Time = Clock::Now().Ticks();
+    line.SenderID = member.ID;
+    return line.ToDictionary();
 }
 
-Task<> TeamsManager::SendLeftNotificationMessage() {
-    return SendNotification(" left the team!");
+const char* TeamsManager::FailureText(TeamsState state) {
+    return state == TeamsState::FAIL ? TEAM_CHANGED : CONNECTION_FAILED;
 }
 
 TeamsState TeamsManager::GenerateTeamsErrorResponse(TeamsState state) {
@@ -165,21 +171,20 @@ Task<bool> TeamsManager::UpdatePlayerName(std::string newName) {
     co_return co_await Run(PlayerNameUpdateCommand(std::move(newName)));
 }
 
-Task<> TeamsManager::SendPlayerTeamMessage(std::string text, Action success, Action failed) {
-    const TeamsState sent = co_await Run(SendPlayerMessageCommand(
-        GetOwnTeamID(), std::move(text), UserInfo::GetUserID(), UserInfo::GetPlayerName()));
-    Call(sent == TeamsState::SUCCESS ? success : failed);
+Task<> TeamsManager::SendPlayerTeamMessage(std::string text, Action success, Failed failed) {
+    Settle(co_await Run(SendPlayerMessageCommand(GetOwnTeamID(), std::move(text), UserInfo::GetUserID(),
+                                                 UserInfo::GetPlayerName())),
+           success, failed);
 }
 
-Task<> TeamsManager::SendHelpTeamMessage(Action success, Action failed) {
-    const TeamsState sent = co_await Run(SendHelpMessageCommand(
-        GetOwnTeamID(), HELP_REQUEST_TEXT, UserInfo::GetUserID(), UserInfo::GetPlayerName(), 0));
-    Call(sent == TeamsState::SUCCESS ? success : failed);
+Task<> TeamsManager::SendHelpTeamMessage(Action success, Failed failed) {
+    Settle(co_await Run(SendHelpMessageCommand(GetOwnTeamID(), HELP_REQUEST_TEXT, UserInfo::GetUserID(),
+                                               UserInfo::GetPlayerName(), 0)),
+           success, failed);
 }
 
-Task<> TeamsManager::HelpTeamMate(std::string messageId, Action success, Action failed) {
-    const TeamsState helped = co_await Run(HelpMessageHelpingTeamMateCommand(std::move(messageId)));
-    Call(helped == TeamsState::SUCCESS ? success : failed);
+Task<> TeamsManager::HelpTeamMate(std::string messageId, Action success, Failed failed) {
+    Settle(co_await Run(HelpMessageHelpingTeamMateCommand(std::move(messageId))), success, failed);
 }
 
 void TeamsManager::Start() {
@@ -188,7 +193,7 @@ void TeamsManager::Start() {
 
 void TeamsManager::TakeOverTeam() {
     if (!HasOwnTeam()) return;
-    Player().teamChange = {.kind = TeamChange::kTakeOver, .teamId = GetOwnTeamID()};
+    Player().teamChange = {.kind = PendingTeamChange::kTakeOver, .teamId = GetOwnTeamID()};
     SaveManager::SaveGameState();
     if (!_finishing.IsRunning()) _finishing = FinishTeamChange();
 }

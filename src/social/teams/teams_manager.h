@@ -22,6 +22,8 @@ public:
 
     static constexpr char HELP_REQUEST_TEXT[] = "asking for lives!";
     static constexpr char CONNECTION_FAILED[] = "Connection failed! Try again.";
+    // The server refused a write: the team changed before it came, or it is not the player's any more.
+    static constexpr char TEAM_CHANGED[] = "Your team has changed. Try again!";
 
     // Set when the backend comes up. Until then they test false.
     static inline DatabaseReference teamsRef;
@@ -39,9 +41,11 @@ public:
 
     // Deletes the player's open life request, if there is one. False, after a toast, when that fails.
     static Task<bool> RemoveHelpMessageOfUser(std::string teamId);
-    // Lines in the own team's chat; a toast when they fail.
-    static Task<> SendJoinNotificationMessage();
-    static Task<> SendLeftNotificationMessage();
+    // The line in a team's chat of a member's join or leave, which is written with the join or the leave
+    // itself, in the name that the team knows.
+    static Json MembershipLine(const std::string& teamId, const TeamsEntry& member, bool joins);
+    // What the player hears of a write that failed.
+    static const char* FailureText(TeamsState state);
 
     // A failure becomes NETWORKFAILED while the game is offline.
     static TeamsState GenerateTeamsErrorResponse(TeamsState state);
@@ -66,9 +70,9 @@ public:
     // On the boards, among the team's members and in the sign-in profile.
     Task<bool> UpdatePlayerName(std::string newName);
 
-    Task<> SendPlayerTeamMessage(std::string text, Action success, Action failed);
-    Task<> SendHelpTeamMessage(Action success, Action failed);
-    Task<> HelpTeamMate(std::string messageId, Action success, Action failed);
+    Task<> SendPlayerTeamMessage(std::string text, Action success, Failed failed);
+    Task<> SendHelpTeamMessage(Action success, Failed failed);
+    Task<> HelpTeamMate(std::string messageId, Action success, Failed failed);
     // Turns new helps of the open life request into extra lives.
     Task<> CheckExtraLives();
 

@@ -189,16 +189,16 @@ void TeamsUIManager::UpdateTeamInfo(std::string teamId, int requiredLevel,
 }
 
 void TeamsUIManager::SendPlayerTeamMessage(std::string text, TeamsManager::Action success,
-                                           TeamsManager::Action failed) {
+                                           TeamsManager::Failed failed) {
     Service().SendPlayerTeamMessage(std::move(text), std::move(success), std::move(failed));
 }
 
-void TeamsUIManager::SendHelpTeamMessage(TeamsManager::Action success, TeamsManager::Action failed) {
+void TeamsUIManager::SendHelpTeamMessage(TeamsManager::Action success, TeamsManager::Failed failed) {
     Service().SendHelpTeamMessage(std::move(success), std::move(failed));
 }
 
 void TeamsUIManager::HelpTeamMate(std::string messageId, TeamsManager::Action success,
-                                  TeamsManager::Action failed) {
+                                  TeamsManager::Failed failed) {
     Service().HelpTeamMate(std::move(messageId), std::move(success), std::move(failed));
 }
 

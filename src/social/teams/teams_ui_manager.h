@@ -62,9 +62,9 @@ public:
     void UpdateTeamInfo(std::string teamId, int requiredLevel, std::optional<std::string> description,
                         std::string badge) const;
 
-    void SendPlayerTeamMessage(std::string text, TeamsManager::Action success, TeamsManager::Action failed);
-    void SendHelpTeamMessage(TeamsManager::Action success, TeamsManager::Action failed);
-    void HelpTeamMate(std::string messageId, TeamsManager::Action success, TeamsManager::Action failed);
+    void SendPlayerTeamMessage(std::string text, TeamsManager::Action success, TeamsManager::Failed failed);
+    void SendHelpTeamMessage(TeamsManager::Action success, TeamsManager::Failed failed);
+    void HelpTeamMate(std::string messageId, TeamsManager::Action success, TeamsManager::Failed failed);
 
     // A badge id is the badge's number written out; any other shows the default badge.
     static int GetBadgeIndex(const std::string& badgeId);

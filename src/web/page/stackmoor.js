@@ -3,6 +3,7 @@ import { claimStorage } from './claim.js';
 import { Content } from './content.js';
 import { Files } from './files.js';
 import { glImports } from './gl.js';
+import { sideways, useGameFont } from './turn.js';
 import { Typing } from './typing.js';
 
 const canvas = document.getElementById('game');
@@ -52,7 +53,7 @@ class Sound {
         for (const kind of ['pointerdown', 'keydown', 'touchend']) addEventListener(kind, resume, { capture: true });
     }
 
-    // A sound that has not come yet is fetched first, and starts late by the time that took.
+    // A sound that has not come yet is fetched first.
     decode(path) {
         if (!this.decoded.has(path)) {
             const decoding = this.content.fetch(path.slice(path.lastIndexOf('/') + 1)).then(() => {
@@ -79,7 +80,8 @@ class Sound {
             source.buffer = buffer;
             source.loop = loop;
             source.connect(gain);
-            const late = this.context.currentTime - startedAt;
+            // Music picks up where it would be by now; an effect plays whole, however long its file took.
+            const late = loop || offset > 0 ? this.context.currentTime - startedAt : 0;
             source.start(0, loop ? (offset + late) % buffer.duration : offset + late);
             entry.source = source;
         }, (error) => console.warn(`Cannot play ${path}: ${error}`));
@@ -208,13 +210,17 @@ function listen(game) {
     });
 
     // A hidden page is an app in the background: the game pauses and saves, and the files reach the database.
+    // So is a phone held sideways, which shows how to turn it.
     const hide = (hidden) => {
+        hidden ||= sideways.matches;
         game.stackmoor_hidden?.(hidden);
         if (hidden) module.files.flush();
     };
     document.addEventListener('visibilitychange', () => hide(document.hidden));
+    sideways.addEventListener('change', () => hide(document.hidden));
     addEventListener('pagehide', () => hide(true));
     addEventListener('pageshow', () => hide(document.hidden));
+    hide(document.hidden);
 }
 
 // The canvas fills the frame at the screen's own resolution.
@@ -237,9 +243,10 @@ async function start() {
     module.files = files;
     const content = new Content(files);
     const [compiled] = await Promise.all([compiling, content.open({ everything: testing })]);
+    useGameFont(files);
     followSize();
     const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: false, stencil: false,
-        premultipliedAlpha: false, preserveDrawingBuffer: query.has('test') });
+        premultipliedAlpha: false, preserveDrawingBuffer: true }); // The page draws only what changed.
     if (!gl) throw new Error('The game needs WebGL 2, which this browser does not offer.');
     const sound = new Sound(files, content);
     const network = new Network();

@@ -79,8 +79,20 @@ async function startBackend(extra = []) {
 }
 
 // Emulators of the hosted services' command-line tools, on a demo project, which needs no login and reaches
-// nothing outside. `prepare(folder)` may lay out sources there and gives more of firebase.json.
+// nothing outside. `prepare(folder)` may lay out sources there and gives more of firebase.json. A free port can
+// be taken by another process before the emulator binds it, so a start that finds its port taken is tried again
+// on new ports.
 async function startEmulators(names, prepare = () => ({})) {
+    for (let attempt = 1; ; attempt++) {
+        try {
+            return await startEmulatorsOnce(names, prepare);
+        } catch (error) {
+            if (attempt === 3 || !/port taken/i.test(error.message)) throw error;
+        }
+    }
+}
+
+async function startEmulatorsOnce(names, prepare) {
     const folder = temporaryFolder('emulator');
     const emulators = { hub: {}, logging: {}, ...Object.fromEntries(names.map((name) => [name, {}])) };
     for (const settings of Object.values(emulators)) Object.assign(settings, { host: '127.0.0.1', port: await freePort() });
@@ -92,7 +104,12 @@ async function startEmulators(names, prepare = () => ({})) {
         detached: true,
         env: { ...process.env, HOME: folder },
     });
-    await waitForLine(child, /All emulators ready/, 120, `the ${names.join(' and ')} emulator`);
+    try {
+        await waitForLine(child, /All emulators ready/, 120, `the ${names.join(' and ')} emulator`);
+    } catch (error) {
+        await stop(child, folder);
+        throw error;
+    }
     const urls = Object.fromEntries(names.map((name) => [name, `http://127.0.0.1:${emulators[name].port}`]));
     return { ...urls, stop: () => stop(child, folder) };
 }

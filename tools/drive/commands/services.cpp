@@ -6,10 +6,20 @@
 
 namespace Drive {
 
-Json DbCommand(Driver&, Arguments arguments) {
+// A shared backend is read as this player, whose rules apply.
+Json ReadShared(Driver& driver, const std::string& instance, const std::string& path) {
+    const Task<Snapshot> read = Online::Client().GetDatabase(instance).Root().Child(path).Get();
+    driver.Until([&] { return !read.IsRunning(); }, "the database's answer");
+    return read.Result().Value();
+}
+
+Json DbCommand(Driver& driver, Arguments arguments) {
     const std::string instance = arguments.Word();
     const std::string path = arguments.Word();
-    if (arguments.IsEmpty()) return Json::Object({{"value", Online::ReadDatabase(instance, path)}});
+    if (arguments.IsEmpty()) {
+        return Json::Object({{"value", Online::IsEmbedded() ? Online::ReadDatabase(instance, path)
+                                                            : ReadShared(driver, instance, path)}});
+    }
     Online::WriteDatabase(instance, path, Json::Parse(arguments.Rest()));
     return {};
 }

@@ -1,5 +1,6 @@
 #include "meta/maps/tasks/meta_menu_cell.h"
 
+#include "core/record/save_manager.h"
 #include "meta/maps/meta_data_manager.h"
 #include "meta/maps/tasks/meta_item_builder.h"
 #include "meta/maps/tasks/meta_menu_manager.h"
@@ -53,12 +54,14 @@ void MetaMenuCell::SuccessfulBuildButton(MetaItem& item, int idx, int cost) {
         MetaMenuManager::Instance()->OnBuyActionSucceeded();
         MetaDataManager::ActivateBuilding(idx);
         payIfRecorded();
+        SaveManager::SaveGameState();
         MetaItemBuilder::metaItem = item;
         MetaItemUIObserver::UpdateMetaItemUIState(MetaItemUIState::MenuStar);
         MetaMenuStarManager::Instance()->SpawnStars(cost);
         ReportOutcome(item, cost, true, "");
     } catch (const std::exception& error) {
         payIfRecorded();
+        SaveManager::SaveGameState();
         ReportOutcome(item, cost, false, error.what());
         AnalyticsManager::LogError(
             fmt::format("Exception during item build. Map:{} MetaItem-ID:{}.Error: {}  ",

@@ -8,10 +8,10 @@
 #include "engine/object/frame.h"
 #include "web/engine/page/page.h"
 
-// Web Audio plays the clips: the page decodes each file once and starts it at the offset that frame time
-// says, so music that comes back in mid-note picks up where it would be. Browsers let sound start only after
-// the first touch, which the page waits for by itself. Music has one stream, as on the desktop: the latest
-// voice.
+// Web Audio plays the clips: the page decodes each file once and starts music at the offset that frame time
+// says, so that music that comes back in mid-note picks up where it would be; an effect plays whole. Browsers
+// let sound start only after the first touch, which the page waits for by itself. Music has one stream, as on
+// the desktop: the latest voice.
 namespace Engine {
 namespace {
 
@@ -40,6 +40,7 @@ Voice::Voice(AudioClip clip, float volume, bool loop, float sourceVolume)
     if (!mixer) return;
     _channel = static_cast<int>(++lastNumber);
     if (!clip.IsMusic()) {
+        _isComing = !_clip.Length();
         TakeChannel();
         return;
     }
@@ -56,8 +57,15 @@ Voice::~Voice() {
     if (hadStream && !mixer->music.empty()) mixer->music.back()->TakeStream();
 }
 
+// An effect whose file was on its way plays whole once it is here, so it is heard from about when the game
+// first finds the file here. That is no earlier than the page starts it, which decodes the file first.
 bool Voice::IsOver() const {
-    return !_loop && Time::UnscaledNow() >= _start + _clip.Length();
+    const std::optional<float> length = _clip.Length();  // None while the file is on its way.
+    if (_isComing && length) {
+        _isComing = false;
+        _start = Time::UnscaledNow();
+    }
+    return !_loop && length && !_isComing && Time::UnscaledNow() >= _start + *length;
 }
 
 void Voice::SetSourceVolume(float volume) {
@@ -73,7 +81,9 @@ void Voice::TakeChannel() {
 void Voice::TakeStream() const {
     if (IsOver()) return;
     const double played = Time::UnscaledNow() - _start;
-    const double position = played > 0 ? std::fmod(played, _clip.Length()) : 0;
+    // The page wraps a loop round itself, for a file that has not come yet.
+    const float length = _clip.Length().value_or(0);
+    const double position = played <= 0 ? 0 : length > 0 ? std::fmod(played, length) : played;
     const std::string path = _clip._asset->Path().string();
     page_sound_play(_channel, path.data(), path.size(), MixerVolume() / 128.0f, _loop, position);
 }

@@ -53,6 +53,9 @@ STACKMOOR_PAGE(content_fetch) void page_content_fetch(const char* name, size_t l
 
 namespace Web {
 
+// Whether the player touched, typed or scrolled since the last call.
+bool TakeTouched();
+
 // Tells the page what the field being typed into now holds: after the frame's events, so that the page never
 // hears of a text older than the edits it has sent.
 void FollowTyping();

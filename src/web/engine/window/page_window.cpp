@@ -14,9 +14,13 @@ PageWindow::PageWindow() {
     FollowSize();
 }
 
+// As the desktop's window does: a frame at every tick of the browser's while anything is touched or changes
+// fast, at every other once calm, and only what changed is drawn. When nothing changed the canvas is left
+// alone, so that the browser has nothing to show again either.
 bool PageWindow::RunFrame(double now) {
     if (_hidden) return false;
     FollowSize();
+    if (!_pacing.IsDue(Web::TakeTouched())) return false;
     // Nothing is drawn without its pictures: the last picture stays up until the pages on their way are here,
     // and the game waits with it, as at a loading screen, so that nothing happens that the player cannot see.
     if (!_isWaiting) {
@@ -31,8 +35,12 @@ bool PageWindow::RunFrame(double now) {
         _lastFrame = -1;
         return false;
     }
-    _renderer.Draw(_picture);
-    return true;
+    // The canvas keeps what it showed (preserveDrawingBuffer), but a canvas of a new size starts blank.
+    const bool whole = _picture.windowSize != _shownSize;
+    const bool drawn = _renderer.DrawChanges(_picture, !whole).has_value();
+    _pacing.Shown(drawn ? _renderer.LastMotion() : PictureMotion{});
+    if (drawn) _shownSize = _picture.windowSize;
+    return drawn;
 }
 
 // A hidden page is an app gone to the background: it pauses, which saves, and runs no frames until it is

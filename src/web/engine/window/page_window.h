@@ -4,6 +4,7 @@
 
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
+#include "engine/window/frame_pacing.h"
 
 namespace Engine {
 
@@ -12,8 +13,8 @@ public:
     // The script has made the canvas's WebGL 2 context current.
     PageWindow();
 
-    // One frame at the browser's time, in seconds; none while the page is hidden, nor while the picture waits
-    // for its pages. Answers whether it drew one.
+    // A tick of the browser's frames, at its time in seconds. A frame runs when it is due (none while the
+    // page is hidden, nor while the picture waits for its pages). Answers whether it drew anything.
     bool RunFrame(double now);
     void SetHidden(bool hidden);
 
@@ -21,7 +22,9 @@ private:
     void FollowSize();
 
     Renderer _renderer;
+    FramePacing _pacing;
     Picture _picture;
+    glm::ivec2 _shownSize{0};  // Of the canvas, when it was last drawn whole.
     double _lastFrame = -1;
     bool _hidden = false;
     bool _isWaiting = false;  // For pictures' pages, with the game's frames.

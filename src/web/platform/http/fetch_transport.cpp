@@ -2,6 +2,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/base/json.h"
 #include "platform/http/http_transport.h"
 #include "web/engine/page/page.h"
 
@@ -10,17 +11,117 @@
 namespace Platform {
 namespace {
 
+using Engine::Json;
+
 std::string Origin(const std::string& url) {
     return url.substr(0, url.find('/', url.find("//") + 2));
 }
+
+void StartOnPage(Transport::Id id, const HttpRequest& r) {
+    page_http_start(static_cast<double>(id), r.method.data(), r.method.size(), r.url.data(), r.url.size(),
+                    r.body.data(), r.body.size(), r.contentType.data(), r.contentType.size(),
+                    r.ifMatch.data(), r.ifMatch.size(), r.authorization.data(), r.authorization.size(),
+                    r.wantsEtag, r.timeoutMs, r.isStream);
+}
+
+// A browser speaks HTTP/1.1 to our own backend, over at most six connections to it, and a listen of the
+// game's holds one for as long as it lasts. So the backend's listens share one stream (its "/listen" route),
+// opened again with the new list whenever a listen comes or goes; each event comes tagged with its listen's
+// place in that list. The hosted database speaks HTTP/2, over which the browser's streams share a connection
+// anyway.
+class SharedListens {
+public:
+    using Id = Transport::Id;
+
+    explicit SharedListens(const std::string& backendUrl) : _route(backendUrl + "/listen") {}
+    ~SharedListens() { Close(); }
+
+    void Add(Id id, std::string target) {
+        _listens[id] = std::move(target);
+        _hasChanged = true;
+    }
+
+    // Whether it was one of them.
+    bool Remove(Id id) {
+        if (_listens.erase(id) == 0) return false;
+        _hasChanged = true;
+        return true;
+    }
+
+    // Once a frame, so that the listens that come and go together open the stream once.
+    void Follow() {
+        if (!std::exchange(_hasChanged, false)) return;
+        Close();
+        if (_listens.empty()) return;
+        Json targets = Json::Array();
+        for (const auto& [id, target] : _listens) {
+            _order.push_back(id);
+            targets.Append(target);
+        }
+        _stream = _nextId--;
+        StartOnPage(_stream, {.method = "POST", .url = _route, .body = targets.Dump(), .isStream = true});
+    }
+
+    bool Owns(Id id) const { return id == _stream && _stream != 0; }
+
+    // Hands each whole event to its listen, and each listen's end as its answer.
+    void OnText(const std::string& text, std::vector<Transport::Arrival>& arrivals) {
+        _unread += text;
+        for (size_t end; (end = _unread.find("\n\n")) != std::string::npos; _unread.erase(0, end + 2)) {
+            const std::string_view event = std::string_view(_unread).substr(0, end + 2);
+            const size_t lineEnd = event.find('\n');
+            if (!event.starts_with("listen: ")) continue;
+            const size_t index = std::strtoul(event.data() + 8, nullptr, 10);
+            if (index >= _order.size() || !_listens.contains(_order[index])) continue;
+            const Id id = _order[index];
+            const std::string_view rest = event.substr(lineEnd + 1);
+            if (!rest.starts_with("event: end\n")) {
+                arrivals.push_back({id, std::string(rest)});
+                continue;
+            }
+            const Json answer = Json::TryParse(rest.substr(rest.find("data:") + 5)).value_or(Json());
+            arrivals.push_back({id, "",
+                                HttpResponse{answer["status"].IsInteger() ? answer["status"].AsInt() : 0,
+                                             answer["body"].IsString() ? answer["body"].AsString() : ""}});
+            _listens.erase(id);
+        }
+    }
+
+    // The stream's end ends every listen it still carried, as their own would have.
+    void OnAnswer(const HttpResponse& response, std::vector<Transport::Arrival>& arrivals) {
+        for (const Id id : _order) {
+            if (_listens.erase(id) > 0) arrivals.push_back({id, "", response});
+        }
+        _stream = 0;
+        _order.clear();
+        _unread.clear();
+    }
+
+private:
+    void Close() {
+        if (_stream != 0) page_http_close(static_cast<double>(_stream));
+        _stream = 0;
+        _order.clear();
+        _unread.clear();
+    }
+
+    std::string _route;
+    std::map<Id, std::string> _listens;  // The backend's listens, by their ids, with their targets.
+    bool _hasChanged = false;
+    Id _stream = 0;  // The shared stream's own id, or 0.
+    Id _nextId =
+        (Id{1} << 53) - 1;   // Counting down, away from the game's ids; the page's script counts in doubles.
+    std::vector<Id> _order;  // The listens that the stream carries, in its order.
+    std::string _unread;
+};
 
 class FetchTransport;
 FetchTransport* current = nullptr;
 
 class FetchTransport : public Transport {
 public:
-    explicit FetchTransport(std::string backendUrl) : _backendUrl(std::move(backendUrl)) {
-        while (_backendUrl.ends_with('/')) _backendUrl.pop_back();
+    explicit FetchTransport(std::string backendUrl)
+        : _backendUrl(WithoutEndSlashes(std::move(backendUrl))), _shared(_backendUrl) {
         current = this;
     }
 
@@ -30,6 +131,9 @@ public:
     }
 
     void Start(Id id, const HttpRequest& request) override {
+        if (request.isStream && request.url.starts_with('/') && request.authorization.empty()) {
+            return _shared.Add(id, request.url);
+        }
         HttpRequest posted = request;
         if (posted.url.starts_with('/')) posted.url = _backendUrl + posted.url;
         if (posted.isStream) return Send(id, std::move(posted));
@@ -39,17 +143,23 @@ public:
     }
 
     void CloseStream(Id id) override {
+        if (_shared.Remove(id)) return;
         if (_underWay.erase(id) > 0) page_http_close(static_cast<double>(id));
     }
 
-    std::vector<Arrival> TakeArrivals() override { return std::exchange(_arrivals, {}); }
+    std::vector<Arrival> TakeArrivals() override {
+        _shared.Follow();
+        return std::exchange(_arrivals, {});
+    }
 
     void OnText(Id id, std::string text) {
+        if (_shared.Owns(id)) return _shared.OnText(text, _arrivals);
         if (_underWay.contains(id)) _arrivals.push_back({id, std::move(text)});
     }
 
     // When the host does not answer, those behind in its queue fail too instead of timing out one by one.
     void OnAnswer(Id id, HttpResponse response) {
+        if (_shared.Owns(id)) return _shared.OnAnswer(response, _arrivals);
         const auto found = _underWay.find(id);
         if (found == _underWay.end()) return;
         const HttpRequest request = std::move(found->second);
@@ -64,15 +174,15 @@ public:
     }
 
 private:
-    void Send(Id id, HttpRequest request) {
-        const HttpRequest& r = _underWay[id] = std::move(request);
-        page_http_start(static_cast<double>(id), r.method.data(), r.method.size(), r.url.data(), r.url.size(),
-                        r.body.data(), r.body.size(), r.contentType.data(), r.contentType.size(),
-                        r.ifMatch.data(), r.ifMatch.size(), r.authorization.data(), r.authorization.size(),
-                        r.wantsEtag, r.timeoutMs, r.isStream);
+    static std::string WithoutEndSlashes(std::string url) {
+        while (url.ends_with('/')) url.pop_back();
+        return url;
     }
 
+    void Send(Id id, HttpRequest request) { StartOnPage(id, _underWay[id] = std::move(request)); }
+
     std::string _backendUrl;
+    SharedListens _shared;
     std::map<std::string, std::deque<std::pair<Id, HttpRequest>>> _queues;  // The first of each is under way.
     std::map<Id, HttpRequest> _underWay;
     std::vector<Arrival> _arrivals;
