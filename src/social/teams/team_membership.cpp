@@ -59,6 +59,42 @@ TeamsState Ended(std::string_view change, TeamsState state, std::string_view err
     return state;
 }
 
+// The entry that the player's login wrote in the team on another device, taken over in one write: the
+// player's own in its place, owner where it was, the count kept and the score moved by the two levels.
+// NONE when the team has no such entry, or is gone.
+Task<TeamsState> TakeOverEntry(std::string teamId) {
+    const std::string login = UserInfo::GetProviderUserId();
+    if (login.empty()) co_return TeamsState::NONE;
+    const DatabaseReference root = TeamsManager::GetTeamsRootReference();
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        const Task<Snapshot> read = co_await root.Child(teams_path).Child(teamId).Get().Settled();
+        if (!read.Succeeded()) co_return Ended("take-over", TeamsState::JOINFAILED_UNKNOWN, read.ErrorText());
+        const std::optional<TeamInfo> team = ReadTeam(teamId, read.Result().Value());
+        if (!team) co_return Ended("take-over", TeamsState::NONE);
+        TeamsEntry mine = TeamsEntry::Own(false);
+        if (team->FindUser(mine.ID)) co_return Ended("take-over", TeamsState::SUCCESS);
+        const auto old = std::ranges::find(team->Users, login, &TeamsEntry::Login);
+        // A team that the player's level no longer reaches is joined no more than it is taken over.
+        if (old == team->Users.end() || team->RequiredLevel >= mine.OrderValue)
+            co_return Ended("take-over", TeamsState::NONE);
+        mine.IsOwner = team->TeamOwnerUID == old->ID;
+        mine.PreviousID = old->ID;
+        TeamChange change(teamId, read.Result().Value());
+        change.Set(fmt::format("{}/{}", teams_users_path, mine.ID), mine.ToDictionary())
+            .Set(fmt::format("{}/{}", teams_users_path, old->ID), Json())
+            .Step(mine.OrderValue - old->OrderValue, 0);
+        if (mine.IsOwner) change.Set(teams_team_owner_path, mine.ID);
+        const Task<> write = co_await change.Write(root).Settled();
+        if (write.Succeeded()) {
+            KillPoints::Pass("team");
+            co_return Ended("take-over", TeamsState::SUCCESS);
+        }
+        if (!TeamChange::IsRefused(write))
+            co_return Ended("take-over", TeamsState::JOINFAILED_UNKNOWN, write.ErrorText());
+    }
+    co_return Ended("take-over", TeamsState::JOINFAILED_UNKNOWN, "the team kept changing");
+}
+
 }  // namespace
 
 CreateNewTeamCommand::CreateNewTeamCommand(std::string teamName, int requiredLevel, std::string description,
@@ -111,8 +147,7 @@ Task<bool> CreateTeamHandler::Handle(std::string teamName, int requiredLevel, st
 }
 
 JoinTeamCommand::JoinTeamCommand(std::string teamId)
-    : JoinTeamCommand(std::move(teamId), TeamsManager::GetTeamsRootReference(),
-                      TeamsEntry(UserInfo::GetUserID(), UserInfo::GetPlayerName(), Player().level, false)) {}
+    : JoinTeamCommand(std::move(teamId), TeamsManager::GetTeamsRootReference(), TeamsEntry::Own(false)) {}
 
 JoinTeamCommand::JoinTeamCommand(std::string teamId, DatabaseReference root, TeamsEntry member)
     : teamIdToJoin(std::move(teamId)), _root(std::move(root)), _member(std::move(member)) {}
@@ -258,7 +293,9 @@ Task<TeamsState> FinishTeamChangeCommand::Execute() {
         }
         UserInfo::SetTeamId(change.teamId);
     } else if (change.kind == PendingTeamChange::kTakeOver && !isListed) {
-        const TeamsState joined = co_await Run(JoinTeamCommand(change.teamId));
+        // In place of the other device's entry where it was written under the player's login; else beside it.
+        TeamsState joined = co_await TakeOverEntry(change.teamId);
+        if (joined == TeamsState::NONE) joined = co_await Run(JoinTeamCommand(change.teamId));
         if (joined == TeamsState::JOINFAILED_UNKNOWN) co_return TeamsState::NETWORKFAILED;
         UserInfo::SetTeamId(joined == TeamsState::SUCCESS ? change.teamId : "");
     } else if (change.kind == PendingTeamChange::kLeave) {

@@ -105,9 +105,10 @@ private:
 // Finishes or undoes the change of team that the record notes, as the teams database has it: a team made or
 // joined is the player's when it lists the player, a join also leaves the team before, and a leave is made
 // again while the team still lists the player. A team that came with a record taken over from another device
-// is joined by this device's player, and is the player's no more when that is refused. The regional records
-// of the teams that the player is then in, or that are gone, follow their teams. SUCCESS once the record no
-// longer notes a change; NETWORKFAILED keeps it for another try.
+// has this device's player in place of the entry written there under the same login, or else joined beside
+// it, and is the player's no more when that is refused. The regional records of the teams that the player is
+// then in, or that are gone, follow their teams. SUCCESS once the record no longer notes a change;
+// NETWORKFAILED keeps it for another try.
 class FinishTeamChangeCommand : public ICommandWithState {
 public:
     Task<TeamsState> Execute() override;

@@ -198,6 +198,16 @@ void TeamsManager::TakeOverTeam() {
     if (!_finishing.IsRunning()) _finishing = FinishTeamChange();
 }
 
+Task<> TeamsManager::NoteLogin() {
+    const std::string login = UserInfo::GetProviderUserId();
+    if (!HasOwnTeam() || login.empty() || !teamsRef) co_return;
+    const DatabaseReference entry =
+        teamsRef.Child(GetOwnTeamID()).Child(GameConstants::teams_users_path).Child(UserInfo::GetUserID());
+    // The rules take it only into an entry that is there.
+    DBUtils::LogTaskCompletion(co_await entry.Child(GameConstants::LoginPath).Set(login).Settled(),
+                               "TeamMemberLogin");
+}
+
 Task<> TeamsManager::FinishTeamChange() {
     const auto isUnderWay = [] { return !Player().teamChange.kind.empty(); };
     while (isUnderWay()) {

@@ -80,6 +80,9 @@ public:
 
     // A record taken over from another device carries on in its team, with this device's player in it.
     void TakeOverTeam();
+    // The player's entry in its team names the social login just linked, so that a device that takes the
+    // record over with that login may take the entry over too.
+    static Task<> NoteLogin();
 
 private:
     static constexpr float kRetrySeconds = 5;
