@@ -87,6 +87,99 @@ TEST_F(TwoDevices, TheSocialLoginCarriesProgressOverAndDeletionEndsIt) {
     EXPECT_THAT(fresh, Not(HasSubstr(R"("level":12,)")));
 }
 
+// A record that a second device takes over keeps its team, and the device carries on in it as the member that
+// the first device was, owner and all: its words reach the team's chat, its edit is the owner's, its
+// team-mate sees the player once, and its leave takes it out.
+TEST_F(TwoDevices, ATeamTakenOverWithTheRecordIsTheNewDevicesToTalkInEditAndLeave) {
+    constexpr char kCreate[] = R"(tap Teams
+wait 1
+tap Create
+tap TeamName
+type Night Owls
+key Enter
+tap CreateTeam
+until text Say hello to your team!
+tap Home
+wait 1
+)";
+    const std::string made = Play("phone", R"(, "level": 30, "coin": 500, "userInfo": {"playerName": "Ana",
+        "playerNameChangeCount": 1})",
+                                  kCreate + std::string(kLogIn) + kLogOut)
+                                 .output;
+    EXPECT_THAT(made, HasSubstr(R"("coin":400)"));
+
+    constexpr char kJoin[] = R"(tap Teams
+wait 1
+tap Search
+tap TeamName
+type Night Owls
+key Enter
+tap FindTeams
+until text Night Owls
+tap Night Owls
+until text /50
+tap JoinTeam
+until text Ben joined the team!
+)";
+    constexpr char kMate[] =
+        R"(, "level": 30, "userInfo": {"playerName": "Ben", "playerNameChangeCount": 1})";
+    Play("mate", kMate, kJoin);
+
+    constexpr char kTalkAndEdit[] = R"(tap Teams
+wait 1
+until text Night Owls
+tap ChatText
+type Hello from the tablet
+key Enter
+until text Hello from the tablet
+tap TeamInfo
+until text Leave
+tap EditTeam
+wait 1
+tap TeamDescription
+type Owls by night.
+key Enter
+tap Save
+wait 2
+)";
+    const DriveOutcome tablet = Play("tablet", "", kLogIn + std::string(kTalkAndEdit));
+    EXPECT_THAT(tablet.output, Not(HasSubstr("Connection Failed! Try again.")));
+    EXPECT_THAT(tablet.output, Not(HasSubstr("Your team has changed. Try again!")));
+
+    constexpr char kLook[] = R"(tap Teams
+wait 1
+until text Hello from the tablet
+tap TeamInfo
+until text Owls by night.
+until text 2/50
+screen
+)";
+    // Two members: the mate, and the player under the login's name, the phone's entry gone with its own name.
+    const std::string seen = Play("mate", kMate, kLook).output;
+    EXPECT_THAT(seen.substr(seen.rfind(R"("items")")), Not(HasSubstr(R"("text":"Ana")")));
+
+    constexpr char kLeave[] = R"(tap Teams
+wait 1
+tap TeamInfo
+until text Leave
+tap LeaveTeam
+tap Yes
+until text Search
+)";
+    const DriveOutcome left = Play("tablet", "", kLeave);
+    EXPECT_THAT(left.output, HasSubstr(R"("teamID":"")"));
+    constexpr char kOwner[] = R"(tap Teams
+wait 1
+until text Mira left the team!
+tap TeamInfo
+until text 1/50
+screen
+)";
+    const std::string owner = Play("mate", kMate, kOwner).output;
+    EXPECT_THAT(owner.substr(owner.rfind(R"("items")")), HasSubstr("EditTeam"))
+        << "the mate owns the team now";
+}
+
 // The coins of the record that a run ended with.
 int Coins(const DriveOutcome& outcome) {
     std::smatch coin;

@@ -169,8 +169,8 @@ TEST_F(TeamScreens, WordsThatTheServerRefusesAreSaidToHaveFailedAndAreNotShown) 
     EXPECT_TRUE(Online::ReadDatabase("teams", "teams_messages/t").IsNull());
 }
 
-// A team whose count has gone wrong counts one member where it has two: the rules refuse a leave that would count
-// none, which the page says, and the player stays in the team.
+// A team whose count has gone wrong counts one member where it has two: the rules refuse a leave that would
+// count none, which the page says, and the player stays in the team.
 TEST_F(TeamScreens, ALeaveThatTheServerRefusesIsSaidAndKeepsThePlayerInTheTeam) {
     OpenInOwls(R"("level":30)");
     Online::WriteDatabase("teams", "teams/t/Team_Members", 1);
@@ -186,23 +186,29 @@ TEST_F(TeamScreens, ALeaveThatTheServerRefusesIsSaidAndKeepsThePlayerInTheTeam) 
     EXPECT_TRUE(Shows("2/50")) << "still on the team's page";
 }
 
+// The name is asked for in front of the team's page, and the join goes on once it is given.
 TEST_F(TeamScreens, APlayerWithoutANameIsAskedForOneFirst) {
     StartInMenu({.record = R"({"level":30})"});
     PutTeam("t", "Night Owls", {"a"});
     OpenTeams();
-    Tap("Night Owls");
-    UntilText("1/50");
-    Tap("JoinTeam");
-    UntilText("Choose the name that other players will see.");
-    EXPECT_EQ(UserInfo::GetTeamId(), "");
-    Tap("close");
-    Tap("close");
-    Wait(0.5f);
     Tap("Create");
     TypeInto("TeamName", "Larks");
     Tap("CreateTeam");
     UntilText("Choose the name that other players will see.");
     EXPECT_EQ(Player().coin, 900);
+    Tap("close");
+    Wait(0.5f);
+
+    Press({"Join", "Night Owls"});
+    UntilText("1/50");
+    Tap("JoinTeam");
+    UntilText("Choose the name that other players will see.");
+    EXPECT_EQ(UserInfo::GetTeamId(), "");
+    Press({"Username"});
+    Type("Kim");
+    Press({"Continue"});
+    UntilText("Kim joined the team!");
+    EXPECT_EQ(UserInfo::GetTeamId(), "t");
 }
 
 TEST_F(TeamScreens, TheListTriesThreeTimesMoreAndNoFourth) {

@@ -190,6 +190,101 @@ TEST_F(Teams, AFailedCommitChangesNothingAndOfflineFailuresSaySo) {
     EXPECT_EQ(UserInfo::GetTeamId(), "t");
 }
 
+// What a start finds of a change of team that the last run left under way: the database decides.
+TEST_F(Teams, AChangeLeftUnderWayIsFinishedOrUndoneAsTheDatabaseHasIt) {
+    struct Case {
+        std::string kind;
+        bool isListed;
+        std::string teamAfter;
+        int coinsAfter;
+    };
+    for (const Case& c :
+         {Case{PendingTeamChange::kCreate, true, "t", 800}, Case{PendingTeamChange::kCreate, false, "", 900},
+          Case{PendingTeamChange::kJoin, true, "t", 900}, Case{PendingTeamChange::kJoin, false, "old", 900},
+          Case{PendingTeamChange::kLeave, true, "", 900}, Case{PendingTeamChange::kLeave, false, "", 900},
+          Case{PendingTeamChange::kTakeOver, true, "t", 900},
+          Case{PendingTeamChange::kTakeOver, false, "t", 900}}) {
+        const std::string where = c.kind + (c.isListed ? " listed" : " not listed");
+        PutTeam("old", {{"a", 60}});
+        PutTeam("t", c.isListed ? std::vector<std::pair<std::string, int>>{{"a", 60}, {me, 50}}
+                                : std::vector<std::pair<std::string, int>>{{"a", 60}});
+        // A regional record that has drifted from its team, as older runs cut short left them.
+        Online::WriteDatabase("teams", "team_leaderboard_local/NZ/t/Team_Capacity", 7);
+        Online::WriteDatabase("teams", "team_leaderboard_local/NZ/t/Team_Score", 3);
+        Online::WriteDatabase("teams", "teams_messages/t/mine",
+                              Json::Object({{"Message_Type", "help"}, {"Message_SenderID", me}}));
+        Player().lastLifeRequestMessageID = "mine";
+        Player().coin = 900;
+        UserInfo::SetTeamId(c.kind == PendingTeamChange::kCreate ? ""
+                            : c.kind == PendingTeamChange::kJoin ? "old"
+                                                                 : "t");
+        Player().teamChange = {.kind = c.kind, .teamId = "t", .leftTeamId = UserInfo::GetTeamId()};
+        EXPECT_EQ(Finish(Systems::Run(FinishTeamChangeCommand())), TeamsState::SUCCESS) << where;
+        EXPECT_EQ(UserInfo::GetTeamId(), c.teamAfter) << where;
+        EXPECT_EQ(Player().coin, c.coinsAfter) << where;
+        EXPECT_TRUE(Player().teamChange.kind.empty()) << where;
+        EXPECT_EQ(!Read("teams/t/Users/" + me).IsNull(), c.teamAfter == "t") << where;
+        const bool isLeft = c.kind == PendingTeamChange::kLeave;
+        EXPECT_EQ(Read("teams_messages/t/mine").IsNull(), isLeft)
+            << where << ": the life request goes with a leave";
+        EXPECT_EQ(Player().lastLifeRequestMessageID.empty(), isLeft) << where;
+        // It takes its team's numbers from a member; a team that the player is not in is its members' to set
+        // right, and a leave made here steps it as it steps the team.
+        const bool isIn = c.teamAfter == "t", leavesNow = isLeft && c.isListed;
+        EXPECT_EQ(Read("team_leaderboard_local/NZ/t/Team_Capacity"),
+                  isIn ? Read("teams/t/Team_Members") : Json(leavesNow ? 6 : 7))
+            << where;
+        EXPECT_EQ(Read("team_leaderboard_local/NZ/t/Team_Score"),
+                  isIn ? Read("teams/t/Team_Score") : Json(leavesNow ? 3 - 50 : 3))
+            << where;
+        if (isIn) EXPECT_EQ(Read("teams/t/Team_Members"), Json(Read("teams/t/Users").Size())) << where;
+    }
+    std::vector<std::pair<std::string, int>> fifty;
+    for (int i = 0; i < 50; ++i) fifty.emplace_back(fmt::format("m{:02}", i), 10);
+    PutTeam("full", fifty);
+    UserInfo::SetTeamId("full");
+    Player().teamChange = {.kind = PendingTeamChange::kTakeOver, .teamId = "full"};
+    EXPECT_EQ(Finish(Systems::Run(FinishTeamChangeCommand())), TeamsState::SUCCESS);
+    EXPECT_EQ(UserInfo::GetTeamId(), "") << "a team that has no room for this device is its no more";
+
+    Player().teamChange = {.kind = PendingTeamChange::kJoin, .teamId = "t"};
+    Command("online off");
+    EXPECT_EQ(Finish(Systems::Run(FinishTeamChangeCommand())), TeamsState::NETWORKFAILED);
+    EXPECT_EQ(Player().teamChange.kind, PendingTeamChange::kJoin) << "kept for another try";
+}
+
+// A team made just before a kill, and the next start's first change of team is a join of another.
+TEST_F(Teams, AChangeOfTeamBeginsOnlyOnceTheLastIsSettled) {
+    PutTeam("made", {{me, 50}});
+    PutTeam("other", {{"a", 60}});
+    Player().coin = 900;
+    Player().teamChange = {.kind = PendingTeamChange::kCreate, .teamId = "made"};
+    int joined = 0;
+    Finish(TeamsManager::Instance()->JoinTeam("other", [&] { ++joined; }, {}));
+    EXPECT_EQ(joined, 1);
+    EXPECT_EQ(Player().coin, 800) << "the team made was paid for";
+    EXPECT_EQ(UserInfo::GetTeamId(), "other");
+    EXPECT_TRUE(Read("teams/made").IsNull()) << "and left by its only member, who is in one team";
+
+    // A leave made before a kill is done when the player asks for it again; a team made is the only one.
+    auto& service = *TeamsManager::Instance();
+    Player().teamChange = {.kind = PendingTeamChange::kLeave, .teamId = "other"};
+    Online::WriteDatabase("teams", "teams/other/Users/" + me, {});
+    int left = 0;
+    Finish(service.LeaveTeam([&] { ++left; }, {}));
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(UserInfo::GetTeamId(), "");
+    PutTeam("made", {{me, 50}});
+    Player().teamChange = {.kind = PendingTeamChange::kCreate, .teamId = "made"};
+    std::vector<TeamsState> failures;
+    Finish(service.CreateNewTeam("Second", 0, "", "0", {},
+                                 [&](TeamsState state) { failures.push_back(state); }));
+    EXPECT_THAT(failures, ElementsAre(TeamsState::CREATENEWTEAMFAILED));
+    EXPECT_EQ(UserInfo::GetTeamId(), "made");
+    for (const auto& [id, team] : Read("teams").AsObject())
+        EXPECT_NE(team["Team_Name"], Json("Second")) << id;
+}
+
 TEST_F(Teams, ReadingATeamThatIsGoneForgetsItOnlyIfItWasOurs) {
     auto& service = *TeamsManager::Instance();
     int listed = 0, failed = 0;

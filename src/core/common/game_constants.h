@@ -57,6 +57,8 @@ inline constexpr char teams_team_capacity[] = "Team_Capacity";
 inline constexpr char teams_team_members[] = "Team_Members";
 inline constexpr char teams_team_timeStamp[] = "Team_TimeStamp";
 inline constexpr char teams_isOwner[] = "IsOwner";
+// The entry that a member's entry took the place of, when the member took a record over from another device.
+inline constexpr char teams_users_previous_id[] = "Previous_ID";
 inline constexpr char teams_users_level_path[] = "Level";
 inline constexpr char teams_users_playername_path[] = "Player_Name";
 inline constexpr char last_update_time[] = "lastUpdateTime";

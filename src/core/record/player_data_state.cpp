@@ -42,12 +42,14 @@ namespace Systems {
 void PlayerDataState::WriteFields(Json& object) const {
     Engine::Detail::WriteFields(object, WITH_NAMES(SAVED_FIELDS));
     if (!grantedTransactions.empty()) object.Set("grantedTransactions", ToJson(grantedTransactions));
+    if (!teamChange.kind.empty()) object.Set("teamChange", ToJson(teamChange));
 }
 
 void PlayerDataState::ReadFields(const Json& json) {
     const Json object = RecordRanges::Clamped(json);
     Engine::Detail::ReadFields(object, WITH_NAMES(SAVED_FIELDS));
     ReadJson(object["grantedTransactions"], grantedTransactions);
+    ReadJson(object["teamChange"], teamChange);
 }
 
 PlayerDataState& Player() {

@@ -13,6 +13,20 @@
 
 namespace Systems {
 
+// A change of team that the teams database may hold while the record does not yet: the next start finishes it
+// or undoes it, as the database says.
+struct PendingTeamChange {
+    static constexpr char kCreate[] = "create";
+    static constexpr char kJoin[] = "join";
+    static constexpr char kLeave[] = "leave";
+    static constexpr char kTakeOver[] = "take over";  // The record came from another device and its player.
+
+    std::string kind;  // Empty when none is under way.
+    std::string teamId;
+    std::string leftTeamId;  // The team that a join leaves.
+    JSON_FIELDS(kind, teamId, leftTeamId)
+};
+
 struct PlayerDataState {
     // Identity and level.
     UserInfo userInfo;
@@ -162,6 +176,7 @@ struct PlayerDataState {
 
     // The store's ids of the latest purchases, so that none is granted twice. Left out while there are none.
     std::vector<std::string> grantedTransactions;
+    PendingTeamChange teamChange;  // Left out while none is under way.
 
     void WriteFields(Json& object) const;
     void ReadFields(const Json& object);

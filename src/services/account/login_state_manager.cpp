@@ -11,6 +11,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/remote_config/remote_config_data_manager.h"
 #include "social/boards/leaderboard_manager.h"
+#include "social/teams/teams_manager.h"
 
 namespace Systems {
 namespace {
@@ -50,6 +51,7 @@ Task<> LoginStateManager::AdoptServerCopy() {
 
 void LoginStateManager::OnMetaMapDownloaded(const PlayerDataState& newState) {
     SaveManager::SetPlayerDataState(newState);
+    if (const auto teams = TeamsManager::Instance()) teams->TakeOverTeam();
     PlayerDataSyncManager::UpdateUserIDWithLocalUserID(PlayerDataSyncManager::_providerUserID,
                                                        UserInfo::GetUserID());
     LeaderboardManager::DeleteUserDataFromLeaderboard(PlayerDataSyncManager::_loadedUserID);

@@ -6,6 +6,7 @@
 #include "services/account/auth_utils.h"
 #include "services/account/login_state_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "social/teams/teams_manager.h"
 
 namespace Systems {
 namespace {
@@ -82,6 +83,7 @@ bool PlayerDataSyncManager::ParsePlayerDataStateFromServer(const Snapshot& copy)
 }
 
 void PlayerDataSyncManager::ConfirmSignIn() {
+    TeamsManager::NoteLogin();
     OnFBloginInfoChanged(true);
     AuthManager::OnAccountStatePopup(PopupAccountType::FacebookSignInSuccess);
 }

@@ -32,13 +32,24 @@ void TeamsEntry::SetData(const Snapshot& record) {
     DisplayName = RecordField::Text(record, teams_users_playername_path);
     OrderValue = RecordField::Int(record, teams_users_level_path).value_or(0);
     IsOwner = RecordField::Flag(record, teams_isOwner);
+    Login = RecordField::Text(record, LoginPath);
+    PreviousID = RecordField::Text(record, teams_users_previous_id);
 }
 
 Json TeamsEntry::ToDictionary() const {
-    return Json::Object({{teams_users_level_path, OrderValue},
-                         {teams_users_playername_path, DisplayName},
-                         {teams_UserID_path, ID},
-                         {teams_isOwner, IsOwner}});
+    Json entry = Json::Object({{teams_users_level_path, OrderValue},
+                               {teams_users_playername_path, DisplayName},
+                               {teams_UserID_path, ID},
+                               {teams_isOwner, IsOwner}});
+    if (!Login.empty()) entry.Set(LoginPath, Login);
+    if (!PreviousID.empty()) entry.Set(teams_users_previous_id, PreviousID);
+    return entry;
+}
+
+TeamsEntry TeamsEntry::Own(bool isOwner) {
+    TeamsEntry own(UserInfo::GetUserID(), UserInfo::GetPlayerName(), Player().level, isOwner);
+    own.Login = UserInfo::GetProviderUserId();
+    return own;
 }
 
 TeamInfo::TeamInfo(std::string teamID, std::string teamName, std::string description, int requiredLevel,
@@ -58,7 +69,7 @@ TeamInfo::TeamInfo(std::string teamID, std::string teamName, int teamScore, std:
       _teamCapacity(teamCapacity) {}
 
 TeamsEntry TeamInfo::CreateTeamOwner() {
-    return {UserInfo::GetUserID(), UserInfo::GetPlayerName(), Player().level, true};
+    return TeamsEntry::Own(true);
 }
 
 const TeamsEntry* TeamInfo::FindUser(const std::string& userID) const {

@@ -8,10 +8,15 @@ namespace Systems {
 // A member. OrderValue is the member's saved level.
 struct TeamsEntry : LeaderboardEntryBase {
     bool IsOwner = false;
+    std::string Login;       // The social login it was written under, when the player was linked.
+    std::string PreviousID;  // The entry that it took the place of, written under the same login.
 
     TeamsEntry() = default;
     TeamsEntry(std::string userID, std::string playerName, int level, bool isOwner)
         : LeaderboardEntryBase(std::move(playerName), std::move(userID), level), IsOwner(isOwner) {}
+
+    // The player's own, now.
+    static TeamsEntry Own(bool isOwner);
 
     bool SetValidatedData(const Snapshot& record) override;
     void SetData(const Snapshot& record) override;

@@ -145,8 +145,11 @@ Task<> MyTeamInfoPanel::OnBtnLeaveClicked() {
 
 Task<> OtherTeamInfoPanel::OnBtnJoinClicked() {
     if (Player().userInfo.playerNameChangeCount == 0) {
-        if (const auto ui = UIManager::Instance()) ui->InstantiatePopup(UpdateUsernamePanel::Source());
-        co_return;
+        // In front of this page, which lies above the popups; the join goes on once a name is given.
+        const Ref<UpdateUsernamePanel> naming =
+            Instantiate<UpdateUsernamePanel>(UpdateUsernamePanel::Source(), BaseCanvas::Instance()->object);
+        co_await Until([naming] { return !naming; });
+        if (Player().userInfo.playerNameChangeCount == 0) co_return;
     }
     if (!CheckGameMode()) co_return;
     if (!TeamsManager::HasOwnTeam()) co_return Join();

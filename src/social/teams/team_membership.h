@@ -1,6 +1,8 @@
 // Who belongs to which team: creating one, joining one and leaving one. A join or a leave reads the team and
 // writes what changes, with its regional record, in one write (team_changes.h); a refused write is tried
-// again on a fresh read.
+// again on a fresh read. The player record notes each change before it goes to the database and keeps its
+// outcome before the player is shown it, so that a change cut short by the end of the process is finished or
+// undone at the next start (FinishTeamChangeCommand).
 #pragma once
 
 #include <memory>
@@ -40,6 +42,7 @@ private:
     TeamLocalLeaderboardEntry localLeaderboardEntry;
 };
 
+// A creation as the player sees it: the team and its price are in the record at once.
 class CreateTeamHandler : public Singleton<CreateTeamHandler> {
 public:
     Task<bool> Handle(std::string teamName, int requiredLevel, std::string description,
@@ -97,6 +100,21 @@ public:
 
 private:
     std::string teamIdToLeave;
+};
+
+// Finishes or undoes the change of team that the record notes, as the teams database has it: a team made or
+// joined is the player's when it lists the player, a join also leaves the team before, and a leave is made
+// again while the team still lists the player. A team that came with a record taken over from another device
+// has this device's player in place of the entry written there under the same login, or else joined beside
+// it, and is the player's no more when that is refused. The regional records of the teams that the player is
+// then in, or that are gone, follow their teams. SUCCESS once the record no longer notes a change;
+// NETWORKFAILED keeps it for another try.
+class FinishTeamChangeCommand : public ICommandWithState {
+public:
+    Task<TeamsState> Execute() override;
+
+private:
+    Task<bool> SetRegionalRecord(std::string teamId);
 };
 
 }  // namespace Systems

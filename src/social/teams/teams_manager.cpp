@@ -6,6 +6,7 @@
 #include "core/panels/generic_flying_text.h"
 #include "core/record/player_data_state.h"
 #include "core/record/record_ranges.h"
+#include "core/record/save_manager.h"
 #include "economy/lives/life_manager.h"
 #include "engine/base/log.h"
 #include "platform/device/clock.h"
@@ -88,19 +89,33 @@ TeamsState TeamsManager::GenerateTeamsErrorResponse(TeamsState state) {
     return ConnectionStateManager::IsOnline() ? state : TeamsState::NETWORKFAILED;
 }
 
+Task<bool> TeamsManager::SettleFirst() {
+    if (Player().teamChange.kind.empty()) co_return true;
+    _finishing.Stop();
+    if (co_await Run(FinishTeamChangeCommand()) == TeamsState::SUCCESS) co_return true;
+    _finishing = FinishTeamChange();
+    co_return false;
+}
+
 Task<> TeamsManager::JoinTeam(std::string teamId, Action success, Failed failed) {
+    if (!co_await SettleFirst()) co_return Settle(false, TeamsState::NETWORKFAILED, success, failed);
     const TeamsState state = co_await Run(JoinTeamHandler(std::move(teamId)));
     Settle(state == TeamsState::SUCCESS || state == TeamsState::JOINSUCCESSFUL, state, success, failed);
 }
 
 Task<> TeamsManager::LeaveTeam(Action success, Failed failed) {
-    if (!HasOwnTeam()) co_return;
+    if (!co_await SettleFirst()) co_return Settle(false, TeamsState::NETWORKFAILED, success, failed);
+    // Out of the team already, once a leave that a kill cut short is finished.
+    if (!HasOwnTeam()) co_return Call(success);
     const TeamsState state = co_await Run(LeaveTeamHandler(GetOwnTeamID()));
     Settle(state == TeamsState::LEAVETEAMSUCCESSFUL, state, success, failed);
 }
 
 Task<> TeamsManager::CreateNewTeam(std::string name, int requiredLevel, std::string description,
                                    std::string badge, Action success, Failed failed) {
+    if (!co_await SettleFirst()) co_return Settle(false, TeamsState::NETWORKFAILED, success, failed);
+    // A team made before a kill may have turned out to be the player's: one team is enough.
+    if (HasOwnTeam()) co_return Settle(false, TeamsState::CREATENEWTEAMFAILED, success, failed);
     const bool created = co_await CreateTeamHandler::Instance()->Handle(
         std::move(name), requiredLevel, std::move(description), std::move(badge));
     Settle(created, TeamsState::CREATENEWTEAMFAILED, success, failed);
@@ -170,6 +185,36 @@ Task<> TeamsManager::SendHelpTeamMessage(Action success, Failed failed) {
 
 Task<> TeamsManager::HelpTeamMate(std::string messageId, Action success, Failed failed) {
     Settle(co_await Run(HelpMessageHelpingTeamMateCommand(std::move(messageId))), success, failed);
+}
+
+void TeamsManager::Start() {
+    _finishing = FinishTeamChange();
+}
+
+void TeamsManager::TakeOverTeam() {
+    if (!HasOwnTeam()) return;
+    Player().teamChange = {.kind = PendingTeamChange::kTakeOver, .teamId = GetOwnTeamID()};
+    SaveManager::SaveGameState();
+    if (!_finishing.IsRunning()) _finishing = FinishTeamChange();
+}
+
+Task<> TeamsManager::NoteLogin() {
+    const std::string login = UserInfo::GetProviderUserId();
+    if (!HasOwnTeam() || login.empty() || !teamsRef) co_return;
+    const DatabaseReference entry =
+        teamsRef.Child(GetOwnTeamID()).Child(GameConstants::teams_users_path).Child(UserInfo::GetUserID());
+    // The rules take it only into an entry that is there.
+    DBUtils::LogTaskCompletion(co_await entry.Child(GameConstants::LoginPath).Set(login).Settled(),
+                               "TeamMemberLogin");
+}
+
+Task<> TeamsManager::FinishTeamChange() {
+    const auto isUnderWay = [] { return !Player().teamChange.kind.empty(); };
+    while (isUnderWay()) {
+        co_await Until([] { return !UserInfo::GetUserID().empty() && GetTeamsRootReference(); });
+        if (co_await Run(FinishTeamChangeCommand()) == TeamsState::SUCCESS) co_return;
+        co_await Seconds(kRetrySeconds);
+    }
 }
 
 Task<> TeamsManager::CheckExtraLives() {

@@ -53,7 +53,7 @@ public:
     std::vector<TeamInfo> teamsPagelist;  // The last list of the newest teams.
 
     Task<> JoinTeam(std::string teamId, Action success, Failed failed);
-    // Does nothing for a player without a team.
+    // Succeeds at once for a player without a team.
     Task<> LeaveTeam(Action success, Failed failed);
     Task<> CreateNewTeam(std::string name, int requiredLevel, std::string description, std::string badge,
                          Action success, Failed failed);
@@ -76,7 +76,24 @@ public:
     // Turns new helps of the open life request into extra lives.
     Task<> CheckExtraLives();
 
+    void Start() override;
+
+    // A record taken over from another device carries on in its team, with this device's player in it.
+    void TakeOverTeam();
+    // The player's entry in its team names the social login just linked, so that a device that takes the
+    // record over with that login may take the entry over too.
+    static Task<> NoteLogin();
+
 private:
+    static constexpr float kRetrySeconds = 5;
+
+    // Settles the change of team that the record notes, once the player is signed in, and tries again while
+    // the database cannot be reached.
+    Task<> FinishTeamChange();
+    // A change of team begins only once the last one is settled. False when it could not be.
+    Task<bool> SettleFirst();
+    Task<> _finishing;
+
     static inline DatabaseReference databaseRef;
     static inline std::map<std::string, DatabaseReference> teamsDBReferences;
 };

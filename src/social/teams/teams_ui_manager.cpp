@@ -97,13 +97,9 @@ void TeamsUIManager::CreateTeam(std::string name, int requiredLevel, std::string
         return;
     }
     SetLoading(true);
-    // The price is paid for a team that was made, whether or not the page is still there to show it.
-    const auto created = [shown = AfterMembershipChange(std::move(success))] {
-        DataManager::SaveToPlayerState(PlayerDataType::coin,
-                                       Player().coin - TeamsConstants::CREATE_TEAM_COST);
-        shown();
-    };
-    Service().CreateNewTeam(std::move(name), requiredLevel, std::move(description), std::move(badge), created,
+    // The price is paid with the making, whether or not the page is still there to show it.
+    Service().CreateNewTeam(std::move(name), requiredLevel, std::move(description), std::move(badge),
+                            AfterMembershipChange(std::move(success)),
                             AfterMembershipFailure(std::move(failed)));
 }
 

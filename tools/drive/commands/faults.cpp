@@ -7,7 +7,7 @@ namespace Drive {
 
 Json ArmCommand(Driver&, Arguments arguments) {
     const std::string moment = arguments.Word();
-    constexpr std::string_view kMoments[] = {"write", "save", "purchase", "reward", "help", "now"};
+    constexpr std::string_view kMoments[] = {"write", "save", "purchase", "reward", "help", "team", "now"};
     if (std::ranges::find(kMoments, moment) == std::end(kMoments)) Fail("There is no moment {}", moment);
     const int pass = arguments.IsEmpty() ? 1 : static_cast<int>(arguments.Number());
     if (pass < 1) Fail("The pass is counted from 1");
