@@ -31,7 +31,8 @@ rm -rf "$logs" && mkdir -p "$logs"
 backend_url=
 if [[ -x $backend_program ]]; then
     backend_data=$(mktemp -d)
-    coproc BACKEND { exec "$backend_program" --data "$backend_data" --port 0 --listen 127.0.0.1 2>/dev/null; }
+    save_key=$(sed -n 's/^save.key = //p' content/settings.conf)  # With it the backend tells the games their country.
+    coproc BACKEND { exec "$backend_program" --data "$backend_data" --port 0 --listen 127.0.0.1 --save-key "$save_key" 2>/dev/null; }
     read -r backend_url <&"${BACKEND[0]}"
     trap 'kill "$BACKEND_PID" 2>/dev/null; rm -rf "$backend_data"' EXIT
 fi

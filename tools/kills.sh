@@ -155,7 +155,8 @@ ladder='{"LevelChestData": [{"threshold": 3, "rewards": [{"type": "Coin", "amoun
     {"threshold": 100000, "rewards": [{"type": "Coin", "amount": 70}]}]}'
 mkdir -p "$root/server"
 echo "$ladder" >"$root/server/remote_config.json"
-"$build/stackmoor-backend" --data "$root/server" --port 0 >"$root/server.url" 2>"$root/server.log" &
+# The games' save key lets the backend tell them their country.
+"$build/stackmoor-backend" --data "$root/server" --port 0 --save-key "$(sed -n 's/^save.key = //p' content/settings.conf)" >"$root/server.url" 2>"$root/server.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 until [[ -s $root/server.url ]]; do

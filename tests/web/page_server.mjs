@@ -38,13 +38,19 @@ export async function servePage() {
     return { address, browser, stop };
 }
 
+// The games' save key, with which the backend deciphers the token that asks for a player's country.
+function saveKey() {
+    const settings = fs.readFileSync(path.join(here, '../../content/settings.conf'), 'utf8');
+    return settings.match(/^save\.key = (.*)$/m)[1];
+}
+
 // A shared backend of the desktop build (build/stackmoor-backend, or $STACKMOOR_BACKEND) on a free port of
 // 127.0.0.1, over a new folder; stop() ends it and removes the folder.
 export async function startBackend() {
     const program = process.env.STACKMOOR_BACKEND ?? path.join(here, '../../build/stackmoor-backend');
     const data = fs.mkdtempSync(path.join(os.tmpdir(), 'stackmoor-backend-'));
     const { server, address } = await startServer(program,
-        ['--data', data, '--port', '0', '--listen', '127.0.0.1', '--threads', '2']);
+        ['--data', data, '--port', '0', '--listen', '127.0.0.1', '--threads', '2', '--save-key', saveKey()]);
     const stop = () => {
         server.kill();
         fs.rmSync(data, { recursive: true, force: true });
