@@ -25,7 +25,8 @@ for (let i = 2; i < process.argv.length; i += 2) {
 const root = path.resolve(options.root);
 
 const kTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-    '.wasm': 'application/wasm', '.json': 'application/json' };
+    '.wasm': 'application/wasm', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+    '.svg': 'image/svg+xml', '.png': 'image/png', '.size': 'text/plain; charset=utf-8' };
 // A content file is sent compressed when that saves at least this share of it: texts and fonts, not the packed
 // pictures and models, nor the sounds.
 const kWorthPacking = 0.9;
