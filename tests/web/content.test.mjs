@@ -15,17 +15,27 @@ import { servePage } from './page_server.mjs';
 
 const here = path.dirname(url.fileURLToPath(import.meta.url));
 
-// A server of a few named files that counts what it was asked; a name it lacks is a 404.
+// A server of a few named files that counts what it was asked; a name it lacks is a 404. While held, it answers
+// nothing until let go.
 function fakeServer(bodies) {
     const asked = [];
+    const open = new Set();
+    let hold = Promise.resolve();
+    let release = () => {};
     const fetch = async (address) => {
         asked.push(address);
+        open.add(address);
         await new Promise((resolve) => setTimeout(resolve, 1));
+        await hold;
+        open.delete(address);
         const body = bodies[address];
-        if (body === undefined) return { ok: false, status: 404, statusText: 'Not Found' };
-        return { ok: true, arrayBuffer: async () => new TextEncoder().encode(body).buffer };
+        if (body === undefined) return new Response('', { status: 404, statusText: 'Not Found' });
+        return new Response(body);
     };
-    return { asked, fetch };
+    const holdAnswers = () => {
+        hold = new Promise((resolve) => { release = resolve; });
+    };
+    return { asked, open, fetch, holdAnswers, release: () => release() };
 }
 
 const kCatalogue = JSON.stringify([
@@ -62,18 +72,62 @@ test('the texts, fonts and data come before the start, and the driver\'s page ha
         /incomplete: font/);
 });
 
-test('a file asked for is fetched once however often it is asked, and again after it failed', async () => {
+test('a file asked for is fetched once however often it is asked, and after a failure not before its back-off', async () => {
     const server = fakeServer({ 'content/page': 'pixels' });
     const content = new Content(new Files(null));
-    await withFetch(server, async () => {
-        assert.deepEqual(await Promise.all([content.fetch('page'), content.fetch('page')]), [true, true]);
-        assert.equal(await content.fetch('page'), true);
-        assert.deepEqual(server.asked, ['content/page']);
+    const warnings = [];
+    const keptWarn = console.warn;
+    const keptNow = Date.now;
+    let now = keptNow();
+    console.warn = (line) => warnings.push(line);
+    Date.now = () => now;
+    try {
+        await withFetch(server, async () => {
+            assert.deepEqual(await Promise.all([content.fetch('page'), content.fetch('page')]), [true, true]);
+            assert.equal(await content.fetch('page'), true);
+            assert.deepEqual(server.asked, ['content/page']);
 
-        assert.equal(await content.fetch('gone'), false);
-        assert.equal(content.files.nodes.has('/content/gone'), false);
-        assert.equal(await content.fetch('gone'), false);
-        assert.equal(server.asked.filter((address) => address === 'content/gone').length, 2);
+            // Offline, the game asks again and again; the network is tried after 5 s, 10 s, 20 s, ...
+            assert.equal(await content.fetch('gone'), false);
+            assert.equal(content.files.nodes.has('/content/gone'), false);
+            const tries = () => server.asked.filter((address) => address === 'content/gone').length;
+            for (const [wait, expected] of [[1000, 1], [4100, 2], [6000, 2], [4100, 3], [19_000, 3], [1100, 4]]) {
+                now += wait;
+                assert.equal(await content.fetch('gone'), false);
+                assert.equal(tries(), expected, `${wait} ms later`);
+            }
+            assert.equal(warnings.length, 1, 'It is told of once');
+        });
+    } finally {
+        console.warn = keptWarn;
+        Date.now = keptNow;
+    }
+});
+
+test('a few files are on their way at once, by what the screen needs first, and the rest when nothing else is', async () => {
+    const bodies = Object.fromEntries(['m1', 'm2', 'm3', 'm4', 'm5', 'm6', 'p1', 's1', 'x1']
+        .map((name) => ['content/' + name, name]));
+    const server = fakeServer(bodies);
+    const content = new Content(new Files(null));
+    for (const [name, kind] of [['m1', 2], ['m2', 2], ['m3', 2], ['m4', 2], ['m5', 2], ['m6', 2], ['p1', 1],
+        ['s1', 4], ['x1', 1]]) content.kinds.set(name, kind);
+    const settle = () => new Promise((resolve) => setTimeout(resolve, 20));
+    await withFetch(server, async () => {
+        server.holdAnswers();
+        const models = ['m1', 'm2', 'm3', 'm4', 'm5', 'm6'].map((name) => content.fetch(name));
+        await settle();
+        assert.deepEqual([...server.open].sort(), ['content/m1', 'content/m2', 'content/m3', 'content/m4']);
+        // A picture and a sound, asked later, go before the models still waiting; no model starts while they
+        // are on their way, and the rest of the catalogue waits until nothing is.
+        content.fillIn();
+        const later = [content.fetch('s1'), content.fetch('p1')];
+        server.release();
+        await settle();
+        assert.deepEqual(server.asked.slice(4, 6), ['content/p1', 'content/s1']);
+        await Promise.all([...models, ...later]);
+        assert.deepEqual(server.asked.slice(6), ['content/m5', 'content/m6', 'content/x1']);
+        await settle();
+        assert.ok(content.files.nodes.has('/content/x1'), 'The rest came');
     });
 });
 
@@ -185,14 +239,14 @@ test('the real page shows its first screen before most content has come, and bri
         // pictures as they come.
         await page.waitForTimeout(2000);
         await page.touchscreen.tap(kAccept.x, kAccept.y);
-        await page.waitForFunction(() => window.stackmoor.content.coming.size === 0, null, { timeout: 60_000 });
+        await page.waitForFunction(() => window.stackmoor.content.coming.size === 0, null, { timeout: 180_000 });
         await page.waitForTimeout(5000);
         const later = await catalogueFiles(page);
         assert.deepEqual(later.filter((entry) => entry.kind === 2 && !entry.here), [], 'Every model came');
         const laterPictures = later.filter((entry) => entry.kind === 1);
         const shown = laterPictures.filter((entry) => entry.here).length;
         assert.ok(shown > files.filter((entry) => entry.kind === 1 && entry.here).length, 'More pictures came');
-        assert.ok(shown < laterPictures.length, 'Pictures that nothing drew stayed on the server');
+        assert.equal(shown, laterPictures.length, 'The rest came while the game played, for a visit offline');
         assert.deepEqual(complaints, []);
 
         // A second visit asks again only for what may have changed, and every answer is "not modified".

@@ -17,11 +17,20 @@ const FDFLAGS_APPEND = 1;
 const WHENCE = { SET: 0, CUR: 1, END: 2 };
 const RIGHTS_ALL = 0x1fffffffn;
 
-function openDatabase() {
+// A database that another opened without the store (one that looked while the page's was being cleared) is
+// given it at the next version.
+function openDatabase(version = undefined) {
     return new Promise((resolve, reject) => {
-        const request = indexedDB.open(kDatabase, 1);
-        request.onupgradeneeded = () => request.result.createObjectStore(kStore);
-        request.onsuccess = () => resolve(request.result);
+        const request = indexedDB.open(kDatabase, version);
+        request.onupgradeneeded = () => {
+            if (!request.result.objectStoreNames.contains(kStore)) request.result.createObjectStore(kStore);
+        };
+        request.onsuccess = () => {
+            const database = request.result;
+            if (database.objectStoreNames.contains(kStore)) return resolve(database);
+            database.close();
+            openDatabase(database.version + 1).then(resolve, reject);
+        };
         request.onerror = () => reject(request.error);
     });
 }
