@@ -105,28 +105,25 @@ test('a file asked for is fetched once however often it is asked, and after a fa
 });
 
 test('a few files are on their way at once, by what the screen needs first, and the rest when nothing else is', async () => {
-    const bodies = Object.fromEntries(['m1', 'm2', 'm3', 'm4', 'm5', 'm6', 'p1', 's1', 'x1']
-        .map((name) => ['content/' + name, name]));
-    const server = fakeServer(bodies);
+    const models = ['m1', 'm2', 'm3', 'm4', 'm5', 'm6', 'm7'];
+    const kinds = [...models.map((name) => [name, 2]), ['p1', 1], ['s1', 4], ['x1', 1]];
+    const server = fakeServer(Object.fromEntries(kinds.map(([name]) => ['content/' + name, name])));
     const content = new Content(new Files(null));
-    for (const [name, kind] of [['m1', 2], ['m2', 2], ['m3', 2], ['m4', 2], ['m5', 2], ['m6', 2], ['p1', 1],
-        ['s1', 4], ['x1', 1]]) content.kinds.set(name, kind);
+    for (const [name, kind] of kinds) content.kinds.set(name, kind);
     const settle = () => new Promise((resolve) => setTimeout(resolve, 20));
     await withFetch(server, async () => {
         server.holdAnswers();
-        const models = ['m1', 'm2', 'm3', 'm4', 'm5', 'm6'].map((name) => content.fetch(name));
+        const asked = models.map((name) => content.fetch(name));
         await settle();
-        assert.deepEqual([...server.open].sort(), ['content/m1', 'content/m2', 'content/m3', 'content/m4']);
-        // A picture and a sound, asked later, go before the models still waiting; no model starts while they
-        // are on their way, and the rest of the catalogue waits until nothing is.
+        assert.deepEqual([...server.open].sort(), models.slice(0, 5).map((name) => 'content/' + name));
+        // A picture asked later goes before the models still waiting, and a sound after them; the rest of the
+        // catalogue waits until nothing else is on its way.
         content.fillIn();
         const later = [content.fetch('s1'), content.fetch('p1')];
         server.release();
+        await Promise.all([...asked, ...later]);
         await settle();
-        assert.deepEqual(server.asked.slice(4, 6), ['content/p1', 'content/s1']);
-        await Promise.all([...models, ...later]);
-        assert.deepEqual(server.asked.slice(6), ['content/m5', 'content/m6', 'content/x1']);
-        await settle();
+        assert.deepEqual(server.asked.slice(5), ['content/p1', 'content/m6', 'content/m7', 'content/s1', 'content/x1']);
         assert.ok(content.files.nodes.has('/content/x1'), 'The rest came');
     });
 });
@@ -148,11 +145,12 @@ test('the server lets the browser keep content for good, packs what packs well a
     const { address, stop } = await serveFolder(root);
     try {
         const gzip = { 'Accept-Encoding': 'gzip' };
-        for (const [file, caching, packing] of [
-            ['content/text', 'public, max-age=31536000, immutable', 'gzip'],
-            ['content/packed', 'public, max-age=31536000, immutable', null],
-            ['content/catalogue.json', 'no-cache', 'gzip']]) {
-            const answer = await fetch(address + file, { headers: gzip });
+        for (const [file, caching, packing, accepted] of [
+            ['content/text', 'public, max-age=31536000, immutable', 'gzip', 'gzip'],
+            ['content/text', 'public, max-age=31536000, immutable', 'br', 'gzip, deflate, br, zstd'],
+            ['content/packed', 'public, max-age=31536000, immutable', null, 'gzip, br'],
+            ['content/catalogue.json', 'no-cache', 'gzip', 'gzip']]) {
+            const answer = await fetch(address + file, { headers: { 'Accept-Encoding': accepted } });
             assert.equal(answer.status, 200, file);
             assert.equal(answer.headers.get('cache-control'), caching, file);
             assert.equal(answer.headers.get('content-encoding'), packing, file);

@@ -129,12 +129,32 @@ async function measureFirstVisit(network) {
     const { firstProgress, bytes } = await page.evaluate((consent) => ({ firstProgress: window.firstProgress,
         bytes: performance.getEntriesByType('resource').filter((entry) => entry.responseEnd <= consent)
             .reduce((sum, entry) => sum + entry.transferSize, 0) }), consent);
+    if (process.env.BENCH_LOG) {
+        console.log(await page.evaluate((consent) => {
+            const kinds = window.stackmoor.content.kinds;
+            const byKind = {};
+            for (const entry of performance.getEntriesByType('resource')) {
+                if (entry.responseEnd > consent) continue;
+                const kind = kinds.get(entry.name.split('/').pop()) ?? entry.name.split('/').pop();
+                byKind[kind] = [(byKind[kind]?.[0] ?? 0) + 1, (byKind[kind]?.[1] ?? 0) + entry.transferSize,
+                    Math.max(byKind[kind]?.[2] ?? 0, Math.round(entry.responseEnd))];
+            }
+            return JSON.stringify(byKind);
+        }, consent));
+    }
     const twice = [...asked].filter(([name, count]) => /\/content\//.test(name) && count > 1).length;
     await context.close();
     return { network, firstProgress, consent, bytes, twice };
 }
 
 if (options.network) {
+    // The server packs its files as it starts: an unthrottled visit first waits for that, so that the figures
+    // are the network's.
+    const warmUp = await browser.newContext();
+    const page = await warmUp.newPage();
+    await page.goto(address);
+    await page.waitForFunction(() => document.body.classList.contains('playing'), null, { timeout: 120_000 });
+    await warmUp.close();
     console.log('network  first progress s  consent answerable s  MB before consent  content files asked twice');
     for (const network of options.network.split(',')) {
         for (let run = 0; run < runs; run++) {

@@ -3,19 +3,20 @@
 //
 // A phone's network is slow and a browser opens few connections to one host, so only a few files are on their
 // way at a time, and the others wait their turn in the order the screen needs them: what is read at once, then
-// pictures, sounds and models. A file's patience starts when its request does and is renewed by every piece of it
+// pictures, models and sounds. A file's patience starts when its request does and is renewed by every piece of it
 // that arrives, so a file that merely waits its turn never times out and nothing is fetched twice.
 
 // The kinds of engine/content/catalogue.h's AssetKind, by number, that the engine reads the moment it needs
 // them: texts, fonts and data. These come before the game starts; pictures, models and sounds come when asked.
 const kReadAtOnce = new Set([0, 3, 5]);
-// The order of the kinds' turns: what is read at once, what is drawn, what is heard, then the models that the
-// next scene is built of.
-const kTurnOfKind = new Map([[0, 0], [3, 0], [5, 0], [1, 1], [4, 2], [2, 3]]);
+// The order of the kinds' turns: what is read at once, what is drawn, the models that the next scene is built
+// of, then what is heard, which no sound plays before the first touch and the scene built.
+const kTurnOfKind = new Map([[0, 0], [3, 0], [5, 0], [1, 1], [2, 2], [4, 3]]);
 // The rest of the catalogue, which nothing has asked for yet.
 const kLastTurn = 4;
-// At most this many files are on their way at once: room is left for the game's own requests to the host.
-const kInFlight = 4;
+// At most this many files are on their way at once, of the six connections a browser opens to a host: one is
+// left to the module and the game's own requests.
+const kInFlight = 5;
 // A file that has sent nothing for this long has failed, as a stalled download does on the desktop.
 const kPatienceMs = 60_000;
 // One that failed is not asked again before this long, doubled at each failure up to the longest: offline, the
