@@ -31,6 +31,18 @@ async function serve() {
     return { address, stop: () => server.kill() };
 }
 
+// Gives a new phone's page, and the server it is served by, to the test; closes both after.
+async function onPhone(use) {
+    const server = await serve();
+    const context = await browser.newContext(kPhone);
+    try {
+        return await use({ ...server, context, page: await context.newPage() });
+    } finally {
+        await context.close();
+        server.stop();
+    }
+}
+
 function watch(page) {
     const seen = { lines: [], complaints: [], faults: [] };
     page.on('console', (message) => {
@@ -90,10 +102,7 @@ function hideAndSave(page) {
 
 test('on slow 3G the loading bar moves from the start, nothing is fetched twice, and the consent comes whole',
     { timeout: 900_000 }, async () => {
-        const { address, stop } = await serve();
-        const context = await browser.newContext(kPhone);
-        try {
-            const page = await context.newPage();
+        await onPhone(async ({ address, context, page }) => {
             const seen = watch(page);
             const asked = new Map();
             page.on('request', (request) => asked.set(request.url(), (asked.get(request.url()) ?? 0) + 1));
@@ -120,61 +129,49 @@ test('on slow 3G the loading bar moves from the start, nothing is fetched twice,
             assert.deepEqual(twice, []);
             assert.deepEqual(seen.faults, []);
             assert.deepEqual(seen.lines.filter((line) => /did not arrive/.test(line)), []);
-        } finally {
-            await context.close();
-            stop();
-        }
+        });
     });
 
 test('after one visit the page starts and plays with no network, and it can be put on the home screen', async () => {
-    const { address, stop } = await serve();
-    const context = await browser.newContext(kPhone);
-    try {
-        const page = await context.newPage();
-        const manifest = await (await page.request.get(address + 'manifest.webmanifest')).json();
-        assert.equal(manifest.name, 'Stackmoor');
-        assert.equal(manifest.display, 'fullscreen');
-        assert.equal(manifest.orientation, 'portrait');
-        await page.goto(address);
-        const icons = await page.evaluate(async (manifest) => {
-            const touch = document.querySelector('link[rel=apple-touch-icon]').href;
-            return Promise.all([...manifest.icons.map((icon) => ({ src: icon.src, sizes: icon.sizes })),
-                { src: touch, sizes: '180x180' }].map(async ({ src, sizes }) => {
-                const picture = await createImageBitmap(await (await fetch(src)).blob());
-                return [`${picture.width}x${picture.height}`, sizes];
-            }));
-        }, manifest);
-        for (const [drawn, declared] of icons) assert.equal(drawn, declared);
+    await onPhone(async ({ address, stop, page }) => {
+    const manifest = await (await page.request.get(address + 'manifest.webmanifest')).json();
+    assert.equal(manifest.name, 'Stackmoor');
+    assert.equal(manifest.display, 'fullscreen');
+    assert.equal(manifest.orientation, 'portrait');
+    await page.goto(address);
+    const icons = await page.evaluate(async (manifest) => {
+        const touch = document.querySelector('link[rel=apple-touch-icon]').href;
+        return Promise.all([...manifest.icons.map((icon) => ({ src: icon.src, sizes: icon.sizes })),
+            { src: touch, sizes: '180x180' }].map(async ({ src, sizes }) => {
+            const picture = await createImageBitmap(await (await fetch(src)).blob());
+            return [`${picture.width}x${picture.height}`, sizes];
+        }));
+    }, manifest);
+    for (const [drawn, declared] of icons) assert.equal(drawn, declared);
 
-        await playing(page);
-        await page.evaluate(() => navigator.serviceWorker.ready);
-        await page.waitForFunction(() => window.stackmoor.content.coming.size === 0, null, { timeout: 180_000 });
-        stop();
+    await playing(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => window.stackmoor.content.coming.size === 0, null, { timeout: 180_000 });
+    stop();
 
-        const seen = watch(page);
-        await page.reload();
-        await playing(page);
-        assert.equal(await page.evaluate(() => document.getElementById('failure').textContent), '');
-        for (let i = 0; i < 30 && !await isAccepted(page); i++) {
-            await page.touchscreen.tap(kAccept.x, kAccept.y);
-            await page.waitForTimeout(1000);
-        }
-        assert.ok(await isAccepted(page), 'The consent is answered offline');
-        await hideAndSave(page);
-        assert.deepEqual(await storedFile(page, '/data/preferences.json'), await inMemory(page, '/data/preferences.json'));
-        assert.deepEqual(seen.faults, []);
-    } finally {
-        await context.close();
-        stop();
+    const seen = watch(page);
+    await page.reload();
+    await playing(page);
+    assert.equal(await page.evaluate(() => document.getElementById('failure').textContent), '');
+    for (let i = 0; i < 30 && !await isAccepted(page); i++) {
+        await page.touchscreen.tap(kAccept.x, kAccept.y);
+        await page.waitForTimeout(1000);
     }
+    assert.ok(await isAccepted(page), 'The consent is answered offline');
+    await hideAndSave(page);
+    assert.deepEqual(await storedFile(page, '/data/preferences.json'), await inMemory(page, '/data/preferences.json'));
+    assert.deepEqual(seen.faults, []);
+    });
 });
 
 test('the console is quiet on a first visit and its saves, and a storage cleared with the tab open costs no save',
     async () => {
-        const { address, stop } = await serve();
-        const context = await browser.newContext(kPhone);
-        try {
-            const page = await context.newPage();
+        await onPhone(async ({ address, context, page }) => {
             const seen = watch(page);
             await page.goto(address);
             await playing(page);
@@ -191,51 +188,42 @@ test('the console is quiet on a first visit and its saves, and a storage cleared
             assert.deepEqual(seen.faults, []);
             assert.deepEqual(await storedFile(page, '/data/player.save'), await inMemory(page, '/data/player.save'),
                 'The save is kept again');
-        } finally {
-            await context.close();
-            stop();
-        }
+        });
     });
 
 test('a save that cannot be stored tells the player, and the next save once the storage is back keeps it', async () => {
-    const { address, stop } = await serve();
-    const context = await browser.newContext(kPhone);
-    try {
-        const page = await context.newPage();
-        const seen = watch(page);
-        await page.goto(address);
-        await playing(page);
-        await page.waitForTimeout(2000);
-        // The storage goes and cannot be opened again until the test lets it.
-        await page.evaluate(() => {
-            const open = IDBFactory.prototype.open;
-            window.storageRefused = true;
-            IDBFactory.prototype.open = function (...args) {
-                if (window.storageRefused) throw new DOMException('The storage is refused', 'InvalidStateError');
-                return open.apply(this, args);
-            };
-        });
-        const session = await context.newCDPSession(page);
-        await session.send('Storage.clearDataForOrigin', { origin: new URL(address).origin, storageTypes: 'indexeddb' });
-        await page.waitForTimeout(1000);
-        // Each save is sealed anew, so a save that was kept changes the file's bytes; this one fails as a full
-        // disk's write does, which the game tells the player of.
-        const before = await inMemory(page, '/data/player.save');
-        await hideAndSave(page);
-        assert.deepEqual(seen.faults, []);
-        assert.deepEqual(await inMemory(page, '/data/player.save'), before, 'The save failed as a write');
-        await page.waitForTimeout(500);
-        await page.screenshot({ path: path.join(process.env.STACKMOOR_SCREENS ?? '/tmp', 'stackmoor-cannot-save.png') });
-        assert.equal(seen.complaints.filter((line) => /cannot be stored/.test(line)).length, 1);
+    await onPhone(async ({ address, context, page }) => {
+    const seen = watch(page);
+    await page.goto(address);
+    await playing(page);
+    await page.waitForTimeout(2000);
+    // The storage goes and cannot be opened again until the test lets it.
+    await page.evaluate(() => {
+        const open = IDBFactory.prototype.open;
+        window.storageRefused = true;
+        IDBFactory.prototype.open = function (...args) {
+            if (window.storageRefused) throw new DOMException('The storage is refused', 'InvalidStateError');
+            return open.apply(this, args);
+        };
+    });
+    const session = await context.newCDPSession(page);
+    await session.send('Storage.clearDataForOrigin', { origin: new URL(address).origin, storageTypes: 'indexeddb' });
+    await page.waitForTimeout(1000);
+    // Each save is sealed anew, so a save that was kept changes the file's bytes; this one fails as a full
+    // disk's write does, which the game tells the player of.
+    const before = await inMemory(page, '/data/player.save');
+    await hideAndSave(page);
+    assert.deepEqual(seen.faults, []);
+    assert.deepEqual(await inMemory(page, '/data/player.save'), before, 'The save failed as a write');
+    await page.waitForTimeout(500);
+    await page.screenshot({ path: path.join(process.env.STACKMOOR_SCREENS ?? '/tmp', 'stackmoor-cannot-save.png') });
+    assert.equal(seen.complaints.filter((line) => /cannot be stored/.test(line)).length, 1);
 
-        await page.evaluate(() => { window.storageRefused = false; });
-        await page.waitForTimeout(6000);
-        await hideAndSave(page);
-        const after = await inMemory(page, '/data/player.save');
-        assert.notDeepEqual(after, before, 'The next save tried again');
-        assert.deepEqual(await storedFile(page, '/data/player.save'), after);
-    } finally {
-        await context.close();
-        stop();
-    }
+    await page.evaluate(() => { window.storageRefused = false; });
+    await page.waitForTimeout(6000);
+    await hideAndSave(page);
+    const after = await inMemory(page, '/data/player.save');
+    assert.notDeepEqual(after, before, 'The next save tried again');
+    assert.deepEqual(await storedFile(page, '/data/player.save'), after);
+    });
 });

@@ -2,6 +2,7 @@
 // the bytes of the game's module and first content as they arrive, until the game draws its own splash. These
 // bytes are the first quarter of the splash's bar, where the game's own splash goes on.
 const kShareOfSplash = 0.25;
+const kShareOfFirst = 0.8;
 
 export class Loading {
     constructor() {
@@ -30,17 +31,22 @@ export class Loading {
             headers: { 'Content-Type': answer.headers.get('Content-Type') ?? 'application/wasm' } });
     }
 
-    // The content's bytes count as they come, against those asked for so far: first the files read at once,
-    // then the first screen's pictures.
+    // The content's bytes count as they come: most of the bar is the module and the files read at once, which
+    // are all asked for together, and the rest the first screen's pictures, asked for once the game runs.
     follow(content) {
         this.content = content;
         content.onProgress = () => this.show();
     }
 
     show() {
-        if (!this.moduleSize || !this.content?.askedBytes) return;
-        const arrived = Math.min(this.moduleBytes, this.moduleSize) + this.content.arrivedBytes;
-        const share = arrived / (this.moduleSize + this.content.askedBytes);
+        const content = this.content;
+        if (!this.moduleSize || !content?.askedBytes) return;
+        this.atOnce ??= content.askedBytes;
+        const first = (Math.min(this.moduleBytes, this.moduleSize) + Math.min(content.arrivedBytes, this.atOnce)) /
+            (this.moduleSize + this.atOnce);
+        const later = content.askedBytes - this.atOnce;
+        const then = later > 0 ? Math.max(0, content.arrivedBytes - this.atOnce) / later : 0;
+        const share = kShareOfFirst * first + (1 - kShareOfFirst) * then;
         if (share <= this.shown) return;
         this.shown = Math.min(1, share);
         this.fill.style.width = `${(100 * kShareOfSplash * this.shown).toFixed(1)}%`;
