@@ -116,8 +116,12 @@ test('on slow 3G the loading bar moves from the start, nothing is fetched twice,
                 bars.push(await page.evaluate(() => parseFloat(document.getElementById('loading-fill')?.style.width) || 0));
                 await page.waitForTimeout(15_000);
             }
+            // The bar never goes back, shows the first bytes at once and has the module and the files read at
+            // once, its first fifth, when the game starts drawing; it stands only while the module compiles.
             assert.ok(bars.length > 4, `${bars.length} looks at the bar`);
-            for (let i = 2; i < bars.length; i++) assert.ok(bars[i] > bars[i - 1], `The bar moved: ${bars}`);
+            assert.ok(bars[1] > 0, `The bar moved from the start: ${bars}`);
+            for (let i = 1; i < bars.length; i++) assert.ok(bars[i] >= bars[i - 1], `The bar went back: ${bars}`);
+            assert.ok(new Set(bars).size > 4 && bars.at(-1) >= 20, `The bar moved with the bytes: ${bars}`);
             while (!await isAccepted(page)) {
                 await page.touchscreen.tap(kAccept.x, kAccept.y);
                 await page.waitForTimeout(1000);

@@ -118,7 +118,7 @@ async function measureFirstVisit(network) {
     // A tap answers the consent once it is there; the time of the tap that did is when it could be answered.
     let lastTap = 0;
     while (!await isAccepted()) {
-        if (Date.now() - started > 900_000) throw new Error(`No consent on ${network} after 15 minutes`);
+        if (Date.now() - started > 1_800_000) throw new Error(`No consent on ${network} after 30 minutes`);
         if (await page.evaluate(() => document.body?.classList.contains('playing'))) {
             lastTap = Date.now();
             await page.touchscreen.tap(kAccept.x, kAccept.y);
