@@ -145,6 +145,8 @@ test('the server lets the browser keep content for good, packs what packs well a
     const { address, stop } = await serveFolder(root);
     try {
         const gzip = { 'Accept-Encoding': 'gzip' };
+        // A server just started answers with what is packed already; once brotli is, it answers with that.
+        await (await fetch(address + 'content/text', { headers: { 'Accept-Encoding': 'br' } })).arrayBuffer();
         for (const [file, caching, packing, accepted] of [
             ['content/text', 'public, max-age=31536000, immutable', 'gzip', 'gzip'],
             ['content/text', 'public, max-age=31536000, immutable', 'br', 'gzip, deflate, br, zstd'],

@@ -75,9 +75,18 @@ function packedAs(packing, file, stat) {
     const key = `${packing}:${file}`;
     const known = packed.get(key);
     if (known?.modified === stat.mtimeMs) return known.bytes;
-    const bytes = pack(file, packing).catch(() => null);
-    packed.set(key, { modified: stat.mtimeMs, bytes });
-    return bytes;
+    const entry = { modified: stat.mtimeMs, ready: false };
+    entry.bytes = pack(file, packing).catch(() => null).finally(() => { entry.ready = true; });
+    packed.set(key, entry);
+    return entry.bytes;
+}
+
+// The packings the browser takes, best first; one still being packed gives way to one that is ready, so that a
+// server just started answers at once.
+function packingFor(accepted, file, stat) {
+    const taken = Object.keys(kPackings).filter((name) => new RegExp(`\\b${name}\\b`).test(accepted));
+    for (const packing of taken) packedAs(packing, file, stat);
+    return taken.find((packing) => packed.get(`${packing}:${file}`).ready) ?? taken[0];
 }
 
 // Everything is packed as the server starts, so that the first visit waits for none of it.
@@ -121,8 +130,8 @@ const server = http.createServer((request, response) => {
             return;
         }
         const accepted = request.headers['accept-encoding'] ?? '';
-        const packing = Object.keys(kPackings).find((name) => new RegExp(`\\b${name}\\b`).test(accepted));
-        const bytes = packing && mayPack(relative) ? await packedAs(packing, file, stat) : null;
+        const packing = mayPack(relative) ? packingFor(accepted, file, stat) : undefined;
+        const bytes = packing ? await packedAs(packing, file, stat) : null;
         if (bytes) {
             response.writeHead(200, { ...headers, 'Content-Encoding': packing, 'Content-Length': bytes.length });
             response.end(request.method === 'HEAD' ? undefined : bytes);
