@@ -105,7 +105,7 @@ test('a file asked for is fetched once however often it is asked, and after a fa
 });
 
 test('a few files are on their way at once, by what the screen needs first, and the rest when nothing else is', async () => {
-    const models = ['m1', 'm2', 'm3', 'm4', 'm5', 'm6', 'm7'];
+    const models = ['m1', 'm2', 'm3', 'm4', 'm5', 'm6', 'm7', 'm8'];
     const kinds = [...models.map((name) => [name, 2]), ['p1', 1], ['s1', 4], ['x1', 1]];
     const server = fakeServer(Object.fromEntries(kinds.map(([name]) => ['content/' + name, name])));
     const content = new Content(new Files(null));
@@ -115,7 +115,7 @@ test('a few files are on their way at once, by what the screen needs first, and 
         server.holdAnswers();
         const asked = models.map((name) => content.fetch(name));
         await settle();
-        assert.deepEqual([...server.open].sort(), models.slice(0, 5).map((name) => 'content/' + name));
+        assert.deepEqual([...server.open].sort(), models.slice(0, 6).map((name) => 'content/' + name));
         // A picture asked later goes before the models still waiting, and a sound after them; the rest of the
         // catalogue waits until nothing else is on its way.
         content.fillIn();
@@ -123,7 +123,7 @@ test('a few files are on their way at once, by what the screen needs first, and 
         server.release();
         await Promise.all([...asked, ...later]);
         await settle();
-        assert.deepEqual(server.asked.slice(5), ['content/p1', 'content/m6', 'content/m7', 'content/s1', 'content/x1']);
+        assert.deepEqual(server.asked.slice(6), ['content/p1', 'content/m7', 'content/m8', 'content/s1', 'content/x1']);
         assert.ok(content.files.nodes.has('/content/x1'), 'The rest came');
     });
 });

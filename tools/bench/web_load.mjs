@@ -4,8 +4,8 @@
 //
 // With --network, a first visit is measured through the browser's emulation of a phone's network instead: when
 // the page first drew a sign of life that counts the bytes arrived (before there was one, the game's first
-// frame), when the consent could first be answered by a tap, the bytes that had come by then, and how many
-// content files were asked for more than once.
+// frame), when the consent could first be answered by a tap, the bytes that had come by then, when every model
+// had come, and how many content files were asked for more than once by then.
 //
 //   node tools/bench/web_load.mjs [RUNS] [--root FOLDER] [--network fast4g,slow3g]
 import { spawn } from 'node:child_process';
@@ -142,9 +142,18 @@ async function measureFirstVisit(network) {
             return JSON.stringify(byKind);
         }, consent));
     }
+    // Then until every model has come, which the first level is built of: a request that timed out while it
+    // waited its turn is asked again by then.
+    await page.waitForFunction(() => {
+        const files = window.stackmoor.files.nodes;
+        const node = files.get('/content/catalogue.json');
+        const catalogue = JSON.parse(new TextDecoder().decode(node.data.subarray(0, node.size)));
+        return catalogue.every((asset) => asset.kind !== 2 || files.has('/content/' + asset.file));
+    }, null, { timeout: 1_800_000, polling: 1000 });
+    const models = Date.now() - started;
     const twice = [...asked].filter(([name, count]) => /\/content\//.test(name) && count > 1).length;
     await context.close();
-    return { network, firstProgress, consent, bytes, twice };
+    return { network, firstProgress, consent, bytes, models, twice };
 }
 
 if (options.network) {
@@ -155,12 +164,12 @@ if (options.network) {
     await page.goto(address);
     await page.waitForFunction(() => document.body.classList.contains('playing'), null, { timeout: 120_000 });
     await warmUp.close();
-    console.log('network  first progress s  consent answerable s  MB before consent  content files asked twice');
+    console.log('network  first progress s  consent answerable s  MB before consent  every model s  content files asked twice');
     for (const network of options.network.split(',')) {
         for (let run = 0; run < runs; run++) {
             const row = await measureFirstVisit(network);
             console.log([row.network, (row.firstProgress / 1000).toFixed(1), (row.consent / 1000).toFixed(1),
-                megabytes(row.bytes), row.twice].join('  '));
+                megabytes(row.bytes), (row.models / 1000).toFixed(1), row.twice].join('  '));
         }
     }
 } else {

@@ -14,9 +14,9 @@ const kReadAtOnce = new Set([0, 3, 5]);
 const kTurnOfKind = new Map([[0, 0], [3, 0], [5, 0], [1, 1], [2, 2], [4, 3]]);
 // The rest of the catalogue, which nothing has asked for yet.
 const kLastTurn = 4;
-// At most this many files are on their way at once, of the six connections a browser opens to a host: one is
-// left to the module and the game's own requests.
-const kInFlight = 5;
+// At most this many files are on their way at once, as many as the connections a browser opens to one host:
+// the others wait here, where their turn is the screen's, rather than in the browser.
+const kInFlight = 6;
 // A file that has sent nothing for this long has failed, as a stalled download does on the desktop.
 const kPatienceMs = 60_000;
 // One that failed is not asked again before this long, doubled at each failure up to the longest: offline, the
