@@ -15,17 +15,27 @@ import { servePage } from './page_server.mjs';
 
 const here = path.dirname(url.fileURLToPath(import.meta.url));
 
-// A server of a few named files that counts what it was asked; a name it lacks is a 404.
+// A server of a few named files that counts what it was asked; a name it lacks is a 404. While held, it answers
+// nothing until let go.
 function fakeServer(bodies) {
     const asked = [];
+    const open = new Set();
+    let hold = Promise.resolve();
+    let release = () => {};
     const fetch = async (address) => {
         asked.push(address);
+        open.add(address);
         await new Promise((resolve) => setTimeout(resolve, 1));
+        await hold;
+        open.delete(address);
         const body = bodies[address];
-        if (body === undefined) return { ok: false, status: 404, statusText: 'Not Found' };
-        return { ok: true, arrayBuffer: async () => new TextEncoder().encode(body).buffer };
+        if (body === undefined) return new Response('', { status: 404, statusText: 'Not Found' });
+        return new Response(body);
     };
-    return { asked, fetch };
+    const holdAnswers = () => {
+        hold = new Promise((resolve) => { release = resolve; });
+    };
+    return { asked, open, fetch, holdAnswers, release: () => release() };
 }
 
 const kCatalogue = JSON.stringify([
@@ -62,18 +72,59 @@ test('the texts, fonts and data come before the start, and the driver\'s page ha
         /incomplete: font/);
 });
 
-test('a file asked for is fetched once however often it is asked, and again after it failed', async () => {
+test('a file asked for is fetched once however often it is asked, and after a failure not before its back-off', async () => {
     const server = fakeServer({ 'content/page': 'pixels' });
     const content = new Content(new Files(null));
-    await withFetch(server, async () => {
-        assert.deepEqual(await Promise.all([content.fetch('page'), content.fetch('page')]), [true, true]);
-        assert.equal(await content.fetch('page'), true);
-        assert.deepEqual(server.asked, ['content/page']);
+    const warnings = [];
+    const keptWarn = console.warn;
+    const keptNow = Date.now;
+    let now = keptNow();
+    console.warn = (line) => warnings.push(line);
+    Date.now = () => now;
+    try {
+        await withFetch(server, async () => {
+            assert.deepEqual(await Promise.all([content.fetch('page'), content.fetch('page')]), [true, true]);
+            assert.equal(await content.fetch('page'), true);
+            assert.deepEqual(server.asked, ['content/page']);
 
-        assert.equal(await content.fetch('gone'), false);
-        assert.equal(content.files.nodes.has('/content/gone'), false);
-        assert.equal(await content.fetch('gone'), false);
-        assert.equal(server.asked.filter((address) => address === 'content/gone').length, 2);
+            // Offline, the game asks again and again; the network is tried after 5 s, 10 s, 20 s, ...
+            assert.equal(await content.fetch('gone'), false);
+            assert.equal(content.files.nodes.has('/content/gone'), false);
+            const tries = () => server.asked.filter((address) => address === 'content/gone').length;
+            for (const [wait, expected] of [[1000, 1], [4100, 2], [6000, 2], [4100, 3], [19_000, 3], [1100, 4]]) {
+                now += wait;
+                assert.equal(await content.fetch('gone'), false);
+                assert.equal(tries(), expected, `${wait} ms later`);
+            }
+            assert.equal(warnings.length, 1, 'It is told of once');
+        });
+    } finally {
+        console.warn = keptWarn;
+        Date.now = keptNow;
+    }
+});
+
+test('a few files are on their way at once, by what the screen needs first, and the rest when nothing else is', async () => {
+    const models = ['m1', 'm2', 'm3', 'm4', 'm5', 'm6', 'm7', 'm8'];
+    const kinds = [...models.map((name) => [name, 2]), ['p1', 1], ['s1', 4], ['x1', 1]];
+    const server = fakeServer(Object.fromEntries(kinds.map(([name]) => ['content/' + name, name])));
+    const content = new Content(new Files(null));
+    for (const [name, kind] of kinds) content.kinds.set(name, kind);
+    const settle = () => new Promise((resolve) => setTimeout(resolve, 20));
+    await withFetch(server, async () => {
+        server.holdAnswers();
+        const asked = models.map((name) => content.fetch(name));
+        await settle();
+        assert.deepEqual([...server.open].sort(), models.slice(0, 6).map((name) => 'content/' + name));
+        // A picture asked later goes before the models still waiting, and a sound after them; the rest of the
+        // catalogue waits until nothing else is on its way.
+        content.fillIn();
+        const later = [content.fetch('s1'), content.fetch('p1')];
+        server.release();
+        await Promise.all([...asked, ...later]);
+        await settle();
+        assert.deepEqual(server.asked.slice(6), ['content/p1', 'content/m7', 'content/m8', 'content/s1', 'content/x1']);
+        assert.ok(content.files.nodes.has('/content/x1'), 'The rest came');
     });
 });
 
@@ -94,11 +145,14 @@ test('the server lets the browser keep content for good, packs what packs well a
     const { address, stop } = await serveFolder(root);
     try {
         const gzip = { 'Accept-Encoding': 'gzip' };
-        for (const [file, caching, packing] of [
-            ['content/text', 'public, max-age=31536000, immutable', 'gzip'],
-            ['content/packed', 'public, max-age=31536000, immutable', null],
-            ['content/catalogue.json', 'no-cache', 'gzip']]) {
-            const answer = await fetch(address + file, { headers: gzip });
+        // A server just started answers with what is packed already; once brotli is, it answers with that.
+        await (await fetch(address + 'content/text', { headers: { 'Accept-Encoding': 'br' } })).arrayBuffer();
+        for (const [file, caching, packing, accepted] of [
+            ['content/text', 'public, max-age=31536000, immutable', 'gzip', 'gzip'],
+            ['content/text', 'public, max-age=31536000, immutable', 'br', 'gzip, deflate, br, zstd'],
+            ['content/packed', 'public, max-age=31536000, immutable', null, 'gzip, br'],
+            ['content/catalogue.json', 'no-cache', 'gzip', 'gzip']]) {
+            const answer = await fetch(address + file, { headers: { 'Accept-Encoding': accepted } });
             assert.equal(answer.status, 200, file);
             assert.equal(answer.headers.get('cache-control'), caching, file);
             assert.equal(answer.headers.get('content-encoding'), packing, file);
@@ -185,14 +239,14 @@ test('the real page shows its first screen before most content has come, and bri
         // pictures as they come.
         await page.waitForTimeout(2000);
         await page.touchscreen.tap(kAccept.x, kAccept.y);
-        await page.waitForFunction(() => window.stackmoor.content.coming.size === 0, null, { timeout: 60_000 });
+        await page.waitForFunction(() => window.stackmoor.content.coming.size === 0, null, { timeout: 180_000 });
         await page.waitForTimeout(5000);
         const later = await catalogueFiles(page);
         assert.deepEqual(later.filter((entry) => entry.kind === 2 && !entry.here), [], 'Every model came');
         const laterPictures = later.filter((entry) => entry.kind === 1);
         const shown = laterPictures.filter((entry) => entry.here).length;
         assert.ok(shown > files.filter((entry) => entry.kind === 1 && entry.here).length, 'More pictures came');
-        assert.ok(shown < laterPictures.length, 'Pictures that nothing drew stayed on the server');
+        assert.equal(shown, laterPictures.length, 'The rest came while the game played, for a visit offline');
         assert.deepEqual(complaints, []);
 
         // A second visit asks again only for what may have changed, and every answer is "not modified".

@@ -25,6 +25,7 @@ int main(int argc, char** argv) try {
     sheetCommand->add_flag("--sides", sheet.sides, "Also show each mesh from three sides");
     sheetCommand->add_option("--cell", sheet.cell, "Pixels for each picture")->check(CLI::Range(32, 2048));
     sheetCommand->add_option("--background", sheet.background, "A colour such as #FFEBC4");
+    sheetCommand->add_flag("--bare", sheet.bare, "The pictures alone, without their names");
     sheetCommand->add_option("-o", sheetFile, "The PNG file to write");
     CLI11_PARSE(app, argc, argv);
 

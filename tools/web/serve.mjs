@@ -10,7 +10,13 @@ import url from 'node:url';
 import util from 'node:util';
 import zlib from 'node:zlib';
 
-const gzip = util.promisify(zlib.gzip);
+// Brotli where the browser takes it, which packs the module a fifth smaller than gzip; gzip elsewhere.
+const kPackings = {
+    br: util.promisify((bytes, done) => zlib.brotliCompress(bytes,
+        { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 9, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } },
+        done)),
+    gzip: util.promisify((bytes, done) => zlib.gzip(bytes, { level: 9 }, done)),
+};
 
 const options = { port: '8417', listen: '127.0.0.1',
     root: path.join(path.dirname(url.fileURLToPath(import.meta.url)), '../../build-web/page') };
@@ -25,12 +31,13 @@ for (let i = 2; i < process.argv.length; i += 2) {
 const root = path.resolve(options.root);
 
 const kTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-    '.wasm': 'application/wasm', '.json': 'application/json' };
+    '.wasm': 'application/wasm', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+    '.svg': 'image/svg+xml', '.png': 'image/png', '.size': 'text/plain; charset=utf-8' };
 // A content file is sent compressed when that saves at least this share of it: texts and fonts, not the packed
 // pictures and models, nor the sounds.
 const kWorthPacking = 0.9;
 const kSample = 16384;
-const packed = new Map(); // file -> { modified, bytes }: a promise of them, or of null when packing saves too little
+const packed = new Map(); // packing:file -> { modified, bytes }: a promise of them, or of null when packing saves too little
 
 // The content's files are named after their bytes, so they never change; everything else is asked again, and
 // answered "not modified" when the browser's copy is still the one here.
@@ -59,17 +66,27 @@ function mayPack(relative) {
 }
 
 // Off the server's own thread, so that packing one file holds up no other answer.
-async function pack(file) {
+async function pack(file, packing) {
     if (!(path.extname(file) in kTypes) && !(await isWorthPacking(file))) return null;
-    return gzip(await fs.promises.readFile(file), { level: 9 });
+    return kPackings[packing](await fs.promises.readFile(file));
 }
 
-function gzipped(file, stat) {
-    const known = packed.get(file);
+function packedAs(packing, file, stat) {
+    const key = `${packing}:${file}`;
+    const known = packed.get(key);
     if (known?.modified === stat.mtimeMs) return known.bytes;
-    const bytes = pack(file).catch(() => null);
-    packed.set(file, { modified: stat.mtimeMs, bytes });
-    return bytes;
+    const entry = { modified: stat.mtimeMs, ready: false };
+    entry.bytes = pack(file, packing).catch(() => null).finally(() => { entry.ready = true; });
+    packed.set(key, entry);
+    return entry.bytes;
+}
+
+// The packings the browser takes, best first; one still being packed gives way to one that is ready, so that a
+// server just started answers at once.
+function packingFor(accepted, file, stat) {
+    const taken = Object.keys(kPackings).filter((name) => new RegExp(`\\b${name}\\b`).test(accepted));
+    for (const packing of taken) packedAs(packing, file, stat);
+    return taken.find((packing) => packed.get(`${packing}:${file}`).ready) ?? taken[0];
 }
 
 // Everything is packed as the server starts, so that the first visit waits for none of it.
@@ -78,7 +95,9 @@ function packAll(folder) {
         const file = path.join(folder, name);
         const stat = fs.statSync(file, { throwIfNoEntry: false });
         if (stat?.isDirectory()) packAll(file);
-        else if (stat?.isFile() && mayPack(path.relative(root, file))) gzipped(file, stat);
+        else if (stat?.isFile() && mayPack(path.relative(root, file))) {
+            for (const packing of Object.keys(kPackings)) packedAs(packing, file, stat);
+        }
     }
 }
 
@@ -110,10 +129,11 @@ const server = http.createServer((request, response) => {
             response.writeHead(304, headers).end();
             return;
         }
-        const acceptsGzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
-        const bytes = acceptsGzip && mayPack(relative) ? await gzipped(file, stat) : null;
+        const accepted = request.headers['accept-encoding'] ?? '';
+        const packing = mayPack(relative) ? packingFor(accepted, file, stat) : undefined;
+        const bytes = packing ? await packedAs(packing, file, stat) : null;
         if (bytes) {
-            response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': bytes.length });
+            response.writeHead(200, { ...headers, 'Content-Encoding': packing, 'Content-Length': bytes.length });
             response.end(request.method === 'HEAD' ? undefined : bytes);
             return;
         }

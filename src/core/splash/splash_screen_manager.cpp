@@ -4,6 +4,7 @@
 #include "core/splash/splash_checks.h"
 #include "core/splash/splash_screen_panel_manager.h"
 #include "engine/base/log.h"
+#include "engine/content/arrival.h"
 #include "level/files/level_addressables.h"
 #include "level/records/level_data.h"
 #include "level/records/play_mode_manager.h"
@@ -39,8 +40,11 @@ void SplashScreenManager::Start() {
 void SplashScreenManager::Update() {
     const auto panels = SplashScreenPanelManager::Instance();
     progressBar->SetActive(!panels || !panels->IsShowingPanel());
+    // The last stretch is the content that the next scene waits for, where it is still on its way.
+    const float shown = std::min(_progress, 1 - kProgressPerWait * (1 - Engine::Arrival::ShareArrived()));
     const float catchUp = Clamp01(Time::DeltaTime() * kBarCatchUpRate);
-    progressFill->fillAmount = Lerp(progressFill->fillAmount, _progress, catchUp);
+    progressFill->fillAmount =
+        std::max(progressFill->fillAmount, Lerp(progressFill->fillAmount, shown, catchUp));
 }
 
 Routine SplashScreenManager::SwitchScene() {

@@ -17,6 +17,10 @@ bool IsAnyAwaited() {
     return false;
 }
 
+float ShareArrived() {
+    return 1;
+}
+
 void NoteWaited() {}
 
 bool TakeWaited() {

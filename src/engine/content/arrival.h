@@ -18,6 +18,9 @@ void Ask(const Asset& asset);
 bool IsAwaited(const Asset& asset);
 bool IsAnyAwaited();
 
+// Of the bytes asked for since nothing was awaited, the share that has come: 1 while nothing is awaited.
+float ShareArrived();
+
 // A picture that needed a page on its way says so; a window shows such a picture only once all its pages are
 // here, and keeps the last one up meanwhile. Answers whether any did since the last call.
 void NoteWaited();

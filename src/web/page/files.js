@@ -6,22 +6,40 @@
 const kDatabase = 'stackmoor';
 const kStore = 'files';
 const kKept = '/data/';
+const kReopenAfterMs = 5_000;
 
 // WASI's numbers.
-const E = { SUCCESS: 0, BADF: 8, EXIST: 20, INVAL: 28, ISDIR: 31, NOENT: 44, NOSYS: 52, NOTDIR: 54, NOTEMPTY: 55 };
+const E = { SUCCESS: 0, BADF: 8, EXIST: 20, INVAL: 28, IO: 29, ISDIR: 31, NOENT: 44, NOSYS: 52, NOTDIR: 54,
+    NOTEMPTY: 55 };
 const FILETYPE = { DIRECTORY: 3, REGULAR_FILE: 4, CHARACTER_DEVICE: 2 };
 const OFLAGS = { CREAT: 1, DIRECTORY: 2, EXCL: 4, TRUNC: 8 };
 const FDFLAGS_APPEND = 1;
 const WHENCE = { SET: 0, CUR: 1, END: 2 };
 const RIGHTS_ALL = 0x1fffffffn;
 
-function openDatabase() {
+// A database that another opened without the store (one that looked while the page's was being cleared) is
+// given it at the next version.
+function openDatabase(version = undefined) {
     return new Promise((resolve, reject) => {
-        const request = indexedDB.open(kDatabase, 1);
-        request.onupgradeneeded = () => request.result.createObjectStore(kStore);
-        request.onsuccess = () => resolve(request.result);
+        const request = indexedDB.open(kDatabase, version);
+        request.onupgradeneeded = () => {
+            if (!request.result.objectStoreNames.contains(kStore)) request.result.createObjectStore(kStore);
+        };
+        request.onsuccess = () => {
+            const database = request.result;
+            if (database.objectStoreNames.contains(kStore)) return resolve(database);
+            database.close();
+            openDatabase(database.version + 1).then(resolve, reject);
+        };
         request.onerror = () => reject(request.error);
     });
+}
+
+// The game's log, by its lines' levels: the console shows errors only for errors.
+function consoleFor(fd, line) {
+    if (fd === 1) return console.log;
+    if (/^(error|fault): /.test(line)) return console.error;
+    return line.startsWith('warning: ') ? console.warn : console.log;
 }
 
 function normalise(path) {
@@ -52,12 +70,41 @@ export class Files {
         this.memory = null;
         this.output = { 1: '', 2: '' };
         this.lastError = '';
+        this.fault = null; // why the storage cannot be written, while it cannot
     }
 
     static async open() {
         const files = new Files(await openDatabase());
+        files.watch();
         await files.load();
         return files;
+    }
+
+    // The browser closes the database when the player clears the site's storage with the tab open. The page
+    // opens it anew and writes every kept file into it again; until it can, the game's saves fail as a full
+    // disk's do, so the game tells the player and tries again at the next save.
+    watch() {
+        this.database.onclose = () => this.lose(new Error('The browser closed the storage'));
+    }
+
+    lose(error) {
+        if (this.fault) return;
+        this.fault = error;
+        console.error(`The game cannot be stored: ${error.message ?? error}`);
+        this.reopen();
+    }
+
+    async reopen() {
+        try {
+            this.database = await openDatabase();
+        } catch {
+            setTimeout(() => this.reopen(), kReopenAfterMs);
+            return;
+        }
+        this.watch();
+        this.fault = null;
+        for (const [path, node] of this.nodes) if (path.startsWith(kKept) && !node.dir) this.changed.add(path);
+        this.flush();
     }
 
     async load() {
@@ -98,21 +145,34 @@ export class Files {
     }
 
     // Resolves once everything noted so far is in the database.
+    // Files whose transaction failed are written again by the next one.
     flush() {
         this.flushScheduled = false;
-        if (this.changed.size === 0) return this.lastCommit;
-        const transaction = this.database.transaction(kStore, 'readwrite', { durability: 'strict' });
-        const store = transaction.objectStore(kStore);
-        for (const path of this.changed) {
-            const node = this.nodes.get(path);
-            if (node && !node.dir) store.put(node.data.slice(0, node.size), path);
-            else store.delete(path);
-        }
+        if (this.changed.size === 0 || this.fault) return this.lastCommit;
+        const paths = [...this.changed];
         this.changed.clear();
-        this.lastCommit = new Promise((resolve, reject) => {
+        let transaction;
+        try {
+            transaction = this.database.transaction(kStore, 'readwrite', { durability: 'strict' });
+            const store = transaction.objectStore(kStore);
+            for (const path of paths) {
+                const node = this.nodes.get(path);
+                if (node && !node.dir) store.put(node.data.slice(0, node.size), path);
+                else store.delete(path);
+            }
+        } catch (error) {
+            return this.failed(paths, error);
+        }
+        this.lastCommit = new Promise((resolve) => {
             transaction.oncomplete = () => resolve();
-            transaction.onerror = () => reject(transaction.error);
+            transaction.onabort = () => resolve(this.failed(paths, transaction.error));
         });
+        return this.lastCommit;
+    }
+
+    failed(paths, error) {
+        for (const path of paths) this.changed.add(path);
+        this.lose(error ?? new Error('The storage refused the files'));
         return this.lastCommit;
     }
 
@@ -338,6 +398,8 @@ export class Files {
                 const to = files.resolve(newFd, newPointer, newLength);
                 const node = from && files.nodes.get(from);
                 if (!node || !to) return E.NOENT;
+                // A save is kept by its rename, which fails while the storage cannot be written.
+                if (files.fault && to.startsWith(kKept)) return E.IO;
                 const target = files.nodes.get(to);
                 if (target?.dir && !node.dir) return E.ISDIR;
                 if (target && node.dir && !target.dir) return E.NOTDIR;
@@ -421,7 +483,7 @@ export class Files {
         }
         const lines = this.output[fd].split('\n');
         this.output[fd] = lines.pop();
-        for (const line of lines) (fd === 2 ? console.warn : console.log)(line);
+        for (const line of lines) consoleFor(fd, line)(line);
         if (fd === 2 && lines.length) this.lastError = lines[lines.length - 1];
         view.setUint32(out, moved, true);
         return E.SUCCESS;

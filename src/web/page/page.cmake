@@ -12,6 +12,9 @@ function(page_module name)
     target_link_options(${name} PRIVATE -mexec-model=reactor -Wl,-z,stack-size=8388608 -Wl,--strip-debug
         -Wl,--allow-undefined-file=${CMAKE_CURRENT_SOURCE_DIR}/web/page/gl.imports)
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/page/gl.imports)
+    # The page's loading bar counts the module's bytes against its size, which a packed answer does not tell.
+    add_custom_command(TARGET ${name} POST_BUILD COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:${name}>
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/web/page/module_size.cmake VERBATIM)
 endfunction()
 
 page_module(stackmoor web/main.cpp LIBRARIES app)
@@ -24,11 +27,16 @@ target_link_libraries(drive PUBLIC app PkgConfig::glesv2)
 page_module(stackmoor-drive ${PROJECT_SOURCE_DIR}/tools/drive/web/main.cpp LIBRARIES drive)
 
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/page/*.html
-     ${CMAKE_CURRENT_SOURCE_DIR}/web/page/*.js)
+     ${CMAKE_CURRENT_SOURCE_DIR}/web/page/*.js ${CMAKE_CURRENT_SOURCE_DIR}/web/page/*.webmanifest)
 foreach(file ${page_files})
     get_filename_component(name ${file} NAME)
     configure_file(${file} ${page}/${name} COPYONLY)
 endforeach()
+# The loading screen is the splash's own sky, without the pictures that only the bake can place in it.
+file(READ ${PROJECT_SOURCE_DIR}/content/brand/splash.svg splash)
+string(REGEX REPLACE "<image href=\"asset:[^>]*>" "" splash "${splash}")
+file(WRITE ${page}/splash.svg "${splash}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/brand/splash.svg)
 
 # Libraries' own sources, which are not held to the game's warnings.
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/web/engine/audio/stb_vorbis.cpp

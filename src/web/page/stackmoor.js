@@ -3,6 +3,8 @@ import { claimStorage } from './claim.js';
 import { Content } from './content.js';
 import { Files } from './files.js';
 import { glImports } from './gl.js';
+import { Loading } from './loading.js';
+import { keepForOffline } from './offline.js';
 import { sideways, useGameFont } from './turn.js';
 import { Typing } from './typing.js';
 
@@ -237,11 +239,13 @@ async function start() {
     // The test page runs the game under the driver, which exposes window.stackmoor.drive(line). Its frames run
     // inside a command, which no file can arrive in the middle of, so it has all the content first.
     const testing = query.has('test');
-    const compiling = WebAssembly.compileStreaming(fetch(testing ? 'stackmoor-drive.wasm' : 'stackmoor.wasm'));
+    const loading = new Loading();
+    const compiling = WebAssembly.compileStreaming(loading.module(testing ? 'stackmoor-drive.wasm' : 'stackmoor.wasm'));
     await claimStorage();
     const files = await Files.open();
     module.files = files;
     const content = new Content(files);
+    loading.follow(content);
     const [compiled] = await Promise.all([compiling, content.open({ everything: testing })]);
     useGameFont(files);
     followSize();
@@ -348,6 +352,10 @@ async function start() {
         requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
+    // Once the module and the first content are here, the page is kept for offline visits and the rest of the
+    // content comes while the player plays.
+    keepForOffline();
+    content.fillIn();
 }
 
 // An import that pauses the module's call until its promise settles, where the browser can do so; and an export

@@ -79,7 +79,9 @@ std::string DrawSheet(Bakery& bakery, const SheetOptions& options) {
     const std::vector<Cell> cells = CellsOf(bakery, options);
     const int count = static_cast<int>(cells.size());
     const int columns = std::clamp(kWidest / options.cell, 1, count);
-    const glm::ivec2 pitch(options.cell, options.cell + kCaptionHeight);
+    const int captionHeight = options.bare ? 0 : kCaptionHeight;
+    const int padding = options.bare ? 0 : kPadding;
+    const glm::ivec2 pitch(options.cell, options.cell + captionHeight);
     const glm::ivec2 size = pitch * glm::ivec2(columns, (count + columns - 1) / columns);
 
     std::vector<std::string> elements(count);
@@ -87,8 +89,9 @@ std::string DrawSheet(Bakery& bakery, const SheetOptions& options) {
         elements[i] = fmt::format(
             R"svg(<g transform="translate({0} {1})"><image x="{2}" y="{2}" width="{3}" height="{3}" href="{4}"/>
                   <text x="{5}" y="{6}" stroke="#2B2440" stroke-width="3" paint-order="stroke">{7}</text></g>)svg",
-            i % columns * pitch.x, i / columns * pitch.y, kPadding, options.cell - 2 * kPadding,
-            DataUri(cells[i].draw()), options.cell / 2, options.cell + kCaptionHeight / 2, cells[i].caption);
+            i % columns * pitch.x, i / columns * pitch.y, padding, options.cell - 2 * padding,
+            DataUri(cells[i].draw()), options.cell / 2, options.cell + captionHeight / 2,
+            options.bare ? "" : cells[i].caption);
     });
     const std::string svg = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="DejaVu Sans" font-size="15"

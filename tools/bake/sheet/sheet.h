@@ -13,6 +13,7 @@ struct SheetOptions {
     bool sides = false;                 // Shows each mesh from several sides, as the game will draw it.
     int cell = 220;                     // Pixels for each picture.
     std::string background = "#3B4F9B";
+    bool bare = false;  // The pictures alone, edge to edge, without their names: an icon.
 };
 
 // A PNG file's bytes.

@@ -23,11 +23,15 @@ enum class State { Coming, Here, Failed };
 struct File {
     State state = State::Coming;
     Clock::time_point failedAt;
+    bool hasFailed = false;  // Told of once: offline, a file fails again and again.
+    int64_t size = 0;
 };
 
 std::unordered_map<std::string, File> files;  // By name; one that was never asked for nor read is not listed.
 int awaited = 0;
 bool waited = false;
+int64_t askedBytes = 0;  // Since nothing was awaited.
+int64_t arrivedBytes = 0;
 
 const File* Known(const Asset& asset) {
     const auto found = files.find(asset.file);
@@ -38,9 +42,14 @@ const File* Known(const Asset& asset) {
 void Arrive(const std::string& name, bool isHere) {
     const auto found = files.find(name);
     if (found == files.end() || found->second.state != State::Coming) return;
+    File& file = found->second;
     --awaited;
-    found->second = {.state = isHere ? State::Here : State::Failed, .failedAt = Clock::now()};
-    if (!isHere) Log::Error("Content: the file {} did not arrive", name);
+    if (!isHere && !file.hasFailed) Log::Error("Content: the file {} did not arrive", name);
+    file.state = isHere ? State::Here : State::Failed;
+    file.failedAt = Clock::now();
+    file.hasFailed = file.hasFailed || !isHere;
+    if (isHere) arrivedBytes += file.size;
+    if (awaited == 0) askedBytes = arrivedBytes = 0;
 }
 
 }  // namespace
@@ -59,7 +68,9 @@ void Ask(const Asset& asset) {
     File& file = found->second;
     if (!isNew && (file.state == State::Coming || Clock::now() - file.failedAt < kRetryAfter)) return;
     file.state = State::Coming;
+    file.size = asset.size;
     ++awaited;
+    askedBytes += asset.size;
     page_content_fetch(asset.file.data(), asset.file.size());
 }
 
@@ -70,6 +81,10 @@ bool IsAwaited(const Asset& asset) {
 
 bool IsAnyAwaited() {
     return awaited > 0;
+}
+
+float ShareArrived() {
+    return askedBytes > 0 ? static_cast<float>(arrivedBytes) / static_cast<float>(askedBytes) : 1.0f;
 }
 
 void NoteWaited() {

@@ -1,0 +1,3 @@
+# Writes the module's size in bytes beside it, as MODULE.size.
+file(SIZE ${MODULE} size)
+file(WRITE ${MODULE}.size ${size})
