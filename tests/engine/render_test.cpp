@@ -467,6 +467,29 @@ TEST(PictureChanges, BoxesWhatCanBeSeenToChange) {
     EXPECT_EQ(changes.Of(picture), kWholeWindow);
 }
 
+// How far things moved is told in points, so that a window paces itself alike on a dense screen: the same
+// motion in a window three times as dense moves as far, and what is a speck there is measured in points too.
+TEST(PictureChanges, TellsHowFarThingsMovedInPoints) {
+    const struct {
+        int pixels;
+        float pixelsPerPoint;
+        float side;  // Of the square that moves two canvas units, in canvas units.
+        float fastest;
+    } cases[] = {{100, 1, 40, 2}, {300, 3, 40, 2}, {100, 1, 10, 0}, {300, 3, 10, 0}, {300, 1, 10, 6}};
+    for (const auto& [pixels, pixelsPerPoint, side, fastest] : cases) {
+        Picture picture{.windowSize = glm::ivec2(pixels),
+                        .pixelsPerPoint = pixelsPerPoint,
+                        .stage = {.size = glm::ivec2(pixels), .canvas = {{0, 0}, {100, 100}}}};
+        PictureChanges changes;
+        for (const float left : {20.0f, 22.0f}) {
+            picture.canvas.Clear();
+            picture.canvas.AddRect({}, {{left, 20}, {left + side, 20 + side}}, {}, kBlue);
+            changes.Of(picture);
+        }
+        EXPECT_FLOAT_EQ(changes.LastFastest(), fastest) << pixels << " pixels at " << pixelsPerPoint;
+    }
+}
+
 // Three bars that come in one picture: the first two too far apart to share a box, and the third filling the
 // gap between them, which joins the first. With their margins the two boxes then overlap, and become one.
 TEST(PictureChanges, NoPixelIsInTwoBoxes) {

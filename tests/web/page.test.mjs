@@ -270,11 +270,10 @@ test('a phone held sideways is asked to turn upright, and the game waits until i
 });
 
 // As the desktop's window: once calm, a frame at every other of the browser's, and the canvas is drawn into only
-// where the picture changed, or not at all.
-// The pace is the desktop's, whose threshold is a pixel a tick: at a pixel ratio of 3 the menu's breathing buttons
-// move further than that, and the page runs at the browser's full rate, as a desktop window of that size does.
+// where the picture changed, or not at all. Motion is judged in points, so the phone's dense screen calms as a
+// desktop window does.
 test('the page at rest draws at most every other frame of the browser\'s, and only what changed', async () => {
-    const context = await browser.newContext({ ...kPhone, deviceScaleFactor: 1 });
+    const context = await browser.newContext(kPhone);
     const page = await context.newPage();
     await context.addInitScript(() => {
         window.drawn = 0;

@@ -183,7 +183,7 @@ double ProcessorSeconds() {
 // Ten seconds of a screen that nobody touches, run and drawn as a window does: frames paced down while only
 // a little changes, each drawn only as far as it changed. Its share of one core is the processor time of all
 // the threads, the driver's own included, over the time shown. A drawn frame's median change: the part of the
-// window drawn again, in percent, and the farthest that anything in it moved, in pixels.
+// window drawn again, in percent, and the farthest that anything in it moved, in points.
 void DrawUntouched(benchmark::State& state, Drive::Driver& driver) {
     driver.Drawing().DrawChanges();
     FramePacing pacing;

@@ -1,8 +1,8 @@
 // The frame of the web page in Chromium's software WebGL against the desktop build's in Mesa's, in one run and
 // alternating: the falling heap at a level's start, and the heap at rest. Both run the driver's `frames`, whose
 // medians are the game's update and its drawing until the driver has finished. Then the page itself at rest on
-// the menu: the share of a core that all of the browser's processes take, for each page folder given (the
-// built one by default), alternating. Needs build/stackmoor-drive, the page built (tools/web/build.sh) and
+// the menu, on two phones (390x844 points at a pixel ratio of 3, 412x915 at 2.6): the share of a core that all
+// of the browser's processes take, for each page folder given (the built one by default), alternating. Needs build/stackmoor-drive, the page built (tools/web/build.sh) and
 // tests/web's packages installed.
 //
 //   node tools/bench/web_frames.mjs [ROUNDS] [LEVEL] [PAGE_FOLDER...]
@@ -23,7 +23,8 @@ const kSize = [1170, 2532]; // A phone of 390x844 points at a pixel ratio of 3.
 const kScript = ['frames 120', 'wait 10', 'frames 120'];
 const kPhone = { viewport: { width: kSize[0] / 3, height: kSize[1] / 3 }, deviceScaleFactor: 3, isMobile: true,
     hasTouch: true };
-// On this phone, in points: the consent's button and the tutorial's Skip.
+const kPhones = [kPhone, { ...kPhone, viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.6 }];
+// On the first phone, in points: the consent's button and the tutorial's Skip, which lie alike on the other.
 const kTaps = [{ x: 195, y: 587 }, { x: 340, y: 27 }];
 const kIdleSeconds = 10;
 
@@ -81,14 +82,15 @@ function browserSeconds() {
 
 // The real page, its consent answered and the tutorial skipped on a first visit, resting on the menu
 // ($STACKMOOR_IDLE_SHOT names a screenshot of it).
-async function idle(address) {
-    const context = await browser.newContext(kPhone);
+async function idle(address, phone) {
+    const context = await browser.newContext(phone);
+    const scale = phone.viewport.width / kPhone.viewport.width;
     const page = await context.newPage();
     await page.goto(address);
     await page.waitForFunction(() => document.body.classList.contains('playing'), null, { timeout: 120_000 });
     for (const tap of kTaps) {
         await page.waitForTimeout(4000);
-        await page.touchscreen.tap(tap.x, tap.y);
+        await page.touchscreen.tap(tap.x * scale, tap.y * phone.viewport.height / kPhone.viewport.height);
     }
     // The next start goes to the menu.
     await page.waitForTimeout(4000);
@@ -104,12 +106,14 @@ async function idle(address) {
 }
 
 const rows = [];
-const resting = folders.map(() => []);
+const resting = kPhones.map(() => folders.map(() => []));
 for (let round = 0; round < rounds; round++) {
     const [nativeFalling, nativeResting] = native();
     const [webFalling, webResting] = await web();
     rows.push({ nativeFalling, nativeResting, webFalling, webResting });
-    for (let i = 0; i < pages.length; i++) resting[i].push(await idle(pages[i].address));
+    for (const [p, phone] of kPhones.entries()) {
+        for (let i = 0; i < pages.length; i++) resting[p][i].push(await idle(pages[i].address, phone));
+    }
 }
 await browser.close();
 for (const { server } of pages) server.kill();
@@ -124,4 +128,6 @@ rows.forEach((row, i) => console.log([i + 1,
     (total(row.webResting) / total(row.nativeResting)).toFixed(2)].join('  ')));
 console.log(JSON.stringify(rows[rows.length - 1]));
 console.log(`The browser's processes on the resting menu, in cores, over ${kIdleSeconds} s a round:`);
-folders.forEach((folder, i) => console.log(`${folder}: ${resting[i].map((cores) => cores.toFixed(3)).join('  ')}`));
+kPhones.forEach((phone, p) => folders.forEach((folder, i) => console.log(
+    `${phone.viewport.width}x${phone.viewport.height} at ${phone.deviceScaleFactor}, ${folder}: ` +
+    resting[p][i].map((cores) => cores.toFixed(3)).join('  '))));

@@ -9,8 +9,9 @@ constexpr Vec2 kFlipY{1, -1};
 
 }  // namespace
 
-void Screen::Resize(Vec2 pixels) {
+void Screen::Resize(Vec2 pixels, float pixelsPerPoint) {
     pixels = glm::max(pixels, Vec2(1));
+    _pixelsPerPoint = pixelsPerPoint;
     if (pixels == _size) return;
     const Vec2 shown =
         glm::min(pixels, glm::ceil(Vec2(pixels.y * kWidestAspect, pixels.x / kNarrowestAspect)));

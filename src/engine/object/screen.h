@@ -15,8 +15,10 @@ class Screen {
 public:
     static inline Event<> OnResized;
 
-    static void Resize(Vec2 pixels);
+    // Pixels to a point: 1 but on a dense display, such as a phone's.
+    static void Resize(Vec2 pixels, float pixelsPerPoint = 1);
     static Vec2 Size() { return _size; }
+    static float PixelsPerPoint() { return _pixelsPerPoint; }
     static Rect Viewport() { return _viewport; }  // The pixels that show the game.
 
     static float PixelsPerUnit();
@@ -28,6 +30,7 @@ public:
 private:
     static inline Vec2 _size{540, 960};
     static inline Rect _viewport{{0, 0}, {540, 960}};
+    static inline float _pixelsPerPoint = 1;
 };
 
 }  // namespace Engine

@@ -46,6 +46,7 @@ struct Stage {
 
 struct Picture {
     glm::ivec2 windowSize{0};
+    float pixelsPerPoint = 1;  // Of the window's display.
     Stage stage;
     DrawList canvas;
     WorldPicture world;

@@ -23,9 +23,9 @@ constexpr float kUnseenSharpness = 0.01f;
 // one that spans the screen between them.
 constexpr float kPixelsPerBox = 4096;
 constexpr size_t kMostBoxes = 16;
-// What is smaller than this across, in pixels, such as a particle, moves without being counted: a speck that
+// What is smaller than this across, in points, such as a particle, moves without being counted: a speck that
 // dies and is born elsewhere in the same place of the list would seem to jump across the screen.
-constexpr float kSpeckPixels = 24;
+constexpr float kSpeckPoints = 24;
 
 enum class Likeness { Same, Shifted, Changed };
 
@@ -241,7 +241,7 @@ std::vector<PixelBox> PictureChanges::Of(const Picture& picture) {
     }
     const std::vector<Rect> drawn = Drawn(changes, picture);
     Remember(picture, changes.shifted);
-    _fastest = changes.fastest * stage.PixelsPerUnit();
+    _fastest = changes.fastest * stage.PixelsPerUnit() / picture.pixelsPerPoint;
 
     return PixelBoxes(drawn, picture, stage.canvas);
 }
@@ -332,7 +332,7 @@ void PictureChanges::Compare(size_t list, const DrawList& before, size_t i, cons
                              Changes& changes) const {
     const Rect stage = _last.stage.canvas;
     const float unseen = kUnseenShift / _last.stage.PixelsPerUnit();
-    const float speck = kSpeckPixels / _last.stage.PixelsPerUnit();
+    const float speck = kSpeckPoints * _last.pixelsPerPoint / _last.stage.PixelsPerUnit();
     const auto changed = [&, batch = BatchOf(list, j)](const Rect& rect) {
         changes.changed.push_back({rect, batch});
     };

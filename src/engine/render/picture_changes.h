@@ -26,8 +26,10 @@ float ShareOfWindow(std::span<const PixelBox> boxes, glm::ivec2 window);
 
 // How lively a picture's change from the last one drawn was, for a window to pace itself by.
 struct PictureMotion {
-    float share = 0;    // Of the window, drawn again.
-    float fastest = 0;  // The farthest that anything drawn again moved, in pixels; infinite for the world.
+    float share = 0;  // Of the window, drawn again.
+    // The farthest that anything drawn again moved, in points, which are pixels but on a dense display;
+    // infinite for the world.
+    float fastest = 0;
 };
 
 class PictureChanges {
@@ -48,7 +50,7 @@ public:
 
     // What the picture last given to Of changed, and a few boxes around what it changed before `batch`.
     const std::vector<Change>& LastChanges() const { return _drawn; }
-    // How far anything that the last picture given to Of drew again had moved, in pixels. What came, went or
+    // How far anything that the last picture given to Of drew again had moved, in points. What came, went or
     // changed its paint counts only by its boxes, and so do specks.
     float LastFastest() const { return _fastest; }
     std::vector<PixelBox> BoxesBefore(size_t batch) const;

@@ -125,7 +125,7 @@ int Renderer::BeginPicture(const Picture& picture) {
 // Drawn from the first of the canvas's batches, the part clears what it covers, draws the surround and the
 // world when that is not placed among the batches.
 DrawStatistics Renderer::DrawPart(const Picture& picture, size_t first, size_t end) {
-    const auto& [windowSize, stage, canvas, world, soon] = picture;
+    const auto& [windowSize, pixelsPerPoint, stage, canvas, world, soon] = picture;
     Gl::counters = {};
     _passes->modelCount = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_passes->output);

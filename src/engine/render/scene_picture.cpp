@@ -66,6 +66,7 @@ bool IsWorldHidden() {
 
 void PictureScene(Picture& picture) {
     picture.windowSize = Screen::Size();
+    picture.pixelsPerPoint = Screen::PixelsPerPoint();
     picture.stage = CurrentStage();
     picture.canvas.Clear();
     picture.world.under.Clear();

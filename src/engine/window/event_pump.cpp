@@ -69,7 +69,7 @@ void EventPump::FollowSize() {
     SDL_GetWindowSize(_window, &points.x, &points.y);
     SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
     _pixelsPerPoint = Vec2(pixels) / Vec2(glm::max(points, 1));
-    Screen::Resize(pixels);
+    Screen::Resize(pixels, _pixelsPerPoint.y);
 }
 
 void EventPump::FollowTyping() {

@@ -17,7 +17,8 @@ public:
     void Shown(const PictureMotion& motion);
 
     // A change over more than this share of the window, or one in which anything moves faster than this many
-    // pixels a tick, is no slow idle motion: a scroll, a popup's entrance or a falling heap.
+    // points a tick, is no slow idle motion: a scroll, a popup's entrance or a falling heap. In points, so
+    // that the same motion is as calm on a phone's dense screen as in a desktop's window.
     static constexpr float kLargeChange = 0.25f;
     static constexpr float kFastMove = 1;
     // Frames without a touch or a large change before the rate drops: an entrance that eases in is still

@@ -258,6 +258,7 @@ async function start() {
         now: () => performance.now() / 1000,
         canvas_width: () => canvas.width,
         canvas_height: () => canvas.height,
+        pixels_per_point: () => devicePixelRatio,
         set_typing: (on, p, n, caret, password) => module.typing?.follow(!!on, text(p, n), caret, !!password),
         open_url: (p, n) => open(text(p, n), '_blank', 'noopener'),
         set_clipboard: (p, n) => navigator.clipboard?.writeText(text(p, n)).catch(() => {}),

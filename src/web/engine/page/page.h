@@ -14,6 +14,7 @@ extern "C" {
 // The canvas's size in device pixels, and how many of them make one point.
 STACKMOOR_PAGE(canvas_width) int page_canvas_width();
 STACKMOOR_PAGE(canvas_height) int page_canvas_height();
+STACKMOOR_PAGE(pixels_per_point) float page_pixels_per_point();
 // The field being typed into, or none: the page keeps a text field of its own in step with it, which brings
 // up the on-screen keyboard. The caret is in characters.
 STACKMOOR_PAGE(set_typing)

@@ -56,7 +56,8 @@ void PageWindow::SetHidden(bool hidden) {
 
 void PageWindow::FollowSize() {
     const Vec2 pixels(page_canvas_width(), page_canvas_height());
-    if (pixels != Screen::Size()) Screen::Resize(pixels);
+    const float density = page_pixels_per_point();
+    if (pixels != Screen::Size() || density != Screen::PixelsPerPoint()) Screen::Resize(pixels, density);
 }
 
 }  // namespace Engine
