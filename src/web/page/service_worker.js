@@ -3,7 +3,7 @@
 // files, named after their bytes, are kept by the page itself (content.js) and pass through here untouched.
 const kKept = 'stackmoor-page';
 const kPage = ['./', 'stackmoor.js', 'claim.js', 'content.js', 'files.js', 'gl.js', 'loading.js', 'offline.js',
-    'typing.js', 'stackmoor.wasm', 'stackmoor.wasm.size', 'content/catalogue.json', 'manifest.webmanifest',
+    'turn.js', 'typing.js', 'stackmoor.wasm', 'stackmoor.wasm.size', 'content/catalogue.json', 'manifest.webmanifest',
     'splash.svg', 'icon-180.png', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
