@@ -17,6 +17,9 @@ const kAccept = { x: 206, y: 632 };
 // The browser's own figures for a slow 3G network.
 const kSlow3g = { offline: false, downloadThroughput: 500e3 / 8 * 0.8, uploadThroughput: 500e3 / 8 * 0.8, latency: 2000 };
 
+// A test that waits on the browser ends as a failure within this, rather than holding up the whole run.
+const kBounded = { timeout: 300_000 };
+
 let browser;
 before(async () => {
     browser = await chromium.launch(kBrowser);
@@ -136,7 +139,7 @@ test('on slow 3G the loading bar moves from the start, nothing is fetched twice,
         });
     });
 
-test('after one visit the page starts and plays with no network, and it can be put on the home screen', async () => {
+test('after one visit the page starts and plays with no network, and it can be put on the home screen', kBounded, async () => {
     await onPhone(async ({ address, stop, page }) => {
     const manifest = await (await page.request.get(address + 'manifest.webmanifest')).json();
     assert.equal(manifest.name, 'Stackmoor');
@@ -174,7 +177,7 @@ test('after one visit the page starts and plays with no network, and it can be p
 });
 
 test('the console is quiet on a first visit and its saves, and a storage cleared with the tab open costs no save',
-    async () => {
+    kBounded, async () => {
         await onPhone(async ({ address, context, page }) => {
             const seen = watch(page);
             await page.goto(address);
@@ -195,7 +198,8 @@ test('the console is quiet on a first visit and its saves, and a storage cleared
         });
     });
 
-test('a save that cannot be stored tells the player, and the next save once the storage is back keeps it', async () => {
+test('a save that cannot be stored tells the player, and the next save once the storage is back keeps it', kBounded,
+    async () => {
     await onPhone(async ({ address, context, page }) => {
     const seen = watch(page);
     await page.goto(address);
