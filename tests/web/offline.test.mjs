@@ -103,42 +103,6 @@ function hideAndSave(page) {
     });
 }
 
-test('on slow 3G the loading bar moves from the start, nothing is fetched twice, and the consent comes whole',
-    { timeout: 900_000 }, async () => {
-        await onPhone(async ({ address, context, page }) => {
-            const seen = watch(page);
-            const asked = new Map();
-            page.on('request', (request) => asked.set(request.url(), (asked.get(request.url()) ?? 0) + 1));
-            const session = await context.newCDPSession(page);
-            await session.send('Network.enable');
-            await session.send('Network.emulateNetworkConditions', kSlow3g);
-            await page.goto(address, { waitUntil: 'commit', timeout: 0 });
-            // Until the game draws, the page's own bar grows with the bytes arrived.
-            const bars = [];
-            while (!await page.evaluate(() => document.body?.classList.contains('playing'))) {
-                bars.push(await page.evaluate(() => parseFloat(document.getElementById('loading-fill')?.style.width) || 0));
-                await page.waitForTimeout(15_000);
-            }
-            // The bar never goes back, shows the first bytes at once and has the module and the files read at
-            // once, its first fifth, when the game starts drawing; it stands only while the module compiles.
-            assert.ok(bars.length > 4, `${bars.length} looks at the bar`);
-            assert.ok(bars[1] > 0, `The bar moved from the start: ${bars}`);
-            for (let i = 1; i < bars.length; i++) assert.ok(bars[i] >= bars[i - 1], `The bar went back: ${bars}`);
-            assert.ok(new Set(bars).size > 4 && bars.at(-1) >= 20, `The bar moved with the bytes: ${bars}`);
-            while (!await isAccepted(page)) {
-                await page.touchscreen.tap(kAccept.x, kAccept.y);
-                await page.waitForTimeout(1000);
-            }
-            // The models that the first level is built of come after the consent, each once.
-            await page.waitForFunction(() => [...window.stackmoor.content.coming.keys()]
-                .every((name) => window.stackmoor.content.kinds.get(name) !== 2), null, { timeout: 600_000, polling: 1000 });
-            const twice = [...asked].filter(([name, count]) => name.includes('/content/') && count > 1);
-            assert.deepEqual(twice, []);
-            assert.deepEqual(seen.faults, []);
-            assert.deepEqual(seen.lines.filter((line) => /did not arrive/.test(line)), []);
-        });
-    });
-
 test('after one visit the page starts and plays with no network, and it can be put on the home screen', kBounded, async () => {
     await onPhone(async ({ address, stop, page }) => {
     const manifest = await (await page.request.get(address + 'manifest.webmanifest')).json();
@@ -235,3 +199,41 @@ test('a save that cannot be stored tells the player, and the next save once the 
     assert.deepEqual(await storedFile(page, '/data/player.save'), after);
     });
 });
+
+// Last in the file: a tab that had been held to slow 3G has been seen to leave the storage-clearing test
+// after it waiting on the browser, for a reason not yet found.
+test('on slow 3G the loading bar moves from the start, nothing is fetched twice, and the consent comes whole',
+    { timeout: 900_000 }, async () => {
+        await onPhone(async ({ address, context, page }) => {
+            const seen = watch(page);
+            const asked = new Map();
+            page.on('request', (request) => asked.set(request.url(), (asked.get(request.url()) ?? 0) + 1));
+            const session = await context.newCDPSession(page);
+            await session.send('Network.enable');
+            await session.send('Network.emulateNetworkConditions', kSlow3g);
+            await page.goto(address, { waitUntil: 'commit', timeout: 0 });
+            // Until the game draws, the page's own bar grows with the bytes arrived.
+            const bars = [];
+            while (!await page.evaluate(() => document.body?.classList.contains('playing'))) {
+                bars.push(await page.evaluate(() => parseFloat(document.getElementById('loading-fill')?.style.width) || 0));
+                await page.waitForTimeout(15_000);
+            }
+            // The bar never goes back, shows the first bytes at once and has the module and the files read at
+            // once, its first fifth, when the game starts drawing; it stands only while the module compiles.
+            assert.ok(bars.length > 4, `${bars.length} looks at the bar`);
+            assert.ok(bars[1] > 0, `The bar moved from the start: ${bars}`);
+            for (let i = 1; i < bars.length; i++) assert.ok(bars[i] >= bars[i - 1], `The bar went back: ${bars}`);
+            assert.ok(new Set(bars).size > 4 && bars.at(-1) >= 20, `The bar moved with the bytes: ${bars}`);
+            while (!await isAccepted(page)) {
+                await page.touchscreen.tap(kAccept.x, kAccept.y);
+                await page.waitForTimeout(1000);
+            }
+            // The models that the first level is built of come after the consent, each once.
+            await page.waitForFunction(() => [...window.stackmoor.content.coming.keys()]
+                .every((name) => window.stackmoor.content.kinds.get(name) !== 2), null, { timeout: 600_000, polling: 1000 });
+            const twice = [...asked].filter(([name, count]) => name.includes('/content/') && count > 1);
+            assert.deepEqual(twice, []);
+            assert.deepEqual(seen.faults, []);
+            assert.deepEqual(seen.lines.filter((line) => /did not arrive/.test(line)), []);
+        });
+    });
